@@ -1,0 +1,19 @@
+#pragma once
+// Writing a whole file so that a crash never leaves it half-written.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    /// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
+    /// `path`. Returns false (and leaves any old file untouched) on any input or output error.
+    static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    /// The whole file, or nullopt when it does not exist or cannot be read.
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+};
+
+}  // namespace engine
