@@ -1,20 +1,10 @@
 #pragma once
-// The same lazy single-instance pattern as ClassSingleton, kept as its own base for plain classes
-// that want the generic name.
+// The generic name for the lazy single-instance pattern; it behaves exactly as ClassSingleton.
+#include "core/ClassSingleton.h"
 
 namespace Core {
 
 template <typename T>
-class Singleton {
-public:
-    static T& Instance() {
-        static T instance;
-        return instance;
-    }
-
-protected:
-    Singleton() = default;
-    ~Singleton() = default;
-};
+using Singleton = ClassSingleton<T>;
 
 }  // namespace Core
