@@ -5,23 +5,43 @@
 namespace jigsaw {
 namespace {
 
-engine::PreferenceStore& Store() { return engine::PlayerPrefs::Store(); }
+engine::PreferenceStore& Store() {
+    return engine::PlayerPrefs::Store();
+}
 
 }  // namespace
 
-bool CGamePrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
-void CGamePrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-void CGamePrefs::DeleteAll() { Store().DeleteAll(); }
-void CGamePrefs::Save() { Store().Save(); }
+bool CGamePrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+void CGamePrefs::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
+void CGamePrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+void CGamePrefs::Save() {
+    Store().Save();
+}
 
-int CGamePrefs::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-float CGamePrefs::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+int CGamePrefs::GetInt(const std::string& key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+float CGamePrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
 std::string CGamePrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void CGamePrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-void CGamePrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-void CGamePrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+void CGamePrefs::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
+void CGamePrefs::SetFloat(const std::string& key, float value) {
+    Store().SetFloat(key, value);
+}
+void CGamePrefs::SetString(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
 
 void CGamePrefs::AddInt(const std::string& key, int value) {
     // Wraps like the store's own 32-bit arithmetic instead of overflowing.
@@ -32,7 +52,9 @@ void CGamePrefs::AddInt(const std::string& key, int value) {
 bool CGamePrefs::GetBool(const std::string& key, bool defaultValue) {
     return HasKey(key) ? GetInt(key) == 1 : defaultValue;
 }
-void CGamePrefs::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
+void CGamePrefs::SetBool(const std::string& key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 void CGamePrefs::SetIntList(const std::string& key, const std::vector<int>& numbers) {
     PrefsEncoding::SetIntList(Store(), key, numbers);

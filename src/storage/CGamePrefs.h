@@ -33,7 +33,8 @@ public:
     static void SetIntList(const std::string& key, const std::vector<int>& numbers);
     static std::optional<std::vector<int>> GetIntList(const std::string& key);
     static void SetDateTime(const std::string& key, const std::optional<DateTime>& dateTime);
-    static DateTime GetDateTime(const std::string& key, const std::optional<DateTime>& defaultValue = std::nullopt);
+    static DateTime GetDateTime(const std::string& key,
+                                const std::optional<DateTime>& defaultValue = std::nullopt);
 };
 
 }  // namespace jigsaw

@@ -13,12 +13,18 @@ constexpr int kDefaultCoins = 100;
 constexpr int kDefaultHints = 3;
 
 // Counter arithmetic wraps at 32 bits as the stored integer does, rather than being undefined.
-int Plus(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+int Plus(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
 
 }  // namespace
 
-int CurrencyManager::Coins() const { return CGamePrefs::GetInt(kCoinsKey, kDefaultCoins); }
-int CurrencyManager::HintCount() const { return CGamePrefs::GetInt(kHintsKey, kDefaultHints); }
+int CurrencyManager::Coins() const {
+    return CGamePrefs::GetInt(kCoinsKey, kDefaultCoins);
+}
+int CurrencyManager::HintCount() const {
+    return CGamePrefs::GetInt(kHintsKey, kDefaultHints);
+}
 
 void CurrencyManager::SetCoins(int value) {
     CGamePrefs::SetInt(kCoinsKey, value);
@@ -30,8 +36,12 @@ void CurrencyManager::SetHintCount(int value) {
     EvtHintsChange.Invoke(value);
 }
 
-void CurrencyManager::AddCoins(int val) { SetCoins(Plus(Coins(), val)); }
-void CurrencyManager::AddHint(int val) { SetHintCount(Plus(HintCount(), val)); }
+void CurrencyManager::AddCoins(int val) {
+    SetCoins(Plus(Coins(), val));
+}
+void CurrencyManager::AddHint(int val) {
+    SetHintCount(Plus(HintCount(), val));
+}
 
 bool CurrencyManager::ReduceCoins(int val) {
     const std::int64_t left = std::int64_t{Coins()} - val;

@@ -3,18 +3,14 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <stdexcept>
 
 namespace jigsaw {
 namespace {
 
-std::function<DateTime()>& ServerClock() {
-    static std::function<DateTime()> clock;
-    return clock;
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
-
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // One decimal number with optional sign and surrounding blanks, as a player-facing integer parser
 // accepts it; anything else is an error.
@@ -60,7 +56,8 @@ void PrefsEncoding::SetIntList(engine::PreferenceStore& store, const std::string
     }
 }
 
-std::optional<std::vector<int>> PrefsEncoding::GetIntList(engine::PreferenceStore& store, const std::string& key) {
+std::optional<std::vector<int>> PrefsEncoding::GetIntList(engine::PreferenceStore& store,
+                                                          const std::string& key) {
     if (!store.HasKey(key)) return std::nullopt;
     return ParseIntList(store.GetString(key));
 }
@@ -68,30 +65,28 @@ std::optional<std::vector<int>> PrefsEncoding::GetIntList(engine::PreferenceStor
 // A fixed, culture-independent form: a text that depends on the player's language settings would
 // stop parsing after they change them, and the stored time would be lost.
 std::string PrefsEncoding::DateTimeText(DateTime dateTime) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(dateTime);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    using namespace std::chrono;
+    const auto day = floor<days>(dateTime);
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<seconds>(dateTime - day)};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                  static_cast<long>(time.seconds().count()));
     return text;
 }
 
 std::optional<DateTime> PrefsEncoding::ParseDateTime(const std::string& text) {
-    std::tm local{};
+    using namespace std::chrono;
+    int y = 0;
+    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = '\0';
-    int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &local.tm_year, &local.tm_mon, &local.tm_mday,
-                        &local.tm_hour, &local.tm_min, &local.tm_sec, &tail);
-    if (n != 6) return std::nullopt;
-    if (local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 || local.tm_mday > 31 || local.tm_hour > 23 ||
-        local.tm_min > 59 || local.tm_sec > 60 || local.tm_year < 1 || local.tm_hour < 0 || local.tm_min < 0 ||
-        local.tm_sec < 0)
+    if (std::sscanf(text.c_str(), "%4d-%2u-%2u %2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
         return std::nullopt;
-    local.tm_year -= 1900;
-    local.tm_mon -= 1;
-    local.tm_isdst = -1;  // let the zone rules decide, as the text was written in local time
-    std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(seconds);
+    const year_month_day date{year{y}, month{mo}, day{d}};
+    if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return DateTime{local_days{date}} + hours{h} + minutes{mi} + seconds{s};
 }
 
 void PrefsEncoding::SetDateTime(engine::PreferenceStore& store, const std::string& key,
@@ -108,14 +103,8 @@ DateTime PrefsEncoding::GetDateTime(engine::PreferenceStore& store, const std::s
     if (store.HasKey(key)) {
         if (auto parsed = ParseDateTime(store.GetString(key))) return *parsed;
     }
-    return defaultValue ? *defaultValue : ServerNow();
-}
-
-void PrefsEncoding::SetServerClock(std::function<DateTime()> clock) { ServerClock() = std::move(clock); }
-
-DateTime PrefsEncoding::ServerNow() {
-    const auto& clock = ServerClock();
-    return clock ? clock() : std::chrono::system_clock::now();
+    if (defaultValue) return *defaultValue;
+    return Foundation::TimeUtil::UnixTimeStampToDateTime(Foundation::TimeUtil::GetServerTimestamp());
 }
 
 }  // namespace jigsaw

@@ -41,11 +41,10 @@ TEST_F(CurrencyManagerTest, ReductionsThatWouldGoBelowZeroAreRefusedSilently) {
         bool accepted;
         int left;
     } cases[] = {
-        {1, 1, true, 0},   // the last hint can be spent
-        {0, 1, false, 0},  // none left: refused, no event
-        {3, 0, true, 3},   // a zero reduction still writes and tells listeners
-        {2, 5, false, 2},
-        {2, -1, true, 3},  // no check against negative amounts
+        {1, 1, true, 0},                     // the last hint can be spent
+        {0, 1, false, 0},                    // none left: refused, no event
+        {3, 0, true, 3},                     // a zero reduction still writes and tells listeners
+        {2, 5, false, 2}, {2, -1, true, 3},  // no check against negative amounts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " - " << c.reduce);

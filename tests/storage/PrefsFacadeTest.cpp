@@ -29,8 +29,8 @@ struct Facade {
 const Facade kFacades[] = {
     {"CGamePrefs", &CGamePrefs::SetIntList, &CGamePrefs::GetIntList, &CGamePrefs::SetDateTime,
      &CGamePrefs::GetDateTime, &CGamePrefs::SetString, &CGamePrefs::HasKey},
-    {"KVStorage", &KVStorage::SetIntList, &KVStorage::GetIntList, &KVStorage::SetDateTime, &KVStorage::GetDateTime,
-     &KVStorage::SetString, &KVStorage::HasKey},
+    {"KVStorage", &KVStorage::SetIntList, &KVStorage::GetIntList, &KVStorage::SetDateTime,
+     &KVStorage::GetDateTime, &KVStorage::SetString, &KVStorage::HasKey},
 };
 
 TEST_F(PrefsFacadeTest, IntListsKeepTheirOrderAndAnEmptyListDeletesTheKey) {
@@ -59,9 +59,14 @@ TEST_F(PrefsFacadeTest, AListWithAPieceThatIsNotAnIntegerIsAnError) {
     EXPECT_EQ(PrefsEncoding::ParseIntList(" 4,+5,-6 "), (std::vector<int>{4, 5, -6}));
 }
 
+DateTime At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
+    using namespace std::chrono;
+    return DateTime{local_days{year{y} / month{mo} / day{d}}} + hours{h} + minutes{mi} + seconds{s};
+}
+
 TEST_F(PrefsFacadeTest, DateTimesRoundTripToTheSecondAndFallBackWhenUnreadable) {
-    const DateTime when = std::chrono::system_clock::from_time_t(1718121909);  // 2024-06-11
-    const DateTime fallback = std::chrono::system_clock::from_time_t(1000000000);
+    const DateTime when = At(2024, 6, 11, 18, 5, 9);
+    const DateTime fallback = At(2001, 9, 9, 1, 46, 40);
     for (const auto& f : kFacades) {
         SCOPED_TRACE(f.name);
         f.setDateTime("t", when + std::chrono::milliseconds(700));
@@ -73,23 +78,26 @@ TEST_F(PrefsFacadeTest, DateTimesRoundTripToTheSecondAndFallBackWhenUnreadable) 
         EXPECT_FALSE(f.hasKey("t"));
         EXPECT_EQ(f.getDateTime("t", fallback), fallback);
     }
+    EXPECT_EQ(PrefsEncoding::DateTimeText(when), "2024-06-11 18:05:09");
 }
 
 TEST_F(PrefsFacadeTest, WithoutADefaultAnUnreadableDateTimeIsTheServersNow) {
-    const DateTime serverNow = std::chrono::system_clock::from_time_t(1700000000);
-    PrefsEncoding::SetServerClock([&] { return serverNow; });
-    EXPECT_EQ(CGamePrefs::GetDateTime("absent"), serverNow);
-    PrefsEncoding::SetServerClock({});
-    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(1);
-    EXPECT_GE(KVStorage::GetDateTime("absent"), before);  // the device clock until a server clock exists
+    using Foundation::TimeUtil;
+    TimeUtil::SetServerClock([] { return 1700000000; });
+    EXPECT_EQ(CGamePrefs::GetDateTime("absent"), TimeUtil::UnixTimeStampToDateTime(1700000000));
+    KVStorage::SetString("bad", "31/02/2024");
+    EXPECT_EQ(KVStorage::GetDateTime("bad"), TimeUtil::UnixTimeStampToDateTime(1700000000));
+    TimeUtil::SetServerClock({});
 }
 
 TEST_F(PrefsFacadeTest, DateTimeTextRejectsMalformedValues) {
-    for (const char* text : {"2024-13-01 00:00:00", "2024-06-11", "2024-06-11 25:00:00", "2024-06-11 10:00:00x"}) {
+    for (const char* text : {"2024-13-01 00:00:00", "2024-02-30 10:00:00", "2024-06-11",
+                             "2024-06-11 25:00:00", "2024-06-11 10:00:00x", ""}) {
         EXPECT_FALSE(PrefsEncoding::ParseDateTime(text)) << text;
     }
-    EXPECT_EQ(PrefsEncoding::ParseDateTime(PrefsEncoding::DateTimeText(std::chrono::system_clock::from_time_t(0))),
-              std::chrono::system_clock::from_time_t(0));
+    EXPECT_EQ(PrefsEncoding::ParseDateTime("2024-02-29 23:59:59"), At(2024, 2, 29, 23, 59, 59));
+    EXPECT_EQ(PrefsEncoding::ParseDateTime(PrefsEncoding::DateTimeText(At(1, 1, 1, 0, 0, 0))),
+              At(1, 1, 1, 0, 0, 0));
 }
 
 TEST_F(PrefsFacadeTest, EngineStoreBoolsAreOneAndZero) {
