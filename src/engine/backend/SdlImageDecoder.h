@@ -11,7 +11,7 @@ public:
     SdlImageDecoder();
     ~SdlImageDecoder() override;
 
-    std::optional<Image> Decode(const std::string& path, int width, int height) override;
+    std::optional<Image> Decode(const std::string& path, int width = 0, int height = 0) override;
     bool WritePng(const Image& image, const std::string& path) override;
 
     /// Converts any SDL surface to RGBA rows.
