@@ -43,7 +43,7 @@ void Compose(Image& target, const Image& source, int left, int top) {
                 return static_cast<std::uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
             };
             target.Set(left + x, top + y,
-                       {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b), Color32::ToByte(oa)});
+                       {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255))});
         }
     }
 }

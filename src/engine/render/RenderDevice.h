@@ -16,7 +16,7 @@ namespace engine {
 struct DeviceVertex {
     float x = 0;
     float y = 0;
-    Color32 color;
+    Color32 color{255, 255, 255, 255};
     float u = 0;
     float v = 0;
 };

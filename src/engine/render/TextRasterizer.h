@@ -20,7 +20,7 @@ struct TextStyle {
     /// Outline thickness in pixels; 0 draws none.
     int outlineWidth = 0;
     /// Text colour; runs inside a colour tag use theirs.
-    Color32 color;
+    Color32 color{255, 255, 255, 255};
     Color32 outlineColor{0, 0, 0, 255};
     /// Multiplies the font's line height.
     float lineSpacing = 1.0f;

@@ -27,9 +27,9 @@ void Texture2D::SetFilterMode(FilterMode mode) {
     filterChanged_ = true;
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return image_.At(x, image_.height - 1 - y).ToColor(); }
+Color Texture2D::GetPixel(int x, int y) const { return Color(image_.At(x, image_.height - 1 - y)); }
 
-void Texture2D::SetPixel(int x, int y, Color color) { image_.Set(x, image_.height - 1 - y, Color32::From(color)); }
+void Texture2D::SetPixel(int x, int y, Color color) { image_.Set(x, image_.height - 1 - y, Color32(color)); }
 
 void Texture2D::SetImage(Image image) {
     image_ = std::move(image);
