@@ -1,6 +1,6 @@
 #pragma once
 // A tween of one value: read through a getter when it starts, eased towards the end value and written
-// through a setter every step. T needs T + T, T - T and T * float (float, Vector2, Vector3, Color...).
+// through a setter every step. T needs only T + T and T * float (float, Vector2, Vector3, Color...).
 #include <functional>
 #include <utility>
 
@@ -42,7 +42,7 @@ public:
 protected:
     void Startup() override {
         start_ = hasFrom_ ? from_ : getter_();
-        change_ = endValue() - start_;
+        end_ = endValue();
     }
 
     void Render(double, double active, bool, bool) override {
@@ -58,7 +58,8 @@ protected:
         float eased = this->ease_.Evaluate(progress);
         // Each incremental loop carries on from where the previous one ended.
         if (this->loopType_ == LoopType::Incremental) eased += static_cast<float>(point.loop);
-        setter_(start_ + change_ * eased);
+        // Weighing both ends (rather than adding a difference) lands exactly on each of them.
+        setter_(start_ * (1.0f - eased) + end_ * eased);
     }
 
     void ReleaseResources() override {
@@ -73,7 +74,7 @@ private:
     T endValue_;
     T from_{};
     T start_{};
-    T change_{};
+    T end_{};
     bool relative_ = false;
     bool hasFrom_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Color.h"
 #include "engine/tween/TweenFixture.h"
 
 namespace engine::testing {
@@ -101,6 +102,19 @@ TEST_F(TweenerTest, LoopTypesTable) {
         EXPECT_EQ(tween->IsActive(), !c.completes);
         tween->Kill();
     }
+}
+
+TEST_F(TweenerTest, ColourTweensEveryChannelAndLandsExactlyOnTheEnd) {
+    Color tint{0.2f, 0.4f, 1.0f, 0.0f};
+    const Color end{1.0f, 0.0f, 0.5f, 1.0f};
+    Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, end, 1)->SetEase(Ease::Linear);
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(tint.r, 0.6f);
+    EXPECT_FLOAT_EQ(tint.g, 0.2f);
+    EXPECT_FLOAT_EQ(tint.b, 0.75f);
+    EXPECT_FLOAT_EQ(tint.a, 0.5f);
+    Step(0.5f);
+    EXPECT_EQ(tint, end);
 }
 
 TEST_F(TweenerTest, ZeroDurationCompletesOnItsFirstFrame) {
