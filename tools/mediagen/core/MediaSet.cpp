@@ -1,5 +1,6 @@
 #include "MediaSet.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <fstream>
@@ -19,7 +20,8 @@ namespace {
 using Job = std::function<void()>;
 
 void RunAll(const std::vector<Job>& jobs, int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // The build shares the machine with compilers and tests: a few workers are plenty.
+    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     std::atomic<size_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;

@@ -8,7 +8,7 @@ namespace mediagen {
 
 struct MediaOptions {
     std::filesystem::path out;  ///< the asset folder
-    int threads = 0;            ///< 0: one per hardware thread
+    int threads = 0;            ///< 0: one per hardware thread, at most four
     int pictureSize = 1024;
     int thumbnailSize = 256;
     /// Only generate what these names contain (a category name, "skins", "sounds"); empty = all.

@@ -103,10 +103,22 @@ void Truchet(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
 }
 
 void Rings(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
-    c.Fill(Textured(pal[4 % pal.size()] * 0.5f, rng.Fork(), 0.1f, 80));
-    int groups = rng.Int(5, 8);
-    for (int g = 0; g < groups; ++g) {
-        float x = rng.Range(80, 944), y = rng.Range(80, 944), r = rng.Range(120, 300);
+    // The ground between the discs ripples out from a few centres, so no stretch of it is bare.
+    Color ground = pal[4 % pal.size()] * 0.5f;
+    std::vector<Vec2> centres;
+    for (int i = 0; i < 3; ++i) centres.push_back({rng.Range(0, kDesign), rng.Range(0, kDesign)});
+    c.Fill(Textured([=](float x, float y) {
+        float wave = 0;
+        for (const Vec2& p : centres) wave += std::sin(std::hypot(x - p.x, y - p.y) / 11);
+        return ground * (0.9f + 0.08f * wave);
+    }, rng.Fork(), 0.1f, 80));
+    // Discs stand on a jittered grid so that they spread over the whole square.
+    std::vector<Vec2> spots;
+    for (int gy = 0; gy < 3; ++gy)
+        for (int gx = 0; gx < 3; ++gx)
+            if (rng.Chance(0.8f)) spots.push_back({170 + gx * 342 + rng.Range(-90, 90), 170 + gy * 342 + rng.Range(-90, 90)});
+    for (size_t g = 0; g < spots.size(); ++g) {
+        float x = spots[g].x, y = spots[g].y, r = rng.Range(130, 250);
         int rings = rng.Int(4, 7);
         Path outer;
         outer.AddCircle(x, y, r);

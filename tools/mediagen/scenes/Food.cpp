@@ -128,7 +128,7 @@ void Doughnuts(Canvas& c, Rng& rng) {
 
 void Fruit(Canvas& c, Rng& rng) {
     Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x3B5A6E), Color::Hex(0x5C4A6E), Color::Hex(0x2F5D50)}));
-    c.Fill(Textured(Linear(0, 0, 0, 600, {{0, wall * 1.1f}, {1, wall * 0.7f}}), rng.Fork(), 0.08f, 120));
+    Wallpaper(c, rng, wall, 610);
     Path table = Below([](float) { return 600.0f; });
     Color wood = Vary(rng, Color::Hex(0xA06A3C));
     Noise grain(rng.Fork());
@@ -200,12 +200,8 @@ void Fruit(Canvas& c, Rng& rng) {
 
 void Cake(Canvas& c, Rng& rng) {
     Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF6D5DA), Color::Hex(0xD8ECF4), Color::Hex(0xF4E6C8)}));
-    Noise paper(rng.Fork());
     Tablecloth(c, rng, Color::Hex(0xE8A0A8), Color::Hex(0x884050));
-    c.Fill(Below([](float) { return 0.0f; }, 640), [=](float x, float y) {
-        float stripe = std::sin(x / 24) > 0 ? 1.0f : 0.93f;
-        return wall * stripe * (0.95f + 0.06f * paper.Fbm(x / 60, y / 60, 4)) * (1.05f - y / 2400);
-    });
+    Wallpaper(c, rng, wall, 640);
     // Stand.
     Path stand;
     stand.AddEllipse(512, 800, 330, 50).AddRect(480, 800, 64, 150).AddEllipse(512, 950, 150, 30);

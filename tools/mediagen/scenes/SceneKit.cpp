@@ -15,12 +15,57 @@ Path Below(const std::function<float(float x)>& ridge, float bottom) {
 }
 
 void Sky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t seed) {
-    Noise haze(seed);
+    Noise haze(seed), wisp(seed ^ 0x5EEDull), brush(seed ^ 0xB705ull);
+    Color light = Mix(horizon, Color{1, 1, 1}, 0.45f);
     canvas.Fill([=](float x, float y) {
         float t = Clamp01(y / horizonY);
         Color c = Mix(zenith, horizon, std::pow(t, 1.4f));
         float n = haze.Fbm(x / 260, y / 90, 5);
-        return c * (1 + 0.07f * n);
+        c = c * (1 + 0.07f * n);
+        // Streaks of high cloud and brushed haze: a sky piece must still show where it belongs.
+        float w = wisp.Fbm(x / 340 + 0.3f * n, y / 38, 5);
+        c = Mix(c, light, 0.32f * Smooth(0.0f, 0.7f, w) * (0.4f + 0.6f * t));
+        return c * (1 + 0.045f * brush.Fbm(x / 36, y / 13, 3));
+    });
+    if (Luma(zenith) > 0.32f) return;
+    // A dusk or night sky shows its first stars, thinning out toward the glow of the horizon.
+    Rng rng(seed ^ 0x57A125ull);
+    Path stars, bright;
+    for (int i = 0; i < 320; ++i) {
+        float x = rng.Range(0, kDesign), y = std::pow(rng.Unit(), 1.6f) * horizonY * 0.8f;
+        (rng.Chance(0.12f) ? bright : stars).AddCircle(x, y, rng.Range(0.8f, 1.8f));
+    }
+    canvas.Glow(bright, 6, Color{0.9f, 0.9f, 1.0f}, 0.5f);
+    canvas.Fill(stars, Color{1, 1, 0.95f}, 0.7f);
+    canvas.Fill(bright, Color{1, 1, 1}, 0.95f);
+}
+
+void Wallpaper(Canvas& canvas, Rng& rng, Color base, float bottom) {
+    Noise paper(rng.Fork());
+    float cell = rng.Range(44, 64);
+    int kind = rng.Int(0, 2);
+    Color ink = Mix(base, Color{1, 1, 1}, 0.35f);
+    Color deep = base * 0.82f;
+    canvas.Fill(Below([](float) { return -4.0f; }, bottom), [=](float x, float y) {
+        float u = x / cell, v = y / cell;
+        float fu = u - std::floor(u) - 0.5f, fv = v - std::floor(v) - 0.5f;
+        float motif;
+        if (kind == 0) {  // diamonds with a dot in each
+            float d = std::fabs(fu) + std::fabs(fv);
+            motif = Smooth(0.5f, 0.46f, d) * 0.5f + Smooth(0.14f, 0.1f, std::hypot(fu, fv));
+        } else if (kind == 1) {  // stripes with a fine pinstripe
+            float s = std::fabs(fu);
+            motif = Smooth(0.3f, 0.26f, s) * 0.6f + Smooth(0.04f, 0.02f, std::fabs(s - 0.4f));
+        } else {  // scattered four-petal flowers on staggered rows
+            float su = u + (static_cast<int>(std::floor(v)) % 2) * 0.5f;
+            fu = su - std::floor(su) - 0.5f;
+            float a = std::atan2(fv, fu), r = std::hypot(fu, fv);
+            motif = Smooth(0.26f + 0.1f * std::cos(4 * a), 0.2f + 0.1f * std::cos(4 * a), r);
+        }
+        Color c = Mix(deep, ink, Clamp01(motif) * 0.55f);
+        // Between the motifs a fine embossed weave, so the plain ground is never bare.
+        float weave = 0.06f * std::sin(x * 0.9f + 2 * paper.Value(x / 9, y / 9)) * std::sin(y * 0.9f);
+        return c * (0.93f + weave + 0.08f * paper.Fbm(x / 70, y / 70, 4)) * (1.06f - y / 2400);
     });
 }
 
@@ -74,7 +119,9 @@ void Finish(Canvas& canvas, Rng& rng, float vignette) {
         float dx = x / kDesign - 0.5f, dy = y / kDesign - 0.5f;
         float v = 1 - vignette * (dx * dx + dy * dy) * 2.2f;
         float g = 1 + 0.035f * grain.Value(x * 0.45f, y * 0.45f) + 0.03f * grain.Value(x / 22, y / 22);
-        c = c * (v * g);
+        // A faint additive tooth, like paper under paint, keeps even the darkest areas alive.
+        float tooth = 0.012f * grain.Value(x / 2.6f + 31, y / 2.6f + 17);
+        c = c * (v * g) + Color{tooth, tooth, tooth};
     });
 }
 

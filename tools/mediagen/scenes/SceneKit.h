@@ -15,6 +15,8 @@ constexpr float kPi = 3.14159265358979f;
 Path Below(const std::function<float(float x)>& ridge, float bottom = kDesign + 4);
 /// A sky gradient from zenith to horizon with drifting haze.
 void Sky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t seed);
+/// A patterned wall (diamonds, stripes or small flowers) from the top down to `bottom`.
+void Wallpaper(Canvas& canvas, Rng& rng, Color base, float bottom);
 /// Puffy clouds scattered across a band of the sky.
 void Clouds(Canvas& canvas, Rng& rng, float top, float bottom, int count, Color light, Color shade);
 /// A pine tree standing on (x, y).
