@@ -94,6 +94,7 @@ TEST_F(DesktopHostTest, RemoteSettingsComeFromTheOptionalFile) {
 
 TEST_F(DesktopHostTest, ADamagedSettingsFileAnswersTheDefaults) {
     for (const auto& bad : testing_support::BadFilesLike(R"({"interstial":{"interval":45},"welcome":"hi"})")) {
+        if (bad.name == "ObjectOfOtherShape") continue;  // still an object: see the test below
         WriteSettings(bad.bytes);
         EXPECT_EQ(api.GetConfigString(false), std::nullopt) << bad.name;
         EXPECT_EQ(api.GetRemoteString("welcome"), std::nullopt) << bad.name;
@@ -102,6 +103,15 @@ TEST_F(DesktopHostTest, ADamagedSettingsFileAnswersTheDefaults) {
     }
     WriteSettings("");
     EXPECT_EQ(api.GetConfigString(false), std::nullopt);
+}
+
+TEST_F(DesktopHostTest, SettingsOfAForeignShapeAreHandedOnAndUnknownKeysAnswerNothing) {
+    // Which keys matter is the game's business; the host passes any object on unchanged.
+    WriteSettings(R"({"levelList":"not a list","int":[1]})");
+    EXPECT_EQ(api.GetConfigString(false), R"({"int":[1],"levelList":"not a list"})");
+    EXPECT_EQ(api.GetRemoteString("welcome"), std::nullopt);
+    EXPECT_EQ(api.GetRemoteInt("int", 60), 60);  // a list is no integer
+    EXPECT_EQ(api.GetTestGroups(), std::nullopt);
 }
 
 TEST_F(DesktopHostTest, EudDecodesTheBase64ItIsGiven) {
