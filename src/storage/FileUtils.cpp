@@ -2,8 +2,13 @@
 
 #include <string_view>
 
+#include "engine/core/AssetPath.h"
+
 namespace jigsaw {
 namespace {
+
+constexpr std::string_view kTextAssetExtensions[] = {".txt", ".json", ".bytes", ".csv", ".xml",
+                                                     ".html", ".htm", ".yaml", ".fnt"};
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -108,6 +113,22 @@ bool IsWhiteSpace(char32_t c) {
 }
 
 }  // namespace
+
+bool FileUtils::FileExists(const std::string& path) {
+    // The name comes from the caller; it must stay inside the packaged assets whatever it holds.
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (path.empty() || relative.is_absolute() || relative.has_root_name() || relative.empty() ||
+        *relative.begin() == ".." || !relative.has_filename())
+        return false;
+    const std::filesystem::path base = engine::AssetPath::Get() / relative;
+    std::error_code ec;
+    for (std::string_view extension : kTextAssetExtensions) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        if (std::filesystem::is_regular_file(candidate, ec)) return true;
+    }
+    return false;
+}
 
 std::string FileUtils::GetReContent(const std::string& text) {
     std::u32string chars = DecodeUtf8(text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetPath.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -56,6 +57,32 @@ TEST(FileUtilsTest, WritingFailuresAreErrors) {
     EXPECT_THROW(FileUtils::ParseToJson(Sample{"not \xFF utf-8", {}, false}), nlohmann::ordered_json::exception);
     std::filesystem::create_directories(folder / "taken" / "by-a-folder");
     EXPECT_THROW(FileUtils::SaveJsonFile(folder / "taken", kSample), std::runtime_error);
+}
+
+TEST(FileUtilsTest, FileExistsFindsPackagedTextAssetsByNameOnly) {
+    TempFolder outside;
+    std::filesystem::create_directories(outside / "assets" / "Config");
+    const auto assets = outside / "assets";
+    TempFolder::Write(assets / "Config" / "levels.json", "{}");
+    TempFolder::Write(assets / "notes.txt", "n");
+    TempFolder::Write(assets / "icon.png", "p");
+    std::filesystem::create_directories(assets / "folder.txt");
+    TempFolder::Write(outside / "secret.txt", "s");
+    engine::AssetPath::Set(assets);
+    const std::string absolute = (outside / "secret").string();
+    struct Case {
+        std::string name;
+        bool found;
+    } cases[] = {
+        {"Config/levels", true}, {"notes", true}, {"Config/../notes", true},
+        {"Config/levels.json", false},  // names carry no extension
+        {"icon", false},                // a picture is no text asset
+        {"folder", false}, {"missing", false}, {"", false}, {"Config/", false},
+        {"../secret", false}, {"Config/../../secret", false},  // never outside the assets
+        {absolute, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileUtils::FileExists(c.name), c.found) << c.name;
+    engine::AssetPath::Set({});
 }
 
 TEST(FileUtilsTest, GetReContentDropsTheLeadOfTheWideFormAndReadsTheRestAsUtf8) {
