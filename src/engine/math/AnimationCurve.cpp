@@ -64,7 +64,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (IndexOf(key.time) >= 0) return -1;
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);  // may reallocate: take begin() only afterwards
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) {
