@@ -15,6 +15,7 @@ const std::vector<Regular>& Regulars() {
     static const std::vector<Regular> list = {
         {{"Nature", 1, 12}, ComposeNature},
         {{"Food", 2, 12}, ComposeFood},
+        {{"Flower", 3, 12}, ComposeFlower},
         {{"Abstract", 7, 12}, ComposeAbstract},
     };
     return list;
