@@ -16,6 +16,7 @@ const std::vector<Regular>& Regulars() {
         {{"Nature", 1, 12}, ComposeNature},
         {{"Food", 2, 12}, ComposeFood},
         {{"Flower", 3, 12}, ComposeFlower},
+        {{"Objects", 4, 12}, ComposeObjects},
         {{"Abstract", 7, 12}, ComposeAbstract},
     };
     return list;
