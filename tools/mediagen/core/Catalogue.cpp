@@ -17,6 +17,7 @@ const std::vector<Regular>& Regulars() {
         {{"Food", 2, 12}, ComposeFood},
         {{"Flower", 3, 12}, ComposeFlower},
         {{"Objects", 4, 12}, ComposeObjects},
+        {{"Animal", 5, 12}, ComposeAnimal},
         {{"Abstract", 7, 12}, ComposeAbstract},
     };
     return list;
