@@ -1,5 +1,5 @@
 #include "engine/scene/WeakRef.h"
-#include "support/SceneTest.h"
+#include "engine/support/SceneTest.h"
 
 using engine::GameObject;
 using engine::Object;
@@ -83,7 +83,9 @@ TEST_F(DestroyTest, DestroyingOthersAndSelfDuringUpdateIsSafe) {
         };
         WeakRef<Actor> other = c.self ? second : first;
         engine::Lifecycle::RunUpdates();
-        if (!c.self) EXPECT_EQ(victim ? victim->updates : 0, c.victimUpdatesThisFrame) << c.what;
+        if (!c.self) {
+            EXPECT_EQ(victim ? victim->updates : 0, c.victimUpdatesThisFrame) << c.what;
+        }
         engine::Lifecycle::RunLateUpdates();
         engine::Lifecycle::ProcessDestroyQueue();
         EXPECT_FALSE(victim) << c.what;

@@ -1,5 +1,5 @@
 #include "engine/core/Debug.h"
-#include "support/SceneTest.h"
+#include "engine/support/SceneTest.h"
 
 using engine::GameObject;
 using engine::Object;

@@ -1,5 +1,6 @@
+#include "engine/core/Debug.h"
 #include "engine/math/Quaternion.h"
-#include "support/SceneTest.h"
+#include "engine/support/SceneTest.h"
 
 using engine::GameObject;
 using engine::Quaternion;
