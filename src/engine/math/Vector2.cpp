@@ -31,6 +31,8 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
     return Angle(from, to) * sign;
 }
 
-std::ostream& operator<<(std::ostream& out, Vector2 v) { return out << '(' << v.x << ", " << v.y << ')'; }
+std::ostream& operator<<(std::ostream& out, Vector2 v) {
+    return out << '(' << v.x << ", " << v.y << ')';
+}
 
 }  // namespace engine
