@@ -153,3 +153,20 @@ TEST(Quaternion, FromToRotationHandlesOppositeAndZeroDirections) {
     // Up is kept as far as the forward direction allows.
     ExpectNear(Quaternion::LookRotation({1, 0, 1}) * Vector3::up(), Vector3::up());
 }
+
+TEST(Quaternion, NearTheLockAnglesStillRebuildTheRotation) {
+    // Just short of and past straight up or down, y and z nearly turn about one axis; the angles
+    // read back must still rebuild the same rotation, inside 0..360.
+    const float xs[] = {89.9f, 89.999f, 90.0005f, 90.01f, 269.999f, -89.9999f};
+    for (float x : xs) {
+        for (Vector3 a : {Vector3(x, 10, 300), Vector3(x, 250, 35), Vector3(x, -170, -5)}) {
+            const Quaternion q = Quaternion::Euler(a);
+            const Vector3 e = q.eulerAngles();
+            EXPECT_TRUE(Quaternion::Euler(e) == q) << a << " -> " << e;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_GE(e[i], 0.0f) << a;
+                EXPECT_LT(e[i], 360.0f) << a;
+            }
+        }
+    }
+}
