@@ -22,14 +22,15 @@ TEST(AnimationCurve, EvaluatesHermiteSegments) {
         {"ease in out: smoothstep", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
         {"before the first key holds it", AnimationCurve::Linear(1, 2, 3, 6), -5.0f, 2.0f},
         {"after the last key holds it", AnimationCurve::Linear(1, 2, 3, 6), 10.0f, 6.0f},
-        {"tangents scale with the segment", AnimationCurve({Keyframe(0, 0, 0, 1), Keyframe(4, 4, 1, 0)}), 1.0f,
-         1.0f},
+        {"tangents scale with the segment", AnimationCurve({Keyframe(0, 0, 0, 1), Keyframe(4, 4, 1, 0)}),
+         1.0f, 1.0f},
         {"overshooting tangent", AnimationCurve({Keyframe(0, 0, 0, 3), Keyframe(1, 1, 3, 0)}), 0.5f, 0.5f},
         {"overshooting tangent early", AnimationCurve({Keyframe(0, 0, 0, 3), Keyframe(1, 1, 3, 0)}), 0.25f,
          0.4375f},
-        {"infinite tangent steps", AnimationCurve({Keyframe(0, 1, 0, engine::Mathf::Infinity), Keyframe(1, 5)}),
-         0.99f, 1.0f},
-        {"unsorted keys are sorted", AnimationCurve({Keyframe(2, 2), Keyframe(0, 0), Keyframe(1, 5)}), 1.0f, 5.0f},
+        {"infinite tangent steps",
+         AnimationCurve({Keyframe(0, 1, 0, engine::Mathf::Infinity), Keyframe(1, 5)}), 0.99f, 1.0f},
+        {"unsorted keys are sorted", AnimationCurve({Keyframe(2, 2), Keyframe(0, 0), Keyframe(1, 5)}), 1.0f,
+         5.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.value, 1e-5f) << c.what;
 }

@@ -29,7 +29,8 @@ TEST(Mathf, ApproximatelyIsRelativeToSize) {
 }
 
 TEST(Mathf, RoundsHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},
+                                           {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
     for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
 }
 
@@ -97,9 +98,12 @@ TEST(Color, ConvertsAndParses) {
         Color32 value;
     };
     const Case cases[] = {
-        {"#FF8000", true, {255, 128, 0, 255}}, {"#f80", true, {255, 136, 0, 255}},
-        {"#11223344", true, {17, 34, 51, 68}}, {"FF8000", false, {}},
-        {"#GG0000", false, {}},                {"#12345", false, {}},
+        {"#FF8000", true, {255, 128, 0, 255}},
+        {"#f80", true, {255, 136, 0, 255}},
+        {"#11223344", true, {17, 34, 51, 68}},
+        {"FF8000", false, {}},
+        {"#GG0000", false, {}},
+        {"#12345", false, {}},
     };
     for (const Case& c : cases) {
         Color out = Color::white();
@@ -148,7 +152,8 @@ TEST(Mathf, SmoothDampRespectsMaxSpeedAndIgnoresAZeroStep) {
     // Coming down from above works the same way and stops at the target.
     value = 10;
     velocity = 0;
-    for (int frame = 0; frame < 600; ++frame) value = Mathf::SmoothDamp(value, 0, velocity, 0.2f, Mathf::Infinity, 1.0f / 60);
+    for (int frame = 0; frame < 600; ++frame)
+        value = Mathf::SmoothDamp(value, 0, velocity, 0.2f, Mathf::Infinity, 1.0f / 60);
     EXPECT_NEAR(value, 0, 1e-3f);
     EXPECT_GE(value, 0.0f);
 }

@@ -58,12 +58,8 @@ TEST(Quaternion, NegativeAndLargeAnglesReadBackInRange) {
         Vector3 in, out;
     };
     const Case cases[] = {
-        {{0, 0, -90}, {0, 0, 270}},
-        {{0, 0, 450}, {0, 0, 90}},
-        {{0, -30, 0}, {0, 330, 0}},
-        {{-45, 0, 0}, {315, 0, 0}},
-        {{0, 0, 360}, {0, 0, 0}},
-        {{0, 0, 0.25f}, {0, 0, 0.25f}},
+        {{0, 0, -90}, {0, 0, 270}}, {{0, 0, 450}, {0, 0, 90}}, {{0, -30, 0}, {0, 330, 0}},
+        {{-45, 0, 0}, {315, 0, 0}}, {{0, 0, 360}, {0, 0, 0}},  {{0, 0, 0.25f}, {0, 0, 0.25f}},
     };
     for (const Case& c : cases) ExpectNear(Quaternion::Euler(c.in).eulerAngles(), c.out, 1e-3f);
 }
@@ -103,7 +99,8 @@ TEST(Quaternion, SlerpAndAngleAlongTheShortArc) {
 TEST(Quaternion, LookRotationPointsForward) {
     const Vector3 dirs[] = {{1, 0, 0}, {0, 0, -1}, {1, 1, 1}, {0, 1, 0}};
     for (Vector3 d : dirs) ExpectNear(Quaternion::LookRotation(d) * Vector3::forward(), d.normalized());
-    ExpectNear(Quaternion::FromToRotation(Vector3::right(), Vector3::left()) * Vector3::right(), Vector3::left());
+    ExpectNear(Quaternion::FromToRotation(Vector3::right(), Vector3::left()) * Vector3::right(),
+               Vector3::left());
 }
 
 TEST(Quaternion, AngleAxisAgreesWithEulerOnEachAxis) {
@@ -111,7 +108,8 @@ TEST(Quaternion, AngleAxisAgreesWithEulerOnEachAxis) {
         Vector3 axis, euler;
     };
     const Case cases[] = {{{1, 0, 0}, {37, 0, 0}}, {{0, 3, 0}, {0, 37, 0}}, {{0, 0, -1}, {0, 0, -37}}};
-    for (const Case& c : cases) EXPECT_TRUE(Quaternion::AngleAxis(37, c.axis) == Quaternion::Euler(c.euler)) << c.axis;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Quaternion::AngleAxis(37, c.axis) == Quaternion::Euler(c.euler)) << c.axis;
     EXPECT_TRUE(Quaternion::AngleAxis(90, Vector3::zero()) == Quaternion::identity());
 }
 
@@ -154,4 +152,21 @@ TEST(Quaternion, FromToRotationHandlesOppositeAndZeroDirections) {
     EXPECT_TRUE(Quaternion::LookRotation(Vector3::zero()) == Quaternion::identity());
     // Up is kept as far as the forward direction allows.
     ExpectNear(Quaternion::LookRotation({1, 0, 1}) * Vector3::up(), Vector3::up());
+}
+
+TEST(Quaternion, NearTheLockAnglesStillRebuildTheRotation) {
+    // Just short of and past straight up or down, y and z nearly turn about one axis; the angles
+    // read back must still rebuild the same rotation, inside 0..360.
+    const float xs[] = {89.9f, 89.999f, 90.0005f, 90.01f, 269.999f, -89.9999f};
+    for (float x : xs) {
+        for (Vector3 a : {Vector3(x, 10, 300), Vector3(x, 250, 35), Vector3(x, -170, -5)}) {
+            const Quaternion q = Quaternion::Euler(a);
+            const Vector3 e = q.eulerAngles();
+            EXPECT_TRUE(Quaternion::Euler(e) == q) << a << " -> " << e;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_GE(e[i], 0.0f) << a;
+                EXPECT_LT(e[i], 360.0f) << a;
+            }
+        }
+    }
 }
