@@ -18,6 +18,7 @@ const std::vector<Regular>& Regulars() {
         {{"Flower", 3, 12}, ComposeFlower},
         {{"Objects", 4, 12}, ComposeObjects},
         {{"Animal", 5, 12}, ComposeAnimal},
+        {{"City", 6, 12}, ComposeCity},
         {{"Abstract", 7, 12}, ComposeAbstract},
     };
     return list;
