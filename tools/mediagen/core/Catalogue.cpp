@@ -20,6 +20,7 @@ const std::vector<Regular>& Regulars() {
         {{"Animal", 5, 12}, ComposeAnimal},
         {{"City", 6, 12}, ComposeCity},
         {{"Abstract", 7, 12}, ComposeAbstract},
+        {{"Landmark", 9, 12}, ComposeLandmark},
     };
     return list;
 }
