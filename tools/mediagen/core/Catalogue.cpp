@@ -21,6 +21,7 @@ const std::vector<Regular>& Regulars() {
         {{"City", 6, 12}, ComposeCity},
         {{"Abstract", 7, 12}, ComposeAbstract},
         {{"Landmark", 9, 12}, ComposeLandmark},
+        {{"Cartoon", 10, 12}, ComposeCartoon},
     };
     return list;
 }

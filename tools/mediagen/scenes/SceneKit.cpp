@@ -115,6 +115,22 @@ void Grass(Canvas& canvas, Rng& rng, float top, float bottom, Color color, int b
     canvas.Fill(light, color * 1.25f, 0.9f);
 }
 
+Path RidgeLine(const std::function<float(float x)>& ridge, float width) {
+    std::vector<Vec2> pts;
+    for (float x = -8; x <= kDesign + 8; x += 6) pts.push_back({x, ridge(x)});
+    Path p;
+    p.AddStroke(pts, width);
+    return p;
+}
+
+Path Outline(const Path& shape, float width) {
+    Path ink;
+    for (const auto& contour : shape.contours()) {
+        ink.AddStroke(contour, width, true);
+    }
+    return ink;
+}
+
 void Finish(Canvas& canvas, Rng& rng, float vignette) {
     Noise grain(rng.Fork());
     canvas.Apply([&](float x, float y, Color& c) {
