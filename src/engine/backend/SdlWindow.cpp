@@ -1,0 +1,91 @@
+#include "engine/backend/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        Debug::LogError(std::string("cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (!settings.software) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
+    }
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        Debug::LogError(std::string("cannot create a renderer: ") + SDL_GetError());
+        return nullptr;  // the destructor closes the window
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->device_ = std::make_unique<SdlRenderDevice>(w->renderer_);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    device_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+EventOutcome SdlWindow::PollEvents() {
+    EventOutcome outcome;
+    const ScreenMapping m = mapping();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // The close button of this window quits like the application's own quit.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) outcome.quit = true;
+        SdlEventMapper::Apply(event, m, outcome);
+    }
+    if (outcome.toggleFullscreen) ToggleFullscreen();
+    return outcome;
+}
+
+void SdlWindow::Present() {
+    device_->Present();
+    if (vsync_) return;
+    // Without vsync the loop would spin as fast as it can; hold it near 60 frames per second.
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frame = frequency / 60;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0 && now - lastPresent_ < frame) {
+        SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / frequency));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void SdlWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+ScreenMapping SdlWindow::mapping() const {
+    ScreenMapping m;
+    SDL_GetWindowSize(window_, &m.windowWidth, &m.windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &m.outputWidth, &m.outputHeight);
+    return m;
+}
+
+std::string SdlWindow::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+}  // namespace engine

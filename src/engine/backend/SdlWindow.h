@@ -1,0 +1,53 @@
+#pragma once
+// The game's window: portrait by default, resizable, high-DPI aware, drawn by SDL's GPU renderer
+// with vsync (software when no GPU renderer exists), full screen on request.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/backend/SdlEventMapper.h"
+#include "engine/backend/SdlRenderDevice.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlWindow {
+public:
+    struct Settings {
+        int width = 540;
+        int height = 960;
+        std::string title = "Quorvane Jigsaw";
+        bool vsync = true;
+        /// Use SDL's software renderer even when a GPU renderer exists (benchmarks compare both).
+        bool software = false;
+    };
+
+    /// The open window, or nullptr (with the reason in the debug log) when none can be opened.
+    static std::unique_ptr<SdlWindow> Open(const Settings& settings);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    RenderDevice& device() { return *device_; }
+    /// Feeds every pending event to Input; toggles full screen on F11 itself.
+    EventOutcome PollEvents();
+    /// Shows the frame, waiting out the rest of a 60 Hz frame when vsync does not.
+    void Present();
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    ScreenMapping mapping() const;
+    /// SDL's name of the renderer in use ("opengl", "software", ...).
+    std::string rendererName() const;
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderDevice> device_;
+    bool vsync_ = false;
+    std::uint64_t lastPresent_ = 0;
+};
+
+}  // namespace engine
