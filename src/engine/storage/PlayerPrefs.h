@@ -31,7 +31,8 @@ public:
     /// from the data folder as it is then (after --data-dir changed it, or a simulated restart).
     static void Reload();
 
-private:
+    /// The process-wide store behind these operations, made on first use in the data folder then
+    /// in force.
     static PreferenceStore& Store();
 };
 
