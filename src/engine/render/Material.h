@@ -13,6 +13,10 @@
 
 namespace engine {
 
+/// Which triangles are skipped: Back skips those whose far side faces the camera (a triangle's
+/// front is the side from which its corners run clockwise), Off draws both sides.
+enum class CullMode { Off, Back };
+
 class Material {
 public:
     Material() = default;
@@ -35,6 +39,8 @@ public:
     void SetColor(Color color) { color_ = color; }
     BlendMode blendMode() const { return blendMode_; }
     void SetBlendMode(BlendMode mode) { blendMode_ = mode; }
+    CullMode cullMode() const { return cullMode_; }
+    void SetCullMode(CullMode mode) { cullMode_ = mode; }
 
     /// Named float properties; an unset one reads 0.
     float GetFloat(std::string_view name) const;
@@ -51,6 +57,9 @@ private:
     Vector2 mainTextureOffset_;
     Color color_ = Color::white();
     BlendMode blendMode_ = BlendMode::Alpha;
+    // Closed shapes such as boxes need their back faces skipped, since nothing sorts the
+    // triangles of one mesh by depth.
+    CullMode cullMode_ = CullMode::Back;
     std::unordered_map<std::string, float> floats_;
     float lightUp_ = 0.0f;
 };

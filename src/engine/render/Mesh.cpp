@@ -48,4 +48,31 @@ std::shared_ptr<Mesh> Mesh::Quad(float width, float height) {
     return mesh;
 }
 
+std::shared_ptr<Mesh> Mesh::Cube() {
+    struct Face {
+        Vector3 normal, up;
+    };
+    const Face faces[6] = {{{0, 0, -1}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}},  {{1, 0, 0}, {0, 1, 0}},
+                           {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},  {{0, -1, 0}, {0, 0, 1}}};
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    std::vector<int> triangles;
+    for (const Face& f : faces) {
+        // A viewer outside looks along -normal; in these left-handed axes their right is up x forward.
+        const Vector3 right = Vector3::Cross(f.up, f.normal * -1.0f);
+        const Vector3 c = f.normal * 0.5f;
+        const int base = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {c - right * 0.5f - f.up * 0.5f, c + right * 0.5f - f.up * 0.5f,
+                                         c + right * 0.5f + f.up * 0.5f, c - right * 0.5f + f.up * 0.5f});
+        uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        triangles.insert(triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("Cube");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUVs(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
 }  // namespace engine

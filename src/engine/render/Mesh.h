@@ -40,6 +40,9 @@ public:
 
     /// A unit quad in the xy plane centred on the origin, uv 0..1.
     static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
+    /// The unit cube centred on the origin: four corners per face, each face's uv 0..1 upright
+    /// and unmirrored when seen from outside (side faces up along +y).
+    static std::shared_ptr<Mesh> Cube();
 
 private:
     std::string name_;

@@ -163,9 +163,18 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
         scratch_[i] = {p.x, p.y, Color32(c), uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
     }
 
+    // Device y points down, so a triangle that runs clockwise on screen has a positive cross
+    // product here; a mirroring placement turns every triangle over, and its front stays its front.
+    const bool cull = material.cullMode() == CullMode::Back;
+    const float front = localToWorld.determinant() < 0 ? -1.0f : 1.0f;
     auto emit = [&] {
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const DeviceVertex tri[3] = {scratch_[triangles[t]], scratch_[triangles[t + 1]], scratch_[triangles[t + 2]]};
+            if (cull) {
+                const float cross = (tri[1].x - tri[0].x) * (tri[2].y - tri[0].y) -
+                                    (tri[1].y - tri[0].y) * (tri[2].x - tri[0].x);
+                if (cross * front < 0) continue;
+            }
             AddTriangle(tri, repeat);
         }
     };
