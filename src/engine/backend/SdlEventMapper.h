@@ -3,6 +3,8 @@
 // about the events it acts on itself (quit, full screen, pause).
 #include <cstdint>
 
+#include "engine/render/Display.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -17,18 +19,10 @@ struct ScreenMapping {
     int outputHeight = 1;
 };
 
-struct EventOutcome {
-    bool quit = false;
-    bool toggleFullscreen = false;
-    bool paused = false;
-    bool resumed = false;
-    bool resized = false;
-};
-
 class SdlEventMapper {
 public:
     /// Feeds one event to Input and notes in `outcome` what the loop must do about it.
-    static void Apply(const SDL_Event& event, const ScreenMapping& mapping, EventOutcome& outcome);
+    static void Apply(const SDL_Event& event, const ScreenMapping& mapping, DisplayEvents& outcome);
     /// The key an SDL key code stands for, KeyCode::None when the game has no use for it.
     static KeyCode MapKey(std::int32_t sdlKey);
 };

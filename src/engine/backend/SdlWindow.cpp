@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -32,18 +35,22 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     w->device_ = std::make_unique<SdlRenderDevice>(w->renderer_);
+    w->pipeline_ = std::make_unique<RenderPipeline>(*w->device_);
+    w->UpdateScreen();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    pipeline_.reset();
     device_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-EventOutcome SdlWindow::PollEvents() {
-    EventOutcome outcome;
+DisplayEvents SdlWindow::PollEvents() {
+    Input::BeginFrame();
+    DisplayEvents outcome;
     const ScreenMapping m = mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -52,11 +59,34 @@ EventOutcome SdlWindow::PollEvents() {
         SdlEventMapper::Apply(event, m, outcome);
     }
     if (outcome.toggleFullscreen) ToggleFullscreen();
+    UpdateScreen();
     return outcome;
 }
 
-void SdlWindow::Present() {
+void SdlWindow::UpdateScreen() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::SetResolution(w, h);
+    Screen::SetFullScreenState(fullscreen());
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+}
+
+void SdlWindow::RenderFrame() {
+    pipeline_->Render();
+    // A shown frame's pixels are undefined afterwards, so the copy is taken before presenting.
+    if (keepLastFrame_) lastFrame_ = device_->ReadPixels();
     device_->Present();
+    Pace();
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& path) {
+    ImageDecoder* decoder = ImageDecoder::Current();
+    if (!decoder || lastFrame_.empty()) return false;
+    return decoder->WritePng(lastFrame_, path);
+}
+
+void SdlWindow::Pace() {
     if (vsync_) return;
     // Without vsync the loop would spin as fast as it can; hold it near 60 frames per second.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();

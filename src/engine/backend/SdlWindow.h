@@ -1,18 +1,23 @@
 #pragma once
 // The game's window: portrait by default, resizable, high-DPI aware, drawn by SDL's GPU renderer
-// with vsync (software when no GPU renderer exists), full screen on request.
+// with vsync (software when no GPU renderer exists), full screen on request (F11). While it is
+// open, images decode and texts rasterise through SDL.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/backend/SdlEventMapper.h"
+#include "engine/backend/SdlMediaServices.h"
 #include "engine/backend/SdlRenderDevice.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
 
 struct SDL_Window;
 
 namespace engine {
 
-class SdlWindow {
+class SdlWindow final : public Display {
 public:
     struct Settings {
         int width = 540;
@@ -25,15 +30,18 @@ public:
 
     /// The open window, or nullptr (with the reason in the debug log) when none can be opened.
     static std::unique_ptr<SdlWindow> Open(const Settings& settings);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    RenderDevice& device() { return *device_; }
+    RenderDevice& device() override { return *device_; }
     /// Feeds every pending event to Input; toggles full screen on F11 itself.
-    EventOutcome PollEvents();
-    /// Shows the frame, waiting out the rest of a 60 Hz frame when vsync does not.
-    void Present();
+    DisplayEvents PollEvents() override;
+    /// Draws the cameras and shows the frame, waiting out the rest of a 60 Hz frame when vsync does not.
+    void RenderFrame() override;
+    bool SaveScreenshot(const std::string& path) override;
+    void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
+    int lastDrawCalls() const override { return pipeline_ ? pipeline_->lastDrawCalls() : 0; }
     void ToggleFullscreen();
     bool fullscreen() const;
     ScreenMapping mapping() const;
@@ -42,10 +50,16 @@ public:
 
 private:
     SdlWindow() = default;
+    void Pace();
+    void UpdateScreen();
 
+    SdlMediaServices media_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<RenderPipeline> pipeline_;
+    bool keepLastFrame_ = false;
+    Image lastFrame_;
     bool vsync_ = false;
     std::uint64_t lastPresent_ = 0;
 };
