@@ -69,10 +69,12 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-    if (!playing_ || finishedEmitting_) {
-        if (playing_ && particles_.empty()) playing_ = false;
-        return;
-    }
+    if (playing_ && !finishedEmitting_) Advance(dt);
+    // A finished system stays playing until its last particle has gone.
+    if (finishedEmitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Advance(float dt) {
     time_ += dt;
     while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_) Emit(bursts[nextBurst_++].count);
     if (time_ >= duration) {

@@ -79,6 +79,8 @@ protected:
 
 private:
     float Range(float lo, float hi);
+    /// Moves the emission clock on, sending out the bursts that fall due.
+    void Advance(float dt);
 
     std::vector<Particle> particles_;
     std::mt19937 random_{1};
