@@ -9,8 +9,13 @@
 
 namespace engine {
 
-void BoxCollider::Awake() {
-    if (fitted_) return;
+void BoxCollider::OnEnable() {
+    Fit();
+    Collider::OnEnable();
+}
+
+void BoxCollider::Fit() const {
+    if (fitted_ || !gameObject()) return;
     fitted_ = true;
     if (const MeshFilter* filter = GetComponent<MeshFilter>(); filter && filter->sharedMesh()) {
         const Mesh& mesh = *filter->sharedMesh();
@@ -25,6 +30,7 @@ bool BoxCollider::Intersect(const Ray& ray, float& distance, Vector3& normal) co
     // Slab test in the box's own space. The ray is carried over as point plus parameter times
     // direction, and an affine map keeps the parameter, so the local entry parameter is the world
     // distance along the (unit) world ray.
+    Fit();
     const Matrix4x4 toLocal = transform()->worldToLocalMatrix();
     const Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
     const Vector3 d = toLocal.MultiplyVector(ray.direction);
