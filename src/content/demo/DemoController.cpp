@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Camera.h"
