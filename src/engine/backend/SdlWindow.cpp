@@ -33,7 +33,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
         return nullptr;  // the destructor closes the window
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool synced = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // Asked for vsync but not given it: hold the loop near 60 frames a second by waiting instead.
+    w->pace_ = settings.vsync && !synced;
     w->device_ = std::make_unique<SdlRenderDevice>(w->renderer_);
     w->pipeline_ = std::make_unique<RenderPipeline>(*w->device_);
     w->UpdateScreen();
@@ -87,7 +89,7 @@ bool SdlWindow::SaveScreenshot(const std::string& path) {
 }
 
 void SdlWindow::Pace() {
-    if (vsync_) return;
+    if (!pace_) return;
     // Without vsync the loop would spin as fast as it can; hold it near 60 frames per second.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t frame = frequency / 60;

@@ -37,7 +37,8 @@ public:
     RenderDevice& device() override { return *device_; }
     /// Feeds every pending event to Input; toggles full screen on F11 itself.
     DisplayEvents PollEvents() override;
-    /// Draws the cameras and shows the frame, waiting out the rest of a 60 Hz frame when vsync does not.
+    /// Draws the cameras and shows the frame; when vsync was asked for but is not available, waits
+    /// out the rest of a 60 Hz frame instead.
     void RenderFrame() override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
@@ -60,7 +61,7 @@ private:
     std::unique_ptr<RenderPipeline> pipeline_;
     bool keepLastFrame_ = false;
     Image lastFrame_;
-    bool vsync_ = false;
+    bool pace_ = false;
     std::uint64_t lastPresent_ = 0;
 };
 
