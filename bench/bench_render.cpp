@@ -105,8 +105,13 @@ void BuildScene() {
 
 void RunFrames(benchmark::State& state, engine::Display& display) {
     BuildScene();
-    display.RenderFrame();  // uploads textures and rasterises the texts once
-    for (auto _ : state) display.RenderFrame();
+    // The first frame uploads the textures and rasterises the texts.
+    display.Render();
+    display.Present();
+    for (auto _ : state) {
+        display.Render();
+        display.Present();
+    }
     state.counters["draw_calls"] = display.lastDrawCalls();
     engine::SceneManager::UnloadAll();
     engine::Lifecycle::ProcessDestroyQueue();

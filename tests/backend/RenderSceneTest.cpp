@@ -66,7 +66,7 @@ protected:
     Material& MaterialOf(GameObject* go) { return *go->GetComponent<MeshRenderer>()->sharedMaterial(); }
 
     Image Frame() {
-        display->RenderFrame();
+        display->Render();
         return display->ReadPixels();
     }
     /// The mean colour of the 4 x 4 pixels around world point (x, y), rows counted from the top.

@@ -19,8 +19,8 @@ protected:
         Input::BeginFrame();
     }
     void TearDown() override { Input::Reset(); }
-    DisplayEvents Send(const SDL_Event& e) {
-        DisplayEvents out;
+    EventOutcome Send(const SDL_Event& e) {
+        EventOutcome out;
         SdlEventMapper::Apply(e, kHighDpi, out);
         return out;
     }

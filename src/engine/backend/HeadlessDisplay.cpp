@@ -40,24 +40,21 @@ HeadlessDisplay::HeadlessDisplay(int width, int height)
 
 HeadlessDisplay::~HeadlessDisplay() = default;
 
-DisplayEvents HeadlessDisplay::PollEvents() {
+FrameEvents HeadlessDisplay::PollEvents() {
     Input::BeginFrame();
-    DisplayEvents outcome;
-    outcome.resized = resized_;
-    resized_ = false;
+    EventOutcome outcome;
     const ScreenMapping mapping{surface_.width(), surface_.height(), surface_.width(), surface_.height()};
     // Taken out first: whatever is injected meanwhile belongs to the next frame.
     polling_.swap(queue_);
     for (const SDL_Event& e : polling_) SdlEventMapper::Apply(e, mapping, outcome);
     polling_.clear();
     Screen::SetResolution(surface_.width(), surface_.height());
-    return outcome;
+    return {outcome.quit, outcome.paused, outcome.resumed};
 }
 
-void HeadlessDisplay::RenderFrame() {
-    pipeline_->Render();
-    surface_.device().Present();
-}
+void HeadlessDisplay::Render() { pipeline_->Render(); }
+
+void HeadlessDisplay::Present() { surface_.device().Present(); }
 
 bool HeadlessDisplay::SaveScreenshot(const std::string& path) {
     ImageDecoder* decoder = ImageDecoder::Current();
@@ -69,7 +66,6 @@ void HeadlessDisplay::Resize(int width, int height) {
     surface_.Resize(width, height);
     pipeline_ = std::make_unique<RenderPipeline>(surface_.device());
     Screen::SetResolution(surface_.width(), surface_.height());
-    resized_ = true;
 }
 
 void HeadlessDisplay::ToWindow(Vector2 screen, int& x, int& y) const {

@@ -24,8 +24,10 @@ public:
     HeadlessDisplay(int width = 540, int height = 960);
     ~HeadlessDisplay() override;
 
-    DisplayEvents PollEvents() override;
-    void RenderFrame() override;
+    /// Starts the frame's input and feeds it what was injected since the last call.
+    FrameEvents PollEvents() override;
+    void Render() override;
+    void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool) override {}
     RenderDevice& device() override { return surface_.device(); }
@@ -33,7 +35,7 @@ public:
 
     /// The last frame's pixels, top row first.
     Image ReadPixels() { return surface_.device().ReadPixels(); }
-    /// A new surface size, as if the window had been resized (reported at the next PollEvents).
+    /// A new surface size, as if the window had been resized.
     void Resize(int width, int height);
     int width() const { return surface_.width(); }
     int height() const { return surface_.height(); }
@@ -60,7 +62,6 @@ private:
     std::unique_ptr<RenderPipeline> pipeline_;
     std::vector<SDL_Event> queue_;
     std::vector<SDL_Event> polling_;
-    bool resized_ = false;
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ KeyCode SdlEventMapper::MapKey(std::int32_t key) {
     }
 }
 
-void SdlEventMapper::Apply(const SDL_Event& event, const ScreenMapping& mapping, DisplayEvents& outcome) {
+void SdlEventMapper::Apply(const SDL_Event& event, const ScreenMapping& mapping, EventOutcome& outcome) {
     switch (event.type) {
         case SDL_QUIT:
             outcome.quit = true;

@@ -3,8 +3,6 @@
 // about the events it acts on itself (quit, full screen, pause).
 #include <cstdint>
 
-#include "engine/render/Display.h"
-
 union SDL_Event;
 
 namespace engine {
@@ -19,10 +17,19 @@ struct ScreenMapping {
     int outputHeight = 1;
 };
 
+/// What happened that the loop or the window, not Input, must act on.
+struct EventOutcome {
+    bool quit = false;
+    bool paused = false;
+    bool resumed = false;
+    bool resized = false;
+    bool toggleFullscreen = false;
+};
+
 class SdlEventMapper {
 public:
     /// Feeds one event to Input and notes in `outcome` what the loop must do about it.
-    static void Apply(const SDL_Event& event, const ScreenMapping& mapping, DisplayEvents& outcome);
+    static void Apply(const SDL_Event& event, const ScreenMapping& mapping, EventOutcome& outcome);
     /// The key an SDL key code stands for, KeyCode::None when the game has no use for it.
     static KeyCode MapKey(std::int32_t sdlKey);
 };

@@ -50,9 +50,9 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-DisplayEvents SdlWindow::PollEvents() {
+FrameEvents SdlWindow::PollEvents() {
     Input::BeginFrame();
-    DisplayEvents outcome;
+    EventOutcome outcome;
     const ScreenMapping m = mapping();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -62,7 +62,7 @@ DisplayEvents SdlWindow::PollEvents() {
     }
     if (outcome.toggleFullscreen) ToggleFullscreen();
     UpdateScreen();
-    return outcome;
+    return {outcome.quit, outcome.paused, outcome.resumed};
 }
 
 void SdlWindow::UpdateScreen() {
@@ -74,10 +74,13 @@ void SdlWindow::UpdateScreen() {
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
 }
 
-void SdlWindow::RenderFrame() {
+void SdlWindow::Render() {
     pipeline_->Render();
     // A shown frame's pixels are undefined afterwards, so the copy is taken before presenting.
     if (keepLastFrame_) lastFrame_ = device_->ReadPixels();
+}
+
+void SdlWindow::Present() {
     device_->Present();
     Pace();
 }

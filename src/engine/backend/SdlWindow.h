@@ -35,11 +35,14 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     RenderDevice& device() override { return *device_; }
-    /// Feeds every pending event to Input; toggles full screen on F11 itself.
-    DisplayEvents PollEvents() override;
-    /// Draws the cameras and shows the frame; when vsync was asked for but is not available, waits
-    /// out the rest of a 60 Hz frame instead.
-    void RenderFrame() override;
+    /// Starts the frame's input and feeds it every pending event; toggles full screen on F11
+    /// itself; keeps Screen's size up to date.
+    FrameEvents PollEvents() override;
+    /// Draws every live camera in depth order.
+    void Render() override;
+    /// Shows the frame; when vsync was asked for but is not available, waits out the rest of a
+    /// 60 Hz frame instead.
+    void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
     int lastDrawCalls() const override { return pipeline_ ? pipeline_->lastDrawCalls() : 0; }
