@@ -65,6 +65,17 @@ protected:
     }
     Material& MaterialOf(GameObject* go) { return *go->GetComponent<MeshRenderer>()->sharedMaterial(); }
 
+    /// Left half red, right half blue, drawn pixel-sharp. Wide enough that the software
+    /// renderer's rounding of texture coordinates stays well inside one half.
+    static std::shared_ptr<Texture2D> RedBlueHalves() {
+        Image texels(32, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 32; ++x) texels.Set(x, y, x < 16 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+        auto texture = std::make_shared<Texture2D>(texels);
+        texture->SetFilterMode(FilterMode::Point);
+        return texture;
+    }
+
     Image Frame() {
         display->Render();
         return display->ReadPixels();
@@ -96,12 +107,7 @@ protected:
 };
 
 TEST_F(RenderSceneTest, TilingAndOffsetPlaceTheTextureWhereExpected) {
-    // Two texels side by side, red then blue, drawn pixel-sharp.
-    Image texels(2, 1);
-    texels.Set(0, 0, {255, 0, 0, 255});
-    texels.Set(1, 0, {0, 0, 255, 255});
-    auto texture = std::make_shared<Texture2D>(texels);
-    texture->SetFilterMode(FilterMode::Point);
+    auto texture = RedBlueHalves();
     GameObject* quad = Quad(0, 0, 0, {2, 2}, Color::white());
     MaterialOf(quad).SetMainTexture(texture);
 
@@ -231,12 +237,8 @@ TEST_F(RenderSceneTest, BackFacesAreCulledUnlessTheMaterialDrawsBoth) {
 }
 
 TEST_F(RenderSceneTest, CubeShowsOnlyTheFaceTowardTheCamera) {
-    // Left half of each face's texture red, right half blue: a mirrored face would swap them.
-    Image texels(2, 1);
-    texels.Set(0, 0, {255, 0, 0, 255});
-    texels.Set(1, 0, {0, 0, 255, 255});
-    auto texture = std::make_shared<Texture2D>(texels);
-    texture->SetFilterMode(FilterMode::Point);
+    // A mirrored face would swap the texture's red and blue halves.
+    auto texture = RedBlueHalves();
     for (float turn : {0.0f, 180.0f}) {
         GameObject* cube = PrimitiveFactory::CreateCube();
         cube->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
