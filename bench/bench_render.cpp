@@ -113,6 +113,7 @@ void RunFrames(benchmark::State& state, engine::Display& display) {
         display.Present();
     }
     state.counters["draw_calls"] = display.lastDrawCalls();
+    state.counters["piece_triangles"] = static_cast<double>(PieceMesh()->triangles().size() / 3);
     engine::SceneManager::UnloadAll();
     engine::Lifecycle::ProcessDestroyQueue();
 }
