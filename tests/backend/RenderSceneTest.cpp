@@ -114,20 +114,33 @@ TEST_F(RenderSceneTest, TilingAndOffsetPlaceTheTextureWhereExpected) {
     struct Case {
         const char* name;
         Vector2 scale, offset;
+        TextureWrapMode wrap;
         Color32 quarters[4];  // at x = -0.75, -0.25, 0.25, 0.75
     };
     const Color32 r{255, 0, 0, 255}, b{0, 0, 255, 255};
+    const auto repeat = TextureWrapMode::Repeat, clamp = TextureWrapMode::Clamp;
     const Case cases[] = {
-        {"plain", {1, 1}, {0, 0}, {r, r, b, b}},
-        {"tiled twice", {2, 1}, {0, 0}, {r, b, r, b}},
-        {"offset by half", {1, 1}, {0.5f, 0}, {b, b, r, r}},
-        {"tiled and offset by half", {2, 1}, {0.5f, 0}, {b, r, b, r}},
+        {"plain", {1, 1}, {0, 0}, repeat, {r, r, b, b}},
+        {"tiled twice", {2, 1}, {0, 0}, repeat, {r, b, r, b}},
+        {"offset by half", {1, 1}, {0.5f, 0}, repeat, {b, b, r, r}},
+        {"tiled and offset by half", {2, 1}, {0.5f, 0}, repeat, {b, r, b, r}},
+        {"clamped past the right edge", {2, 1}, {0, 0}, clamp, {r, b, b, b}},
+        {"clamped before the left edge", {1, 1}, {-0.5f, 0}, clamp, {r, r, r, r}},
+        {"clamped on both sides", {2, 1}, {-0.5f, 0}, clamp, {r, r, b, b}},
+        // Far past the limit of tiles one triangle is cut into: drawn clamped, but drawn.
+        {"very many tiles", {1000, 1}, {0, 0}, repeat, {}},
     };
     for (const Case& c : cases) {
+        texture->SetWrapMode(c.wrap);
         MaterialOf(quad).SetMainTextureScale(c.scale);
         MaterialOf(quad).SetMainTextureOffset(c.offset);
         const Image frame = Frame();
         const float xs[4] = {-0.75f, -0.25f, 0.25f, 0.75f};
+        if (c.scale.x > 100) {
+            const Color32 middle = Sample(frame, 0.5f, 0);
+            EXPECT_FALSE(middle == kBackground) << c.name << " drew nothing: " << Str(middle);
+            continue;
+        }
         for (int i = 0; i < 4; ++i) {
             // Sampled a little left of each quarter's middle, clear of every texel border.
             ExpectColor(Sample(frame, xs[i] - 0.06f, 0), c.quarters[i], std::string(c.name) + " quarter " + std::to_string(i));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Camera.h"
 
@@ -10,9 +11,7 @@ namespace engine {
 
 namespace {
 
-// A draw reaching over more tiles than this is drawn unsplit (edges clamp) rather than exploding
-// into thousands of pieces.
-constexpr int kMaxTilesPerTriangle = 256;
+constexpr float kMaxTilesPerTriangle = 256;
 
 std::optional<PixelRect> ToDevice(const Rect& r, float outputHeight) {
     const int x0 = static_cast<int>(std::floor(r.xMin()));
@@ -91,51 +90,71 @@ void RenderBatcher::Flush() {
 }
 
 void RenderBatcher::AddTriangle(const DeviceVertex (&tri)[3], bool repeat) {
-    if (repeat) {
-        for (const DeviceVertex& v : tri) {
-            if (v.u < 0 || v.u > 1 || v.v < 0 || v.v > 1) {
-                AddTiled(tri);
-                return;
-            }
+    for (const DeviceVertex& v : tri) {
+        // SDL refuses a whole draw call when one texture coordinate lies outside 0..1, so such
+        // triangles are cut at the texture's borders first.
+        if (v.u < 0 || v.u > 1 || v.v < 0 || v.v > 1) {
+            AddSplit(tri, repeat);
+            return;
         }
     }
+    Emit(tri);
+}
+
+void RenderBatcher::Emit(const DeviceVertex (&tri)[3]) {
     const int base = static_cast<int>(vertices_.size());
     for (const DeviceVertex& v : tri) {
         vertices_.push_back(v);
-        vertices_.back().v = 1.0f - v.v;  // images store their top row first
+        DeviceVertex& out = vertices_.back();
+        // Cutting leaves coordinates a rounding error past the border; images store their top row first.
+        out.u = std::clamp(v.u, 0.0f, 1.0f);
+        out.v = 1.0f - std::clamp(v.v, 0.0f, 1.0f);
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2});
 }
 
-void RenderBatcher::AddTiled(const DeviceVertex (&tri)[3]) {
+void RenderBatcher::Bands(float lo, float hi, bool repeat, std::vector<Band>& bands) {
+    bands.clear();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    if (repeat) {
+        // One band per tile, its coordinates moved back into 0..1.
+        for (int i = static_cast<int>(std::floor(lo)); static_cast<float>(i) < hi; ++i)
+            bands.push_back({static_cast<float>(i), static_cast<float>(i + 1), -static_cast<float>(i), -1.0f});
+        return;
+    }
+    // Clamped: what lies before the texture shows its first texels, what lies past it its last.
+    if (lo < 0) bands.push_back({-inf, 0.0f, 0.0f, 0.0f});
+    if (hi > 0 && lo < 1) bands.push_back({0.0f, 1.0f, 0.0f, -1.0f});
+    if (hi > 1) bands.push_back({1.0f, inf, 0.0f, 1.0f});
+}
+
+void RenderBatcher::AddSplit(const DeviceVertex (&tri)[3], bool repeat) {
     float u0 = tri[0].u, u1 = tri[0].u, v0 = tri[0].v, v1 = tri[0].v;
     for (const DeviceVertex& v : tri) {
         u0 = std::min(u0, v.u), u1 = std::max(u1, v.u);
         v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
     }
-    const int i0 = static_cast<int>(std::floor(u0)), i1 = static_cast<int>(std::ceil(u1));
-    const int j0 = static_cast<int>(std::floor(v0)), j1 = static_cast<int>(std::ceil(v1));
-    if (static_cast<long>(i1 - i0) * (j1 - j0) > kMaxTilesPerTriangle) {
-        AddTriangle(tri, false);
-        return;
-    }
+    // A triangle over very many tiles is drawn with clamped edges rather than in thousands of pieces.
+    if (repeat && (u1 - u0 + 1) * (v1 - v0 + 1) > kMaxTilesPerTriangle) repeat = false;
+    Bands(u0, u1, repeat, uBands_);
+    Bands(v0, v1, repeat, vBands_);
     std::vector<DeviceVertex>& poly = tilePolygon_;
     std::vector<DeviceVertex>& tmp = tileScratch_;
-    for (int i = i0; i < i1; ++i) {
-        for (int j = j0; j < j1; ++j) {
+    for (const Band& bu : uBands_) {
+        for (const Band& bv : vBands_) {
             poly.assign(tri, tri + 3);
-            ClipPolygon(poly, tmp, true, static_cast<float>(i), 1);
-            ClipPolygon(poly, tmp, true, static_cast<float>(i + 1), -1);
-            ClipPolygon(poly, tmp, false, static_cast<float>(j), 1);
-            ClipPolygon(poly, tmp, false, static_cast<float>(j + 1), -1);
+            if (std::isfinite(bu.lo)) ClipPolygon(poly, tmp, true, bu.lo, 1);
+            if (std::isfinite(bu.hi)) ClipPolygon(poly, tmp, true, bu.hi, -1);
+            if (std::isfinite(bv.lo)) ClipPolygon(poly, tmp, false, bv.lo, 1);
+            if (std::isfinite(bv.hi)) ClipPolygon(poly, tmp, false, bv.hi, -1);
             if (poly.size() < 3) continue;
             for (DeviceVertex& v : poly) {
-                v.u -= static_cast<float>(i);
-                v.v -= static_cast<float>(j);
+                v.u = bu.clampTo >= 0 ? bu.clampTo : v.u + bu.shift;
+                v.v = bv.clampTo >= 0 ? bv.clampTo : v.v + bv.shift;
             }
             for (size_t k = 1; k + 1 < poly.size(); ++k) {
                 const DeviceVertex piece[3] = {poly[0], poly[k], poly[k + 1]};
-                AddTriangle(piece, false);
+                Emit(piece);
             }
         }
     }

@@ -57,11 +57,19 @@ private:
         std::optional<PixelRect> clip;
         bool operator==(const State&) const = default;
     };
+    /// A stretch of texture coordinates along one axis, and how coordinates inside it are drawn.
+    struct Band {
+        float lo, hi;
+        float shift;    // added to a coordinate in the band (repeating tiles)
+        float clampTo;  // or, when 0 or 1, the coordinate every point of the band takes (clamped edges)
+    };
     void Use(Texture2D* texture, BlendMode blend);
-    /// Appends one triangle whose uv are in texture space (v up); splits it at tile borders when
-    /// the texture repeats and the triangle reaches past 0..1.
+    /// Appends one triangle whose uv are in texture space (v up); a triangle reaching past 0..1 is
+    /// cut at the texture's borders, its parts tiled (repeat) or pinned to the edge (clamp).
     void AddTriangle(const DeviceVertex (&tri)[3], bool repeat);
-    void AddTiled(const DeviceVertex (&tri)[3]);
+    void AddSplit(const DeviceVertex (&tri)[3], bool repeat);
+    void Emit(const DeviceVertex (&tri)[3]);
+    static void Bands(float lo, float hi, bool repeat, std::vector<Band>& bands);
 
     RenderDevice& device_;
     const Camera* camera_ = nullptr;
@@ -75,6 +83,8 @@ private:
     std::vector<DeviceVertex> scratch_;
     std::vector<DeviceVertex> tilePolygon_;
     std::vector<DeviceVertex> tileScratch_;
+    std::vector<Band> uBands_;
+    std::vector<Band> vBands_;
     int drawCalls_ = 0;
 };
 
