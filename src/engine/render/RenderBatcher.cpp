@@ -73,6 +73,9 @@ void RenderBatcher::SetRendererClip(const std::optional<Rect>& clip) {
 
 void RenderBatcher::Use(Texture2D* texture, BlendMode blend) {
     pending_.texture = texture ? texture->DeviceTexture(device_) : 0;
+    halfTexel_ = texture && texture->width() > 0 && texture->height() > 0
+                     ? Vector2(0.5f / static_cast<float>(texture->width()), 0.5f / static_cast<float>(texture->height()))
+                     : Vector2(0.5f, 0.5f);
     pending_.blend = blend;
     if (pending_ == current_) return;
     Flush();
@@ -148,9 +151,11 @@ void RenderBatcher::AddSplit(const DeviceVertex (&tri)[3], bool repeat) {
             if (std::isfinite(bv.lo)) ClipPolygon(poly, tmp, false, bv.lo, 1);
             if (std::isfinite(bv.hi)) ClipPolygon(poly, tmp, false, bv.hi, -1);
             if (poly.size() < 3) continue;
+            // A clamped part samples the middle of the edge texels: SDL's software renderer does
+            // not read a coordinate of exactly 0 or 1 as the edge.
             for (DeviceVertex& v : poly) {
-                v.u = bu.clampTo >= 0 ? bu.clampTo : v.u + bu.shift;
-                v.v = bv.clampTo >= 0 ? bv.clampTo : v.v + bv.shift;
+                v.u = bu.clampTo >= 0 ? std::clamp(bu.clampTo, halfTexel_.x, 1 - halfTexel_.x) : v.u + bu.shift;
+                v.v = bv.clampTo >= 0 ? std::clamp(bv.clampTo, halfTexel_.y, 1 - halfTexel_.y) : v.v + bv.shift;
             }
             for (size_t k = 1; k + 1 < poly.size(); ++k) {
                 const DeviceVertex piece[3] = {poly[0], poly[k], poly[k + 1]};

@@ -83,6 +83,8 @@ private:
     std::vector<DeviceVertex> scratch_;
     std::vector<DeviceVertex> tilePolygon_;
     std::vector<DeviceVertex> tileScratch_;
+    // Half a texel of the texture in use, in texture coordinates.
+    Vector2 halfTexel_{0.5f, 0.5f};
     std::vector<Band> uBands_;
     std::vector<Band> vBands_;
     int drawCalls_ = 0;
