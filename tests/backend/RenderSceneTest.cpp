@@ -235,12 +235,12 @@ TEST_F(RenderSceneTest, OwnMaterialLeavesTheSharedOneAlone) {
     ExpectColor(Sample(frame, 0.5f, 0), {0, 255, 0, 255}, "own copy changed");
 }
 
-TEST_F(RenderSceneTest, BackFacesAreCulledUnlessTheMaterialDrawsBoth) {
+TEST_F(RenderSceneTest, BackFacesAreCulledWhenTheMaterialSaysSo) {
     GameObject* quad = Quad(0, 0, 0, {1, 1}, Color::red());
     quad->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    ExpectColor(Sample(Frame(), 0, 0), {255, 0, 0, 255}, "two-sided by default");
+    MaterialOf(quad).SetCullMode(CullMode::Back);
     ExpectColor(Sample(Frame(), 0, 0), kBackground, "seen from behind");
-    MaterialOf(quad).SetCullMode(CullMode::Off);
-    ExpectColor(Sample(Frame(), 0, 0), {255, 0, 0, 255}, "two-sided");
 
     // A mirrored quad still shows its front.
     MaterialOf(quad).SetCullMode(CullMode::Back);

@@ -146,7 +146,6 @@ void DemoScene::Build() {
     auto spinnerMaterial = std::make_shared<engine::Material>(picture);
     spinnerMaterial->SetMainTextureScale({k, k});
     spinnerMaterial->SetMainTextureOffset({1.0f / kGrid, 1.0f - 0.8f * k - 1.0f / kGrid});
-    spinnerMaterial->SetCullMode(engine::CullMode::Off);  // it turns through edge-on and shows both sides
     spinner->AddComponent<engine::MeshRenderer>(spinnerMaterial);
 
     Text("Title", "<b>Quorvane</b> Jigsaw", 44, {0, 3.9f, 0});

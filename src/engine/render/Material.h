@@ -57,9 +57,9 @@ private:
     Vector2 mainTextureOffset_;
     Color color_ = Color::white();
     BlendMode blendMode_ = BlendMode::Alpha;
-    // Closed shapes such as boxes need their back faces skipped, since nothing sorts the
-    // triangles of one mesh by depth.
-    CullMode cullMode_ = CullMode::Back;
+    // Flat pieces and interface quads are seen from either side; closed shapes such as boxes
+    // ask for Back, since nothing sorts the triangles of one mesh by depth.
+    CullMode cullMode_ = CullMode::Off;
     std::unordered_map<std::string, float> floats_;
     float lightUp_ = 0.0f;
 };

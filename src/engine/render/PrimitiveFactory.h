@@ -1,5 +1,6 @@
 #pragma once
-// Ready-made objects: a box or a flat quad with a mesh, a plain white material and a box collider.
+// Ready-made objects: a box or a flat quad with a mesh, a plain white material that skips back
+// faces, and a box collider.
 #include <string>
 
 namespace engine {
