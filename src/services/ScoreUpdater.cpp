@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "services/RealClock.h"
+#include "engine/time/Time.h"
 
 namespace jigsaw {
 
@@ -12,7 +12,7 @@ ScoreUpdater::ScoreUpdater(std::int32_t from, std::int32_t to, Callback onProgre
       onProgress(std::move(onProgress)),
       onComplete(std::move(onComplete)),
       currentValue(from),
-      lastTimeSinceStartup(RealClock::Now()) {}
+      lastTimeSinceStartup(engine::Time::realtimeSinceStartup()) {}
 
 std::int32_t ScoreUpdater::StepFor(std::int64_t diff) {
     if (diff < 30) return static_cast<std::int32_t>(diff);
@@ -33,7 +33,7 @@ void ScoreUpdater::Update() {
         if (onComplete) onComplete(toValue);
         return;
     }
-    if (RealClock::Now() - lastTimeSinceStartup < UpdateInterval) return;
+    if (engine::Time::realtimeSinceStartup() - lastTimeSinceStartup < UpdateInterval) return;
     // One interval on, not to the present: a long frame still makes a single step.
     lastTimeSinceStartup += UpdateInterval;
     // In 64 bits: the distance between two 32-bit values can exceed the 32-bit range.
