@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct DelayCase {
     int framesAfter;            // then these more frames
     bool runs;                  // whether it has run (once) by then
 };
+
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 
 // A delay of 0.09 s is 5.4 steps of 1/60 s: clearly not due after 4 steps, clearly due after 7.
 constexpr float kDelay = 0.09f;
@@ -75,7 +78,8 @@ TEST_P(TimerDelay, RunsTheTaskOnceWhenDueUnlessItsOwnerStopsFirst) {
     EXPECT_EQ(runs, c.runs ? 1 : 0);
     Frames(30);
     EXPECT_EQ(runs, c.runs ? 1 : 0) << "a task runs at most once";
-    EXPECT_FALSE(handle.IsRunning());
+    // Only a task that is still waiting keeps its routine.
+    EXPECT_EQ(handle.IsRunning(), !c.runs && c.interference == Interference::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timer, TimerDelay, ::testing::ValuesIn(kDelays), [](const auto& info) {
