@@ -46,6 +46,26 @@ int GenerationOf(const std::string& text) {
     return expected.ToJson() == text ? generation : -1;
 }
 
+// Kills and reaps the saving child however the test leaves the round, so a failed assertion never
+// leaves it writing in the background.
+class ChildGuard {
+public:
+    explicit ChildGuard(pid_t pid) : pid_(pid) {}
+    ~ChildGuard() { Kill(); }
+    ChildGuard(const ChildGuard&) = delete;
+    ChildGuard& operator=(const ChildGuard&) = delete;
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_;
+};
+
 class ProgressCrashTest : public storage_test::ProgressFixture {};
 
 TEST_F(ProgressCrashTest, AKilledSaveLeavesACompleteEarlierOrLaterSet) {
@@ -75,25 +95,29 @@ TEST_F(ProgressCrashTest, AKilledSaveLeavesACompleteEarlierOrLaterSet) {
             }
             ::_exit(0);
         }
+        ChildGuard guard(child);
         // Kill only once this start has saved, so that every round moves the progress on.
         ::close(firstSave[1]);
         char saved = 0;
-        ASSERT_EQ(::read(firstSave[0], &saved, 1), 1);
+        const ssize_t got = ::read(firstSave[0], &saved, 1);
         ::close(firstSave[0]);
+        ASSERT_EQ(got, 1) << "the child never saved";
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        guard.Kill();
 
         const int generation = GenerationOf(engine::AtomicFile::Read(file).value_or(""));
         ASSERT_GT(generation, lastGeneration) << "after kill " << kill;
         lastGeneration = generation;
+        // Each start's first save clears what the killed one before it left half-written.
+        EXPECT_LE(folder.FilesStartingWith("GameDataSaved.json.tmp-").size(), 1u);
     }
     // The store itself reads the survivor as the complete set.
     Forget();
     store().LoadSavedData();
     EXPECT_EQ(store().allData->levelList.size(), static_cast<size_t>(kRecords));
     EXPECT_TRUE(folder.FilesStartingWith("GameDataSaved.json.damaged-").empty());
+    store().SavePlayedData();
+    EXPECT_TRUE(folder.FilesStartingWith("GameDataSaved.json.tmp-").empty());
 }
 
 }  // namespace
