@@ -13,7 +13,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace jigsaw {
@@ -100,8 +99,6 @@ GameObject* Text(const std::string& name, const std::string& text, int size, Vec
 }
 
 }  // namespace
-
-void DemoScene::Register() { engine::SceneManager::RegisterScene(std::string(kName), &DemoScene::Build); }
 
 void DemoScene::Build() {
     GameObject* cameraObject = GameObject::Create("Main Camera");

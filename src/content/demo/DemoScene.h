@@ -3,15 +3,10 @@
 // a generated picture cut into a few real piece shapes (textured meshes), a turned and scaled
 // child, texts, and a firework. Drag a piece with the pointer (it glows while held), turn the
 // wheel to zoom, tap anywhere for a firework.
-#include <string_view>
-
 namespace jigsaw {
 
 class DemoScene {
 public:
-    static constexpr std::string_view kName = "Demo";
-    /// Registers the scene under kName with the scene manager.
-    static void Register();
     /// Builds the scene's objects into the scene being loaded.
     static void Build();
 };
