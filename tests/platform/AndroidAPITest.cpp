@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Reg.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "platform/ActiveHost.h"
 #include "support/RecordingHost.h"
@@ -121,6 +122,7 @@ protected:
     }
     void TearDown() override {
         engine::Debug::SetListener(nullptr);
+        engine::Application::SetTargetFrameRate(0);
         jigsaw::ActiveHost::UseDesktopHost();
     }
     std::shared_ptr<RecordingHost> UseRecordingHost() {
@@ -134,9 +136,11 @@ protected:
 
 TEST_F(AndroidAPITest, WithoutAHostEveryOperationAnswersItsDefault) {
     jigsaw::ActiveHost::UseNoHost();
+    engine::Application::SetTargetFrameRate(0);
     AndroidAPI api;
     api.Initialize();
     EXPECT_EQ(log, std::vector<std::string>{"API initialize failed!"});
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60) << "set even without a host";
     for (const auto& op : EveryOperation()) EXPECT_EQ(op.run(api), op.noHostAnswer) << op.name;
 }
 
@@ -149,9 +153,11 @@ TEST_F(AndroidAPITest, BeforeInitializeNothingReachesTheHost) {
 
 TEST_F(AndroidAPITest, EveryOperationCallsItsHostClassAndMethod) {
     auto host = UseRecordingHost();
+    engine::Application::SetTargetFrameRate(0);
     AndroidAPI api;
     api.Initialize();
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     for (const auto& op : EveryOperation()) {
         host->ClearCalls();
         op.run(api);
