@@ -4,6 +4,7 @@
 #include "engine/app/FrameBackend.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -13,7 +14,11 @@ namespace engine {
 void FrameLoop::Step() {
     Time::BeginFrame();
     const FrameEvents events = backend_.PollEvents();
-    if (events.paused) Lifecycle::BroadcastApplicationPause(true);
+    if (events.paused) {
+        Lifecycle::BroadcastApplicationPause(true);
+        // A paused application may be ended without another word; keep what the handlers stored.
+        PlayerPrefs::Save();
+    }
     if (events.resumed) Lifecycle::BroadcastApplicationPause(false);
     if (events.quit) platformQuit_ = true;
 
@@ -38,6 +43,7 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames) {
         ++frames;
     }
     Lifecycle::BroadcastApplicationQuit();
+    PlayerPrefs::Save();
     return frames;
 }
 
