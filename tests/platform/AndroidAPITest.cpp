@@ -125,11 +125,7 @@ protected:
         engine::Application::SetTargetFrameRate(0);
         jigsaw::ActiveHost::UseDesktopHost();
     }
-    std::shared_ptr<RecordingHost> UseRecordingHost() {
-        auto host = std::make_shared<RecordingHost>();
-        jigsaw::ActiveHost::Set(host);
-        return host;
-    }
+    std::shared_ptr<RecordingHost> UseRecordingHost() { return RecordingHost::Install(); }
 
     std::vector<std::string> log;
 };
