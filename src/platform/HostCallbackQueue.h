@@ -1,7 +1,7 @@
 #pragma once
-// Host callbacks by name: the host posts (receiving object, method, one text argument) at any
-// time; the queue is drained at the start of every frame, before any script runs, and calls the
-// registered receivers.
+// Host callbacks by name: the host posts (receiving object, method, one text argument) whenever
+// it answers, even in the middle of a frame; the queue is drained at the start of every frame,
+// before any script runs, and calls the registered receivers. Main thread only, like the game.
 #include <deque>
 #include <functional>
 #include <map>
