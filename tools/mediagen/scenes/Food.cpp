@@ -318,7 +318,7 @@ void Sushi(Canvas& c, Rng& rng) {
     Path wasabi;
     wasabi.AddEllipse(400, 840, 44, 30);
     c.Fill(wasabi, Textured(Sphere(392, 830, 48, Color::Hex(0x8AC84A), 0.2f), rng.Fork(), 0.2f, 4));
-    for (int k = 0; k < 2; ++k) {
+    for (float k = 0; k < 2; ++k) {
         Path stick;
         stick.AddPolygon({{480, 930 + k * 34}, {1010, 890 + k * 30}, {1010, 900 + k * 30}, {480, 946 + k * 34}});
         c.Shadow(stick, 6, 8, 10, 0.45f);

@@ -157,7 +157,7 @@ void Palm(Canvas& c, Rng& rng, float x, float base, float h, float lean) {
     }
     Path stem;
     for (size_t k = 0; k + 1 < trunk.size(); ++k) stem.AddStroke({trunk[k], trunk[k + 1]}, h * (0.07f - 0.03f * k / 10));
-    c.Fill(stem, [=](float px, float py) {
+    c.Fill(stem, [=](float, float py) {
         float ring = 0.5f + 0.5f * std::sin(py / 7);
         return Color::Hex(0x8A6A4A) * (0.8f + 0.25f * ring);
     });
@@ -294,7 +294,7 @@ void Winter(Canvas& c, Rng& rng) {
     Path cabin;
     cabin.AddRect(cx - 120, cy - 120, 240, 124);
     c.Shadow(cabin, 10, 8, 20, 0.35f);
-    c.Fill(cabin, [=](float x, float y) {
+    c.Fill(cabin, [=](float, float y) {
         float log = 0.5f + 0.5f * std::sin((y - cy) / 6);
         return Color::Hex(0x8A4A2A) * (0.75f + 0.3f * log);
     });
