@@ -75,13 +75,7 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (root->scene_ == &persistent) return;
     if (root->scene_ != nullptr) std::erase(root->scene_->roots_, root->transform());
     persistent.roots_.push_back(root->transform());
-    struct Move {
-        static void ToScene(Transform& t, Scene* scene) {
-            t.gameObject()->scene_ = scene;
-            for (int i = 0; i < t.childCount(); ++i) ToScene(*t.GetChild(i), scene);
-        }
-    };
-    Move::ToScene(*root->transform(), &persistent);
+    root->transform()->MoveToScene(&persistent);
 }
 
 GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
@@ -155,13 +149,7 @@ GameObject* Object::InstantiateInto(const GameObject* original, Transform* paren
     }
     Scene* scene = &SceneManager::GetActiveScene();
     scene->roots_.push_back(t);
-    struct Move {
-        static void ToScene(Transform& node, Scene* into) {
-            node.gameObject()->scene_ = into;
-            for (Transform* child : node.children_) ToScene(*child, into);
-        }
-    };
-    Move::ToScene(*t, scene);
+    t->MoveToScene(scene);
     if (parent != nullptr) t->SetParent(parent, worldPositionStays);
     for (const auto& [source, made] : map.pairs()) {
         if (auto* component = dynamic_cast<Component*>(made)) component->OnCloned(map);

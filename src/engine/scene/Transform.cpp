@@ -143,6 +143,11 @@ std::vector<Transform*>& Transform::SiblingList() const {
     return go->scene_->roots_;
 }
 
+void Transform::MoveToScene(Scene* scene) {
+    gameObject()->scene_ = scene;
+    for (Transform* child : children_) child->MoveToScene(scene);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     GameObject* go = gameObject();
@@ -161,13 +166,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(SiblingList(), this);
     parent_ = parent;
     SiblingList().push_back(this);
-    struct Move {
-        static void ToScene(Transform& t, Scene* scene) {
-            t.gameObject()->scene_ = scene;
-            for (Transform* child : t.children_) ToScene(*child, scene);
-        }
-    };
-    Move::ToScene(*this, parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
+    MoveToScene(parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
 
     if (worldPositionStays) {
         localRotation_ = (parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation)

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Scene;
+
 enum class Space { World, Self };
 
 class Transform : public Component {
@@ -108,6 +110,8 @@ private:
     friend class Scene;
 
     std::vector<Transform*>& SiblingList() const;
+    // Records `scene` as the scene of this object and everything below it.
+    void MoveToScene(Scene* scene);
     // The local scale that gives `worldVectors` (this transform's world images of the unit axes)
     // under the given parent and local rotation.
     static Vector3 ScaleFor(const Transform* parent, Quaternion localRotation, const Vector3 (&worldAxes)[3]);

@@ -64,24 +64,23 @@ std::shared_ptr<Tweener<Vector3>> ShortcutTweens::Move(Transform* target, Vector
         [](Transform& t, Vector3 v) { t.SetPosition(v); });
 }
 
-std::shared_ptr<Tweener<float>> ShortcutTweens::MoveX(Transform* target, float to, float duration) {
+namespace {
+std::shared_ptr<Tweener<float>> WorldAxis(Transform* target, int axis, float to, float duration) {
     return OnTransform<float>(
-        target, to, duration, [](Transform& t) { return t.position().x; },
-        [](Transform& t, float x) {
+        target, to, duration, [axis](Transform& t) { return t.position()[axis]; },
+        [axis](Transform& t, float value) {
             Vector3 p = t.position();
-            p.x = x;
+            p[axis] = value;
             t.SetPosition(p);
         });
 }
+}  // namespace
 
+std::shared_ptr<Tweener<float>> ShortcutTweens::MoveX(Transform* target, float to, float duration) {
+    return WorldAxis(target, 0, to, duration);
+}
 std::shared_ptr<Tweener<float>> ShortcutTweens::MoveY(Transform* target, float to, float duration) {
-    return OnTransform<float>(
-        target, to, duration, [](Transform& t) { return t.position().y; },
-        [](Transform& t, float y) {
-            Vector3 p = t.position();
-            p.y = y;
-            t.SetPosition(p);
-        });
+    return WorldAxis(target, 1, to, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> ShortcutTweens::LocalMove(Transform* target, Vector3 to, float duration) {
