@@ -93,9 +93,9 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
         copy->components_.front() = std::unique_ptr<Component>(t);
         copy->transform_ = t;
     } else {
-        copy->transform_->localPosition_ = original.transform_->localPosition_;
-        copy->transform_->localRotation_ = original.transform_->localRotation_;
-        copy->transform_->localScale_ = original.transform_->localScale_;
+        copy->transform_->SetLocalPosition(original.transform_->localPosition_);
+        copy->transform_->SetLocalRotation(original.transform_->localRotation_);
+        copy->transform_->SetLocalScale(original.transform_->localScale_);
     }
     map.Add(original.transform_, copy->transform_);
 

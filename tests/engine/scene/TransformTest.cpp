@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 #include <cmath>
+#include <functional>
 
 #include "engine/math/Quaternion.h"
 #include "engine/support/SceneTest.h"
@@ -247,4 +248,37 @@ TEST_F(TransformTest, MovingAndTurningInOwnOrWorldAxes) {
     ExpectNear(t->up(), Vector3::up(), "its up is the world's again");
     EXPECT_TRUE(t->localToWorldMatrix().MultiplyPoint({0, 0, 0}) == t->position());
     ExpectNear(t->worldToLocalMatrix().MultiplyPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3}, "matrix round trip");
+}
+
+TEST_F(TransformTest, WorldMatricesFollowEveryChangeAboveThem) {
+    // The matrix is kept between reads; after each change it must agree with the point mapping,
+    // which is worked out afresh every time.
+    Transform* grand = Make("grand", {1, 0, 0}, {0, 0, 0}, {1, 1, 1});
+    Transform* parent = Make("parent", {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, grand);
+    Transform* child = Make("child", {0, 0, 1}, {0, 0, 0}, {1, 1, 1}, parent);
+    Transform* other = Make("other", {5, 5, 5}, {0, 90, 0}, {2, 2, 2});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"grandparent moved", [&] { grand->SetLocalPosition({3, 0, 0}); }},
+        {"grandparent turned", [&] { grand->SetLocalEulerAngles({0, 0, 90}); }},
+        {"parent scaled", [&] { parent->SetLocalScale({2, 3, 4}); }},
+        {"parent set in world space", [&] { parent->SetPosition({-2, 2, 0}); }},
+        {"child moved itself", [&] { child->Translate({1, 0, 0}); }},
+        {"parent moved elsewhere, keeping the world", [&] { parent->SetParent(other, true); }},
+        {"the new grandparent turned", [&] { other->Rotate({0, 0, 45}); }},
+        {"child to the root, keeping local values", [&] { child->SetParent(nullptr, false); }},
+        {"child back, keeping the world", [&] { child->SetParent(parent, true); }},
+        {"parent's transform replaced", [&] { parent->gameObject()->AddComponent<Transform>(); }},
+        {"the replacement moved", [&] { child->parent()->SetLocalPosition({0, -7, 0}); }},
+    };
+    const Vector3 probe{0.5f, -1.5f, 2.0f};
+    for (const Case& c : cases) {
+        (void)child->localToWorldMatrix();  // cache it before the change
+        c.change();
+        ExpectNear(child->localToWorldMatrix().MultiplyPoint(probe), child->TransformPoint(probe), c.what);
+        ExpectNear(child->worldToLocalMatrix().MultiplyPoint(child->TransformPoint(probe)), probe, c.what);
+    }
 }
