@@ -1,12 +1,14 @@
 #pragma once
-// Runs the engine's frame passes that timers depend on, in the frame loop's order, with a fixed
-// step, and cleans the scene up afterwards.
+// Runs frames of the engine's frame loop with a fixed step, noting where rendering happens, and
+// cleans the scene up afterwards.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameBackend.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -33,6 +35,18 @@ protected:
     }
 };
 
+/// No platform; rendering is only noted.
+class NotingBackend final : public engine::FrameBackend {
+public:
+    explicit NotingBackend(std::vector<std::string>& journal) : journal_(journal) {}
+    engine::FrameEvents PollEvents() override { return {}; }
+    void Render() override { journal_.push_back("Render"); }
+    void Present() override {}
+
+private:
+    std::vector<std::string>& journal_;
+};
+
 class FrameFixture : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
@@ -50,18 +64,7 @@ protected:
         engine::Time::Reset(kStep);
     }
 
-    /// One frame: time, starts, updates, due routines, late updates, (rendering,) end-of-frame
-    /// routines, destruction.
-    void Frame() {
-        engine::Time::BeginFrame();
-        engine::Lifecycle::RunStarts();
-        engine::Lifecycle::RunUpdates();
-        engine::RoutineScheduler::RunDue();
-        engine::Lifecycle::RunLateUpdates();
-        journal.push_back("Render");
-        engine::RoutineScheduler::RunEndOfFrame();
-        engine::Lifecycle::ProcessDestroyQueue();
-    }
+    void Frame() { loop.Step(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
@@ -69,6 +72,8 @@ protected:
     engine::GameObject* object = nullptr;
     Owner* owner = nullptr;
     std::vector<std::string> journal;
+    NotingBackend backend{journal};
+    engine::FrameLoop loop{backend};
 };
 
 }  // namespace services_test

@@ -1,5 +1,8 @@
 #include "engine/app/FrameLoop.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/Application.h"
 #include "engine/app/FrameBackend.h"
 #include "engine/scene/Lifecycle.h"
@@ -11,6 +14,18 @@
 
 namespace engine {
 
+namespace {
+
+// On the real clock a frame that was quicker than its share of a second waits for the rest, so a
+// fast machine does not spin at hundreds of frames per second. Stepped runs never wait.
+void WaitOutFrame(std::chrono::steady_clock::time_point frameStart) {
+    const int rate = Application::targetFrameRate();
+    if (rate <= 0 || Time::fixedStep() > 0) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(1'000'000'000LL / rate));
+}
+
+}  // namespace
+
 void FrameLoop::Step() {
     Time::BeginFrame();
     const FrameEvents events = backend_.PollEvents();
@@ -21,6 +36,7 @@ void FrameLoop::Step() {
     }
     if (events.resumed) Lifecycle::BroadcastApplicationPause(false);
     if (events.quit) platformQuit_ = true;
+    Application::onFrameStart().Invoke();
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
@@ -39,8 +55,10 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames) {
     // A scene asked for before the first frame is there for it.
     SceneManager::ApplyPendingLoad();
     while (!platformQuit_ && !Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+        const auto frameStart = std::chrono::steady_clock::now();
         Step();
         ++frames;
+        WaitOutFrame(frameStart);
     }
     Lifecycle::BroadcastApplicationQuit();
     PlayerPrefs::Save();
