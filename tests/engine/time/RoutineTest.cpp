@@ -268,3 +268,18 @@ TEST_F(RoutineTest, StartingRunsAtOnceUpToTheFirstWaitAndNeedsALiveOwner) {
     EXPECT_FALSE(RoutineHandle().IsRunning());
     RoutineHandle().Stop();  // an empty handle stops nothing and does not fail
 }
+
+TEST_F(RoutineTest, AFailingConditionEndsItsRoutineOnly) {
+    LogCapture capture;
+    auto probe = std::make_shared<Probe>();
+    auto other = std::make_shared<Probe>();
+    Owner* owner = MakeOwner("waiter");
+    const RoutineHandle failing = owner->StartRoutine(ResumeAfter(
+        engine::WaitUntil([]() -> bool { throw std::runtime_error("no board"); }), probe));
+    owner->StartRoutine(TickEveryFrame(other));
+    RunFrames(3);
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(probe->resumedAt, -1);
+    EXPECT_TRUE(capture.Has("Routine condition of 'waiter' failed: no board"));
+    EXPECT_EQ(other->ticks, 3);
+}
