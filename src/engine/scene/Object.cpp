@@ -95,9 +95,8 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
     // The transform first, of the original's own type, so that the rest attaches to the right one.
     std::unique_ptr<Component> transform = original.transform_->Clone();
     if (auto* t = dynamic_cast<Transform*>(transform.get())) {
-        transform.release();
         t->gameObject_ = copy;
-        copy->components_.front() = std::unique_ptr<Component>(t);
+        copy->components_.front() = std::move(transform);
         copy->transform_ = t;
     } else {
         copy->transform_->SetLocalPosition(original.transform_->localPosition_);
