@@ -1,8 +1,11 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,25 +17,71 @@ namespace {
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) return false;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
 }
 
+// Makes the rename itself durable; without it a power cut can bring back the old file.
+void SyncFolder(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string TempPrefix(const std::filesystem::path& path) {
+    return path.filename().string() + ".tmp-";
+}
+
+// A save killed half-way leaves its temporary file behind under the dead process's id; without
+// this every crash would leave another copy of the data in the player's folder for good. Files of
+// processes still running are theirs and are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = TempPrefix(path);
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        auto [stop, error] = std::from_chars(first, last, pid);
+        if (error != std::errc() || stop != last || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove(it->path(), ignored);
+    }
+}
+
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::string tmp = path.string() + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp = (path.parent_path() / TempPrefix(path)).string() + std::to_string(::getpid());
+    // A leftover from a killed process with the same id would keep its old permissions; start
+    // afresh so a secret never lands in a file others can read.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::filesystem::remove(tmp, ec);
-    return ok;
+    if (!ok) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    SyncFolder(path);
+    RemoveStaleTemporaries(path);
+    return true;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

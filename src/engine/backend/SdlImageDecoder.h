@@ -1,0 +1,21 @@
+#pragma once
+// Image files through SDL2_image: PNG and JPEG as they are, SVG rasterised at the asked size.
+#include "engine/render/ImageDecoder.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlImageDecoder final : public ImageDecoder {
+public:
+    SdlImageDecoder();
+    ~SdlImageDecoder() override;
+
+    std::optional<Image> Decode(const std::string& path, int width = 0, int height = 0) override;
+    bool WritePng(const Image& image, const std::string& path) override;
+
+    /// Converts any SDL surface to RGBA rows.
+    static Image FromSurface(SDL_Surface* surface);
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Owns the running tweens and advances them once per frame: scaled tweens by the frame's scaled time,
+// real-time tweens by unscaled time. Tweens may be made, killed and completed from inside callbacks.
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Tween;
+
+class TweenManager {
+public:
+    /// The manager the frame loop advances and every `Tweens` factory registers with.
+    static TweenManager& Main();
+
+    TweenManager() = default;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    /// Takes a tween in; it first moves in the next Update.
+    void Add(std::shared_ptr<Tween> tween);
+    /// One frame. Tweens added during it (by callbacks) first move in the next frame.
+    void Update(float deltaTime, float unscaledDeltaTime);
+    /// Kills every tween (nested ones included) aimed at `target`; answers how many. nullptr kills none.
+    int Kill(const void* target, bool complete = false);
+    /// Kills every tween; answers how many.
+    int KillAll(bool complete = false);
+    /// Tweens alive at the top level (nested tweens count as part of their sequence).
+    int ActiveCount() const;
+
+private:
+    void DropFinished();
+
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The record of one puzzle: which picture, how finely it is cut, whether pieces start turned, and
+// which grid cells the player has filled. Shared by reference between the lists, the difficulty
+// dialog, the puzzle and the progress store.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "puzzle/GridPosition.h"
+
+namespace jigsaw {
+
+class LevelData {
+public:
+    /// The picture's number within its category (the daily picture: day of the month minus 1).
+    std::int32_t id = 0;
+    /// The picture's category: -2 mystery, -1 daily, positive values the catalogue's categories.
+    std::int32_t cateId = 0;
+    /// Cells of the placed pieces, in the order they were placed, each at most once.
+    std::vector<GridPosition> placedPieces;
+    /// Pieces along each side; the puzzle has size x size pieces.
+    std::int32_t size = 0;
+    /// Pieces start turned and must be turned upright.
+    bool rotate = false;
+    std::string bigUrl;
+    std::string thumbnailUrl;
+
+    LevelData() = default;
+    LevelData(std::int32_t id, std::int32_t cate, std::int32_t size, bool rotate)
+        : id(id), cateId(cate), size(size), rotate(rotate) {}
+
+    /// size x size (0 for a size below 1).
+    std::int32_t totalCount() const;
+    /// Whole percent of placed cells, truncated: 63 of 64 is 98. 0 when the grid has no cells.
+    std::int32_t puzzleProgress() const;
+    /// puzzleProgress() >= 100.
+    bool isComplete() const { return puzzleProgress() >= 100; }
+
+    /// Appends `cell` to placedPieces unless it is there already; true when it was appended.
+    bool RecordPlacedPiece(GridPosition cell);
+};
+
+}  // namespace jigsaw

@@ -1,0 +1,104 @@
+#include "storage/GameProgressManager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedFile.h"
+#include "engine/storage/DataPath.h"
+
+namespace jigsaw {
+namespace {
+
+// Sets the flag for the length of one read or write and clears it however that ends.
+class OperatingScope {
+public:
+    explicit OperatingScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~OperatingScope() { flag_ = false; }
+    OperatingScope(const OperatingScope&) = delete;
+    OperatingScope& operator=(const OperatingScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+std::optional<GameProgressData> Decode(std::string_view bytes) {
+    if (bytes.empty()) return GameProgressData{};  // what DataClear leaves: no progress, nothing damaged
+    return GameProgressData::FromJson(bytes);
+}
+
+}  // namespace
+
+std::filesystem::path GameProgressManager::FilePath() {
+    return engine::DataPath::Get() / "GameDataSaved.json";
+}
+
+void GameProgressManager::LoadSavedData() {
+    if (operating) return;
+    allData = std::make_unique<GameProgressData>();
+    const std::filesystem::path path = FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    OperatingScope scope(operating);
+    if (auto loaded = engine::DamagedFile::Load<GameProgressData>(path, &Decode))
+        *allData = std::move(*loaded);
+}
+
+void GameProgressManager::SavePlayedData() {
+    if (operating || !allData) return;
+    OperatingScope scope(operating);
+    if (!engine::AtomicFile::Write(FilePath(), allData->ToJson()))
+        engine::Debug::LogWarning("Could not save progress to " + FilePath().string());
+}
+
+GameProgressData& GameProgressManager::Data() {
+    if (!allData) LoadSavedData();
+    if (!allData) allData = std::make_unique<GameProgressData>();  // only when a load was under way
+    return *allData;
+}
+
+std::shared_ptr<LevelData> GameProgressManager::GetPlayedData(const LevelData* levelData) {
+    if (levelData == nullptr) return nullptr;
+    return Data().GetPlayedData(levelData);
+}
+
+std::shared_ptr<LevelData> GameProgressManager::GetLastedPlayedData(const LevelData* levelData) {
+    if (levelData == nullptr) return nullptr;
+    const auto& list = Data().levelList;
+    auto it = std::find_if(list.rbegin(), list.rend(), [levelData](const std::shared_ptr<LevelData>& record) {
+        return record->id == levelData->id && record->cateId == levelData->cateId;
+    });
+    return it == list.rend() ? nullptr : *it;
+}
+
+std::vector<int> GameProgressManager::GetPlayedListByCate(int cate) {
+    std::vector<int> ids;
+    for (const auto& record : Data().levelList) {
+        if (record->cateId == cate) ids.push_back(record->id);
+    }
+    return ids;
+}
+
+void GameProgressManager::AddNewPlayedData(std::shared_ptr<LevelData> levelData) {
+    // An empty entry would break every later lookup and could not be written.
+    if (!levelData) return;
+    Data().levelList.push_back(std::move(levelData));
+}
+
+std::vector<std::shared_ptr<LevelData>>& GameProgressManager::GetPlayedList() {
+    auto& list = Data().levelList;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return !a->isComplete() && b->isComplete(); });
+    return list;
+}
+
+void GameProgressManager::DataClear() {
+    const std::filesystem::path path = FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    if (!engine::AtomicFile::Write(path, ""))
+        engine::Debug::LogWarning("Could not clear progress in " + path.string());
+}
+
+}  // namespace jigsaw

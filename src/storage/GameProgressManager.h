@@ -1,0 +1,53 @@
+#pragma once
+// The progress store: one record per started picture, kept in "GameDataSaved.json" in the data
+// folder. Records are handed out by reference; a save writes whatever they hold then.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/ClassSingleton.h"
+#include "storage/GameProgressData.h"
+
+namespace jigsaw {
+
+class GameProgressManager : public Core::ClassSingleton<GameProgressManager> {
+public:
+    /// The loaded set; absent until the first load.
+    std::unique_ptr<GameProgressData> allData;
+    /// True while the file is being read or written.
+    bool operating = false;
+
+    /// Replaces the set with the file's. No file or an empty one gives an empty set; a file that
+    /// cannot be read or parsed is kept aside (".damaged-<time>") and the set starts empty.
+    void LoadSavedData();
+    /// Replaces the file atomically with the set, so an interrupted save leaves the previous file.
+    /// Nothing is written before the first load. A write error is logged; the game goes on.
+    void SavePlayedData();
+
+    /// The first record with the same id, cateId, size and rotate; nullptr for none.
+    std::shared_ptr<LevelData> GetPlayedData(const LevelData* levelData);
+    /// The last record of the same picture (id and cateId), of any size or rotation.
+    std::shared_ptr<LevelData> GetLastedPlayedData(const LevelData* levelData);
+    /// The id of every record of category `cate`, in list order, once per record.
+    std::vector<int> GetPlayedListByCate(int cate);
+    /// Appends the record; no check for duplicates.
+    void AddNewPlayedData(std::shared_ptr<LevelData> levelData);
+    /// Sorts the stored list in place, unfinished records before complete ones, and answers the
+    /// stored list itself.
+    std::vector<std::shared_ptr<LevelData>>& GetPlayedList();
+    /// Empties the file if there is one; the records in memory stay and the next save writes them.
+    void DataClear();
+
+    /// "GameDataSaved.json" in the data folder in force.
+    static std::filesystem::path FilePath();
+
+private:
+    friend class Core::ClassSingleton<GameProgressManager>;
+    GameProgressManager() = default;
+
+    // Lookups before the first load read the file first: answering from an absent set would
+    // crash, and creating an empty one would let the next save overwrite the player's file.
+    GameProgressData& Data();
+};
+
+}  // namespace jigsaw

@@ -1,0 +1,93 @@
+#include "storage/ProgressJson.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "storage/GameProgressData.h"
+
+namespace jigsaw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Wrong(const std::string& what) {
+    throw std::invalid_argument("progress: " + what);
+}
+
+const Json& Field(const Json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end()) Wrong(std::string("missing \"") + key + "\"");
+    return *it;
+}
+
+// Whole-number fields accept 3 as well as 3.0, but not 3.5 or values beyond 32 bits.
+std::int32_t WholeNumber(const Json& object, const char* key) {
+    const Json& v = Field(object, key);
+    if (!v.is_number()) Wrong(std::string("\"") + key + "\" is not a number");
+    const double d = v.get<double>();
+    if (!(d >= INT32_MIN && d <= INT32_MAX) || std::trunc(d) != d)
+        Wrong(std::string("\"") + key + "\" is not a 32-bit whole number");
+    return static_cast<std::int32_t>(d);
+}
+
+float Coordinate(const Json& object, const char* key) {
+    const Json& v = Field(object, key);
+    const double d = v.is_number() ? v.get<double>() : NAN;
+    if (!(std::fabs(d) <= FLT_MAX)) Wrong(std::string("\"") + key + "\" is not a finite float");
+    return static_cast<float>(d);
+}
+
+}  // namespace
+
+void to_json(Json& json, const LevelData& record) {
+    Json cells = Json::array();
+    for (const GridPosition& cell : record.placedPieces) {
+        cells.push_back(Json{{"x", cell.x}, {"y", cell.y}});
+    }
+    json = Json{{"id", record.id},
+                {"cateId", record.cateId},
+                {"placedPieces", std::move(cells)},
+                {"size", record.size},
+                {"rotate", record.rotate},
+                {"bigUrl", record.bigUrl},
+                {"thumbnailUrl", record.thumbnailUrl}};
+}
+
+void from_json(const Json& json, LevelData& record) {
+    if (!json.is_object()) Wrong("a record is not an object");
+    record.id = WholeNumber(json, "id");
+    record.cateId = WholeNumber(json, "cateId");
+    record.size = WholeNumber(json, "size");
+    record.rotate = Field(json, "rotate").get<bool>();
+    record.bigUrl = Field(json, "bigUrl").get<std::string>();
+    record.thumbnailUrl = Field(json, "thumbnailUrl").get<std::string>();
+    const Json& cells = Field(json, "placedPieces");
+    if (!cells.is_array()) Wrong("\"placedPieces\" is not a list");
+    record.placedPieces.clear();
+    record.placedPieces.reserve(cells.size());
+    for (const Json& cell : cells) {
+        if (!cell.is_object()) Wrong("a placed piece is not an object");
+        record.placedPieces.emplace_back(Coordinate(cell, "x"), Coordinate(cell, "y"));
+    }
+}
+
+void to_json(Json& json, const GameProgressData& data) {
+    Json list = Json::array();
+    for (const auto& record : data.levelList) list.push_back(*record);
+    json = Json{{"levelList", std::move(list)}};
+}
+
+void from_json(const Json& json, GameProgressData& data) {
+    if (!json.is_object()) Wrong("the progress is not an object");
+    const Json& list = Field(json, "levelList");
+    if (!list.is_array()) Wrong("\"levelList\" is not a list");
+    data.levelList.clear();
+    data.levelList.reserve(list.size());
+    for (const Json& item : list)
+        data.levelList.push_back(std::make_shared<LevelData>(item.get<LevelData>()));
+}
+
+}  // namespace jigsaw

@@ -1,0 +1,73 @@
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Counter {
+    std::vector<int> seen;
+    void OnValue(int v) { seen.push_back(v); }
+    void OnOther(int v) { seen.push_back(-v); }
+};
+
+TEST(EventTest, CallsHandlersInOrderAddedAndTokenRemovesOnlyItsHandler) {
+    engine::Event<int> evt;
+    std::vector<std::string> calls;
+    auto first = evt.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    evt.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    evt.Invoke(1);
+    evt.Remove(first);
+    evt.Remove(first);  // a second removal of the same token is harmless
+    evt.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
+}
+
+TEST(EventTest, AFreshlyMadeDelegateRemovesTheMatchingMemberHandler) {
+    engine::Event<int> evt;
+    Counter one, two;
+    evt.Add(&one, &Counter::OnValue);
+    evt.Add(&one, &Counter::OnOther);
+    evt.Add(&two, &Counter::OnValue);
+    evt.Remove(&one, &Counter::OnValue);
+    evt.Invoke(5);
+    EXPECT_EQ(one.seen, (std::vector<int>{-5}));
+    EXPECT_EQ(two.seen, (std::vector<int>{5}));
+    evt.Remove(&one, &Counter::OnOther);
+    evt.Remove(&two, &Counter::OnValue);
+    EXPECT_FALSE(evt.HasListeners());
+}
+
+TEST(EventTest, HandlersChangingTheListDuringInvokeSeeAConsistentCall) {
+    engine::Event<int> evt;
+    std::vector<std::string> calls;
+    engine::Event<int>::Token second = 0;
+    evt.Add([&](int) {
+        calls.push_back("first");
+        evt.Remove(second);  // removed before its turn: not called in this round
+        evt.Add([&](int) { calls.push_back("added"); });
+    });
+    second = evt.Add([&](int) { calls.push_back("second"); });
+    evt.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    evt.Clear();
+    evt.Invoke(0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventTest, AHandlerMayClearTheEventItIsCalledFrom) {
+    engine::Event<> evt;
+    int calls = 0;
+    evt.Add([&] {
+        ++calls;
+        evt.Clear();
+    });
+    evt.Add([&] { ++calls; });
+    evt.Invoke();
+    evt.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

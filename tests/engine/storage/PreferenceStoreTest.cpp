@@ -1,0 +1,234 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/storage/DataPath.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecurePrefs.h"
+#include "support/BadFiles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::PreferenceStore;
+using testing_support::TempFolder;
+
+// Each store kind runs the same behaviour tests: plain JSON and sealed with the installation key.
+struct StoreKind {
+    const char* name;
+    bool encrypted;
+};
+
+class PreferenceStoreTest : public ::testing::TestWithParam<StoreKind> {
+protected:
+    std::filesystem::path file() const { return folder / "prefs"; }
+    std::filesystem::path keyFile() const { return folder / "prefs.key"; }
+
+    // A new store object on the same files: what the next start of the game sees.
+    std::unique_ptr<PreferenceStore> Open() const {
+        std::unique_ptr<engine::FileCipher> cipher;
+        if (GetParam().encrypted) cipher = std::make_unique<engine::FileCipher>(keyFile());
+        return std::make_unique<PreferenceStore>(file(), std::move(cipher));
+    }
+
+    std::string GoodFileBytes() const {
+        auto store = Open();
+        store->SetInt("Hints_Count", 7);
+        store->SetString("name", "player");
+        EXPECT_TRUE(store->Save());
+        return TempFolder::Read(file());
+    }
+
+    TempFolder folder;
+};
+
+TEST_P(PreferenceStoreTest, ValuesOfEveryKindSurviveARestartOnlyAfterSave) {
+    auto store = Open();
+    store->SetBool("b", true);
+    store->SetInt("i", 42);
+    store->SetFloat("f", 0.25f);
+    store->SetString("s", "text");
+    EXPECT_FALSE(Open()->HasKey("i"));  // nothing written before Save
+    ASSERT_TRUE(store->Save());
+
+    auto next = Open();
+    EXPECT_TRUE(next->GetBool("b"));
+    EXPECT_EQ(next->GetInt("i"), 42);
+    EXPECT_EQ(next->GetFloat("f"), 0.25f);
+    EXPECT_EQ(next->GetString("s"), "text");
+    EXPECT_EQ(next->GetInt("s", -1), -1);  // a key of another kind answers the default
+    EXPECT_EQ(next->GetString("absent", "dflt"), "dflt");
+}
+
+TEST_P(PreferenceStoreTest, DeletedKeysStayDeletedAfterRestart) {
+    auto store = Open();
+    store->SetInt("keep", 1);
+    store->SetInt("drop", 2);
+    store->Save();
+    store->DeleteKey("drop");
+    store->Save();
+    auto next = Open();
+    EXPECT_TRUE(next->HasKey("keep"));
+    EXPECT_FALSE(next->HasKey("drop"));
+    next->DeleteAll();
+    next->Save();
+    EXPECT_FALSE(Open()->HasKey("keep"));
+}
+
+TEST_P(PreferenceStoreTest, SavingWithoutChangesCreatesNoFile) {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("x", 3), 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_P(PreferenceStoreTest, DeleteFileRemovesTheFileAtOnce) {
+    auto store = Open();
+    store->SetInt("x", 1);
+    store->Save();
+    EXPECT_TRUE(store->DeleteFile());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_FALSE(store->HasKey("x"));
+}
+
+TEST_P(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheNextSaveWritesAGoodOne) {
+    const std::string good = GoodFileBytes();
+    for (const auto& bad : testing_support::BadFilesLike(good)) {
+        SCOPED_TRACE(bad.name);
+        for (const auto& name : folder.FilesStartingWith("prefs.damaged-"))
+            std::filesystem::remove(folder / name);
+        TempFolder::Write(file(), bad.bytes);
+
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("Hints_Count"));
+        auto aside = folder.FilesStartingWith("prefs.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(folder / aside[0]), bad.bytes);
+
+        store->SetInt("Hints_Count", 9);
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Open()->GetInt("Hints_Count"), 9);
+    }
+}
+
+TEST_P(PreferenceStoreTest, AnEmptyFileIsKeptAsideToo) {
+    TempFolder::Write(file(), "");
+    EXPECT_FALSE(Open()->HasKey("any"));
+    EXPECT_EQ(folder.FilesStartingWith("prefs.damaged-").size(), 1u);
+}
+
+TEST_P(PreferenceStoreTest, AFailedSaveKeepsTheChangesForTheNextSave) {
+    auto store = Open();
+    store->SetInt("x", 5);
+    // A folder where the file should go makes the rename fail.
+    std::filesystem::create_directories(file() / "blocker");
+    EXPECT_FALSE(store->Save());
+    std::filesystem::remove_all(file());
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(Open()->GetInt("x"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferenceStoreTest,
+                         ::testing::Values(StoreKind{"Plain", false}, StoreKind{"Encrypted", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class EncryptedStoreTest : public PreferenceStoreTest {};
+
+TEST_P(EncryptedStoreTest, TheFileHidesTheValuesAndTheKeyIsOwnerOnly) {
+    auto store = Open();
+    store->SetString("secret_name", "hidden-value");
+    ASSERT_TRUE(store->Save());
+    std::string bytes = TempFolder::Read(file());
+    EXPECT_EQ(bytes.find("secret_name"), std::string::npos);
+    EXPECT_EQ(bytes.find("hidden-value"), std::string::npos);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(keyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+}
+
+TEST_P(EncryptedStoreTest, EveryWriteUsesAFreshNonce) {
+    auto store = Open();
+    store->SetInt("x", 1);
+    store->Save();
+    std::string first = TempFolder::Read(file());
+    store->SetInt("x", 2);
+    store->SetInt("x", 1);
+    store->Save();
+    EXPECT_NE(TempFolder::Read(file()), first);
+    EXPECT_EQ(Open()->GetInt("x"), 1);
+}
+
+TEST_P(EncryptedStoreTest, AFlippedByteAnywhereFailsAuthentication) {
+    const std::string good = GoodFileBytes();
+    // Header, nonce, body and tag.
+    for (std::size_t at : {std::size_t{0}, std::size_t{6}, good.size() / 2, good.size() - 1}) {
+        SCOPED_TRACE(at);
+        for (const auto& name : folder.FilesStartingWith("prefs.damaged-"))
+            std::filesystem::remove(folder / name);
+        std::string flipped = good;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
+        TempFolder::Write(file(), flipped);
+
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("Hints_Count"));
+        auto aside = folder.FilesStartingWith("prefs.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(folder / aside[0]), flipped);
+        store->SetInt("Hints_Count", 1);
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Open()->GetInt("Hints_Count"), 1);
+    }
+}
+
+TEST_P(EncryptedStoreTest, ALostOrDamagedKeyKeepsTheDataAsideAndStartsAfresh) {
+    const std::string good = GoodFileBytes();
+    struct Case {
+        const char* name;
+        bool removeKey;
+    } cases[] = {{"KeyRemoved", true}, {"KeyTruncated", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder::Write(file(), good);
+        if (c.removeKey) {
+            std::filesystem::remove(keyFile());
+        } else {
+            TempFolder::Write(keyFile(), "short");
+        }
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("Hints_Count"));
+        EXPECT_FALSE(folder.FilesStartingWith("prefs.damaged-").empty());
+        store->SetInt("Hints_Count", 4);
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Open()->GetInt("Hints_Count"), 4);
+    }
+    EXPECT_EQ(folder.FilesStartingWith("prefs.key.damaged-").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sealed, EncryptedStoreTest, ::testing::Values(StoreKind{"Encrypted", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerPrefsTest, TheProcessStoresLiveInTheDataFolder) {
+    TempFolder folder;
+    engine::DataPath::Set(folder.path());
+    engine::PlayerPrefs::Reload();
+    engine::SecurePrefs::Reload();
+    engine::PlayerPrefs::SetInt("Coins", 120);
+    engine::SecurePrefs::Store().SetBool("vibrate_switch", false);
+    EXPECT_TRUE(engine::PlayerPrefs::Save());
+    EXPECT_TRUE(engine::SecurePrefs::Store().Save());
+    engine::PlayerPrefs::Reload();
+    engine::SecurePrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 120);
+    EXPECT_FALSE(engine::SecurePrefs::Store().GetBool("vibrate_switch", true));
+    EXPECT_TRUE(std::filesystem::exists(folder / "PlayerPrefs.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "SecurePrefs.dat"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "SecurePrefs.key"));
+    engine::PlayerPrefs::Reload();
+    engine::SecurePrefs::Reload();
+    engine::DataPath::Set({});
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// A picture id must always show the same picture: saved puzzles refer to pictures by id.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mediagen/core/Catalogue.h"
+
+using mediagen::Canvas;
+using mediagen::Catalogue;
+using mediagen::RenderPicture;
+
+namespace {
+
+constexpr int kSize = 64;  // small: the composers draw the same at any size
+
+std::vector<uint8_t> Render(const mediagen::Category& cat, int id) {
+    Canvas canvas(kSize, kSize);
+    RenderPicture(canvas, cat, id);
+    return canvas.ToRgb8(1);
+}
+
+TEST(PictureGenerator, SameCategoryAndIdGiveTheSamePixels) {
+    for (const auto& cat : Catalogue()) {
+        for (int id : {0, cat.count - 1}) {
+            EXPECT_EQ(Render(cat, id), Render(cat, id)) << cat.name << " " << id;
+        }
+    }
+}
+
+TEST(PictureGenerator, NeighbouringPicturesDiffer) {
+    for (const auto& cat : Catalogue()) {
+        auto a = Render(cat, 0), b = Render(cat, 1);
+        long diff = 0;
+        for (size_t i = 0; i < a.size(); ++i) diff += std::abs(a[i] - b[i]);
+        EXPECT_GT(diff / static_cast<double>(a.size()), 10.0) << cat.name;
+    }
+}
+
+TEST(PictureGenerator, PicturesFillTheWholeSquare) {
+    // A composer that forgets its background leaves black pixels behind.
+    for (const auto& cat : Catalogue()) {
+        auto px = Render(cat, 2);
+        int black = 0;
+        for (size_t i = 0; i < px.size(); i += 3)
+            if (px[i] < 3 && px[i + 1] < 3 && px[i + 2] < 3) ++black;
+        EXPECT_LT(black, kSize * kSize / 50) << cat.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "storage/GameProgressManager.h"
+
+#include <gtest/gtest.h>
+
+#include "storage/ProgressFixture.h"
+#include "support/BadFiles.h"
+
+namespace {
+
+using jigsaw::LevelData;
+using testing_support::TempFolder;
+
+class GameProgressManagerTest : public storage_test::ProgressFixture {};
+
+constexpr const char* kGolden =
+    R"({"levelList":[{"id":3,"cateId":-1,"placedPieces":[{"x":2.0,"y":1.0},{"x":1.0,"y":3.0}],"size":6,)"
+    R"("rotate":true,"bigUrl":"https://img.example/big/3.jpg","thumbnailUrl":"thumbs/3 é.png"},)"
+    R"({"id":0,"cateId":5,"placedPieces":[],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":""}]})";
+
+TEST_F(GameProgressManagerTest, SavesTheExactCompactBytes) {
+    store().LoadSavedData();
+    auto first = Record(3, -1, 6, true);
+    first->placedPieces = {{2, 1}, {1, 3}};
+    first->bigUrl = "https://img.example/big/3.jpg";
+    first->thumbnailUrl = "thumbs/3 é.png";
+    store().AddNewPlayedData(first);
+    store().AddNewPlayedData(Record(0, 5, 3, false));
+    store().SavePlayedData();
+    EXPECT_EQ(FileText(), kGolden);  // no byte-order mark, no line break
+}
+
+TEST_F(GameProgressManagerTest, ReadsCellsAndCountsInIntegerAndFractionalForm) {
+    TempFolder::Write(
+        folder / "GameDataSaved.json",
+        R"({"levelList":[{"id":7.0,"cateId":2,"placedPieces":[{"x":2,"y":3.0},{"x":1e0,"y":0.4E1}],)"
+        R"("size":4,"rotate":false,"bigUrl":"b","thumbnailUrl":"t"}]})");
+    store().LoadSavedData();
+    ASSERT_EQ(store().allData->levelList.size(), 1u);
+    const LevelData& record = *store().allData->levelList[0];
+    EXPECT_EQ(record.id, 7);
+    ASSERT_EQ(record.placedPieces.size(), 2u);
+    EXPECT_EQ(record.placedPieces[0].x, 2.0f);
+    EXPECT_EQ(record.placedPieces[0].y, 3.0f);
+    EXPECT_EQ(record.placedPieces[1].x, 1.0f);
+    EXPECT_EQ(record.placedPieces[1].y, 4.0f);
+    EXPECT_EQ(record.puzzleProgress(), 12);
+}
+
+TEST_F(GameProgressManagerTest, ProgressSurvivesARestart) {
+    store().LoadSavedData();
+    store().AddNewPlayedData(Record(1, 2, 8, false, 10));
+    store().AddNewPlayedData(Record(9, -2, 4, true, 16));
+    store().SavePlayedData();
+    Forget();
+    store().LoadSavedData();
+    ASSERT_EQ(store().allData->levelList.size(), 2u);
+    const LevelData& a = *store().allData->levelList[0];
+    EXPECT_EQ(a.placedPieces.size(), 10u);
+    EXPECT_EQ(a.size, 8);
+    EXPECT_TRUE(store().allData->levelList[1]->isComplete());
+    EXPECT_TRUE(store().allData->levelList[1]->rotate);
+}
+
+TEST_F(GameProgressManagerTest, ExactAndPictureIdentities) {
+    store().LoadSavedData();
+    auto six = Record(4, 1, 6, false);
+    auto sixRotated = Record(4, 1, 6, true);
+    auto sixAgain = Record(4, 1, 6, false);
+    store().AddNewPlayedData(six);
+    store().AddNewPlayedData(sixRotated);
+    store().AddNewPlayedData(sixAgain);
+    store().AddNewPlayedData(Record(4, 2, 6, false));
+
+    LevelData seven(4, 1, 7, false);
+    EXPECT_EQ(store().GetPlayedData(&seven), nullptr);
+    EXPECT_EQ(store().GetLastedPlayedData(&seven), sixAgain);
+    LevelData query(4, 1, 6, false);
+    EXPECT_EQ(store().GetPlayedData(&query), six);  // the first in list order
+    EXPECT_EQ(store().GetPlayedData(nullptr), nullptr);
+    EXPECT_EQ(store().GetLastedPlayedData(nullptr), nullptr);
+    EXPECT_EQ(store().GetPlayedListByCate(1), (std::vector<int>{4, 4, 4}));
+    EXPECT_TRUE(store().GetPlayedListByCate(3).empty());
+}
+
+TEST_F(GameProgressManagerTest, RecordsAreSharedSoTheNextSaveWritesChangesMadeInPlace) {
+    store().LoadSavedData();
+    store().AddNewPlayedData(Record(2, 1, 3, false));
+    LevelData query(2, 1, 3, false);
+    auto record = store().GetPlayedData(&query);
+    record->RecordPlacedPiece({3, 3});
+    store().SavePlayedData();
+    Forget();
+    EXPECT_EQ(store().GetPlayedData(&query)->placedPieces.size(), 1u);
+}
+
+TEST_F(GameProgressManagerTest, TheSortPutsUnfinishedFirstAndReachesTheFile) {
+    store().LoadSavedData();
+    store().AddNewPlayedData(Record(1, 1, 2, false, 4));  // complete
+    store().AddNewPlayedData(Record(2, 1, 2, false, 1));
+    store().AddNewPlayedData(Record(3, 1, 2, false, 4));  // complete
+    store().AddNewPlayedData(Record(4, 1, 2, false, 0));
+    auto& list = store().GetPlayedList();
+    EXPECT_EQ(&list, &store().allData->levelList);  // the stored list itself
+    store().SavePlayedData();
+    Forget();
+    EXPECT_EQ(store().GetPlayedListByCate(1), (std::vector<int>{2, 4, 1, 3}));
+    LevelData anyOne(1, 1, 9, true);
+    EXPECT_EQ(store().GetLastedPlayedData(&anyOne)->id, 1);
+}
+
+TEST_F(GameProgressManagerTest, DataClearEmptiesTheFileButTheNextSaveWritesTheRecordsBack) {
+    store().DataClear();
+    EXPECT_FALSE(std::filesystem::exists(folder / "GameDataSaved.json"));  // no file: nothing made
+    store().LoadSavedData();
+    store().AddNewPlayedData(Record(5, 1, 3, false, 2));
+    store().SavePlayedData();
+    store().DataClear();
+    EXPECT_EQ(FileText(), "");
+    EXPECT_EQ(store().allData->levelList.size(), 1u);
+    Forget();
+    store().LoadSavedData();
+    EXPECT_TRUE(store().allData->levelList.empty());  // an empty file is an empty set
+    EXPECT_TRUE(folder.FilesStartingWith("GameDataSaved.json.damaged-").empty());
+}
+
+TEST_F(GameProgressManagerTest, NothingIsWrittenBeforeTheFirstLoad) {
+    TempFolder::Write(folder / "GameDataSaved.json", kGolden);
+    store().SavePlayedData();
+    EXPECT_EQ(FileText(), kGolden);
+    EXPECT_EQ(store().allData, nullptr);
+}
+
+TEST_F(GameProgressManagerTest, LookupsBeforeTheFirstLoadReadTheFileInsteadOfLosingIt) {
+    TempFolder::Write(folder / "GameDataSaved.json", kGolden);
+    store().AddNewPlayedData(Record(8, 8, 8, false));
+    store().SavePlayedData();
+    Forget();
+    EXPECT_EQ(store().GetPlayedListByCate(-1), (std::vector<int>{3}));
+    EXPECT_EQ(store().GetPlayedListByCate(8), (std::vector<int>{8}));
+}
+
+TEST_F(GameProgressManagerTest, WhileOperatingLoadsAndSavesAreSkipped) {
+    store().LoadSavedData();
+    store().AddNewPlayedData(Record(1, 1, 3, false));
+    store().operating = true;
+    store().SavePlayedData();
+    EXPECT_FALSE(std::filesystem::exists(folder / "GameDataSaved.json"));
+    store().LoadSavedData();
+    EXPECT_EQ(store().allData->levelList.size(), 1u);
+}
+
+TEST_F(GameProgressManagerTest, ADamagedFileIsKeptAsideAndTheGameStartsEmpty) {
+    for (const auto& bad : testing_support::BadFilesLike(kGolden)) {
+        SCOPED_TRACE(bad.name);
+        for (const auto& name : folder.FilesStartingWith("GameDataSaved.json.damaged-"))
+            std::filesystem::remove(folder / name);
+        TempFolder::Write(folder / "GameDataSaved.json", bad.bytes);
+        Forget();
+
+        store().LoadSavedData();
+        EXPECT_FALSE(store().operating);
+        ASSERT_NE(store().allData, nullptr);
+        EXPECT_TRUE(store().allData->levelList.empty());
+        auto aside = folder.FilesStartingWith("GameDataSaved.json.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(folder / aside[0]), bad.bytes);
+
+        store().AddNewPlayedData(Record(1, 1, 3, false, 1));
+        store().SavePlayedData();
+        Forget();
+        store().LoadSavedData();
+        EXPECT_EQ(store().allData->levelList.size(), 1u);
+    }
+}
+
+TEST_F(GameProgressManagerTest, RecordsOfTheWrongShapeMakeTheFileDamaged) {
+    const char* cases[] = {
+        R"({"levelList":[{"id":1.5,"cateId":1,"placedPieces":[],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":""}]})",
+        R"({"levelList":[{"id":1,"cateId":1,"placedPieces":[{"x":"1","y":1}],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":""}]})",
+        R"({"levelList":[{"id":1,"cateId":1,"placedPieces":[],"size":3,"rotate":0,"bigUrl":"","thumbnailUrl":""}]})",
+        R"({"levelList":[{"id":1,"cateId":1,"placedPieces":[],"size":3,"rotate":false,"bigUrl":""}]})",
+        R"({"levelList":[{"id":4294967296,"cateId":1,"placedPieces":[],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":""}]})",
+        R"({"levelList":[{"id":1,"cateId":1,"placedPieces":[{"x":1e300,"y":1}],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":""}]})",
+        R"({"levelList":[null]})",
+        R"({"records":[]})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(jigsaw::GameProgressData::FromJson(text));
+    }
+    EXPECT_TRUE(jigsaw::GameProgressData::FromJson(R"({"levelList":[]})"));
+}
+
+TEST_F(GameProgressManagerTest, AWriteErrorIsSurvivedAndTheFlagCleared) {
+    store().LoadSavedData();
+    store().AddNewPlayedData(Record(1, 1, 3, false, 2));
+    // A folder standing where the file belongs makes the replacement fail.
+    std::filesystem::create_directories(folder / "GameDataSaved.json" / "in-the-way");
+    store().SavePlayedData();
+    EXPECT_FALSE(store().operating);
+    std::filesystem::remove_all(folder / "GameDataSaved.json");
+    store().SavePlayedData();
+    Forget();
+    store().LoadSavedData();
+    EXPECT_EQ(store().allData->levelList.size(), 1u);
+}
+
+TEST_F(GameProgressManagerTest, AddressesThatAreNotUtf8DoNotStopTheSave) {
+    store().LoadSavedData();
+    auto record = Record(1, 1, 3, false, 1);
+    record->bigUrl = "pic\xC3(.jpg";
+    store().AddNewPlayedData(record);
+    store().SavePlayedData();
+    Forget();
+    store().LoadSavedData();
+    ASSERT_EQ(store().allData->levelList.size(), 1u);
+    EXPECT_EQ(store().allData->levelList[0]->bigUrl, "pic\xEF\xBF\xBD(.jpg");
+    EXPECT_EQ(store().allData->levelList[0]->placedPieces.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "Catalogue.h"
+
+#include <cstdio>
+
+namespace mediagen {
+
+namespace {
+
+struct Regular {
+    Category category;
+    Composer composer;
+};
+
+const std::vector<Regular>& Regulars() {
+    static const std::vector<Regular> list = {
+        {{"Nature", 1, 12}, ComposeNature},
+        {{"Food", 2, 12}, ComposeFood},
+        {{"Abstract", 7, 12}, ComposeAbstract},
+    };
+    return list;
+}
+
+uint64_t SeedOf(const std::string& name, int id) {
+    uint64_t h = 1469598103934665603ull;
+    for (char ch : name) h = (h ^ static_cast<uint8_t>(ch)) * 1099511628211ull;
+    return h ^ (static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ull);
+}
+
+}  // namespace
+
+const std::vector<Category>& Catalogue() {
+    static const std::vector<Category> list = [] {
+        std::vector<Category> all = {{"Mystery", -2, 12}, {"Daily", -1, 31}};
+        for (const Regular& r : Regulars()) all.push_back(r.category);
+        return all;
+    }();
+    return list;
+}
+
+void RenderPicture(Canvas& canvas, const Category& category, int id) {
+    Rng rng(SeedOf(category.name, id));
+    const auto& regulars = Regulars();
+    int n = static_cast<int>(regulars.size());
+    for (const Regular& r : regulars)
+        if (r.category.value == category.value) return r.composer(canvas, rng, id);
+    // The two special categories borrow the regular composers with their own seeds: the daily
+    // pictures walk through the categories day by day, the mystery ones in a different stride.
+    if (category.value == -1) return regulars[id % n].composer(canvas, rng, id / n + 1);
+    regulars[(id * 5 + 2) % n].composer(canvas, rng, id + 2);
+}
+
+std::string PictureFile(const Category& category, int id, bool thumbnail) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d.jpg", id);
+    return std::string(thumbnail ? "thumbnails/" : "pictures/") + category.name + "/" + name;
+}
+
+}  // namespace mediagen

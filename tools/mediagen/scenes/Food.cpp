@@ -1,0 +1,268 @@
+// Food seen from above or on the table: pizza, doughnuts, fruit and layered cakes.
+#include <cmath>
+
+#include "Composers.h"
+#include "SceneKit.h"
+
+namespace mediagen {
+
+namespace {
+
+void WoodTable(Canvas& c, Rng& rng, Color wood) {
+    Noise grain(rng.Fork()), knots(rng.Fork());
+    float plank = rng.Range(150, 210);
+    c.Fill([=](float x, float y) {
+        int row = static_cast<int>(std::floor(y / plank));
+        float shift = row * 131.0f;
+        float g = grain.Fbm((x + shift) / 300, y / 12 + row * 7, 5);
+        float rings = std::sin((x + shift) / 18 + g * 6) * 0.5f + 0.5f;
+        float tone = 0.85f + 0.1f * grain.Value(row * 3.7f, 1.5f);
+        float seam = Smooth(0, 3, std::fmod(y, plank)) * Smooth(0, 3, plank - std::fmod(y, plank));
+        return wood * (tone * (0.82f + 0.2f * rings + 0.08f * g) * (0.55f + 0.45f * seam));
+    });
+}
+
+void Tablecloth(Canvas& c, Rng& rng, Color a, Color b) {
+    Noise weave(rng.Fork());
+    float cell = rng.Range(60, 90);
+    c.Fill([=](float x, float y) {
+        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f, by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
+        Color col = Mix(Color{1, 1, 1} * 0.96f, a, 0.5f * (bx + by));
+        col = Mix(col, b, 0.15f * bx * by);
+        float thread = 0.05f * std::sin(x * 1.6f) * std::sin(y * 1.6f) + 0.06f * weave.Fbm(x / 50, y / 50, 3);
+        return col * (1 + thread);
+    });
+}
+
+void Pizza(Canvas& c, Rng& rng) {
+    WoodTable(c, rng, Vary(rng, Color::Hex(0xB07A48)));
+    float cx = 512 + rng.Range(-30, 30), cy = 512 + rng.Range(-30, 30), r = rng.Range(380, 420);
+    Path board;
+    board.AddCircle(cx, cy, r + 40);
+    c.Shadow(board, 16, 20, 50, 0.5f);
+    c.Fill(board, Textured(Color::Hex(0xD2A26A), rng.Fork(), 0.12f, 40));
+    Path crust;
+    crust.AddCircle(cx, cy, r);
+    c.Fill(crust, Textured(Radial(cx, cy, r, {{0.85f, Color::Hex(0xE9B86A)}, {1, Color::Hex(0xB8732E)}}), rng.Fork(), 0.2f, 14));
+    Path sauce;
+    sauce.AddCircle(cx, cy, r * 0.86f);
+    c.Fill(sauce, Textured(Color::Hex(0xC8371E), rng.Fork(), 0.18f, 20));
+    Noise melt(rng.Fork());
+    Path cheese;
+    for (int i = 0; i < 60; ++i) {
+        float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit()) * r * 0.78f;
+        cheese.AddEllipse(cx + std::cos(a) * d, cy + std::sin(a) * d, rng.Range(30, 60), rng.Range(22, 45), rng.Range(0, kPi));
+    }
+    c.Fill(cheese, [=](float x, float y) {
+        return Color::Hex(0xF6D77C) * (0.9f + 0.15f * melt.Fbm(x / 15, y / 15, 4));
+    }, 0.92f);
+    bool pepperoni = rng.Chance(0.7f);
+    for (int i = 0; i < 16; ++i) {
+        float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit()) * r * 0.72f;
+        float px = cx + std::cos(a) * d, py = cy + std::sin(a) * d;
+        Path top;
+        if (pepperoni) {
+            top.AddCircle(px, py, rng.Range(36, 46));
+            c.Shadow(top, 3, 4, 8, 0.35f);
+            c.Fill(top, Textured(Sphere(px, py, 46, Color::Hex(0xB02A20), 0.25f), rng.Fork(), 0.2f, 6));
+        } else {
+            top.AddEllipse(px, py, 26, 12, rng.Range(0, kPi));
+            c.Fill(top, Textured(Color::Hex(0x3F8A2C), rng.Fork(), 0.2f, 8));
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit()) * r * 0.7f;
+        Path olive;
+        float ox = cx + std::cos(a) * d, oy = cy + std::sin(a) * d;
+        olive.AddCircle(ox, oy, 14).AddCircle(ox, oy, 6, true);
+        c.Fill(olive, Color::Hex(0x2A2422));
+    }
+    // Slice cuts.
+    Path cuts;
+    float start = rng.Range(0, kPi);
+    for (int k = 0; k < 4; ++k) {
+        float a = start + k * kPi / 4;
+        cuts.AddStroke({{cx - std::cos(a) * r, cy - std::sin(a) * r}, {cx + std::cos(a) * r, cy + std::sin(a) * r}}, 5);
+    }
+    c.Fill(cuts, Color::Hex(0x8A4A20), 0.5f);
+    Path basil;
+    for (int i = 0; i < 5; ++i) basil.AddEllipse(rng.Range(60, 960), rng.Range(40, 140) + (i % 2) * 820, 30, 14, rng.Range(0, kPi));
+    c.Fill(basil, Textured(Color::Hex(0x2F7A2A), rng.Fork(), 0.2f, 10));
+}
+
+void Doughnuts(Canvas& c, Rng& rng) {
+    Tablecloth(c, rng, Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE25A6A), Color::Hex(0x4A8FD8), Color::Hex(0x52A86A)})),
+               Color::Hex(0x444444));
+    const std::vector<Color> icing = {Color::Hex(0xF48FB1), Color::Hex(0x6D4C41), Color::Hex(0xFFF3E0), Color::Hex(0x81D4FA),
+                                      Color::Hex(0xFFD54F), Color::Hex(0xCE93D8)};
+    const std::vector<Color> sprinkles = {Color::Hex(0xFFFFFF), Color::Hex(0xFF5252), Color::Hex(0xFFEB3B), Color::Hex(0x40C4FF),
+                                          Color::Hex(0x69F0AE), Color::Hex(0xE040FB)};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            float r = rng.Range(140, 160);
+            float x = 180 + col * 330 + rng.Range(-25, 25) + (row % 2) * 20, y = 180 + row * 330 + rng.Range(-25, 25);
+            Path ring;
+            ring.AddCircle(x, y, r).AddCircle(x, y, r * 0.33f, true);
+            c.Shadow(ring, 10, 14, 30, 0.45f);
+            c.Fill(ring, Textured(Sphere(x, y, r, Color::Hex(0xD9964A), 0.15f), rng.Fork(), 0.15f, 12));
+            Noise drip(rng.Fork());
+            std::vector<Vec2> edge;
+            for (int k = 0; k < 90; ++k) {
+                float a = k * 2 * kPi / 90;
+                float rr = r * (0.86f + 0.06f * drip.Fbm(a * 2, 0.5f, 3));
+                edge.push_back({x + std::cos(a) * rr, y + std::sin(a) * rr});
+            }
+            Path top;
+            top.AddPolygon(edge).AddCircle(x, y, r * 0.42f, true);
+            Color ic = Vary(rng, rng.Pick(icing), 0.05f);
+            c.Fill(top, Textured(Sphere(x, y, r, ic, 0.6f), rng.Fork(), 0.06f, 20));
+            for (int s = 0; s < 40; ++s) {
+                float a = rng.Range(0, 2 * kPi), d = rng.Range(r * 0.5f, r * 0.82f), t = rng.Range(0, kPi);
+                Path sp;
+                float sx = x + std::cos(a) * d, sy = y + std::sin(a) * d;
+                sp.AddStroke({{sx - std::cos(t) * 8, sy - std::sin(t) * 8}, {sx + std::cos(t) * 8, sy + std::sin(t) * 8}}, 5);
+                c.Fill(sp, rng.Pick(sprinkles));
+            }
+        }
+}
+
+void Fruit(Canvas& c, Rng& rng) {
+    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x3B5A6E), Color::Hex(0x5C4A6E), Color::Hex(0x2F5D50)}));
+    Wallpaper(c, rng, wall, 610);
+    Path table = Below([](float) { return 600.0f; });
+    Color wood = Vary(rng, Color::Hex(0xA06A3C));
+    Noise grain(rng.Fork());
+    c.Fill(table, [=](float x, float y) {
+        return wood * (0.8f + 0.15f * std::sin(x / 9 + grain.Fbm(x / 200, y / 30, 4) * 5) + 0.1f * (y - 600) / 424);
+    });
+    // Bowl.
+    Path bowl;
+    bowl.MoveTo(200, 640).CubicTo(220, 860, 800, 860, 824, 640).Close();
+    struct Item {
+        float x, y, r;
+        Color col;
+        int kind;  // 0 apple, 1 orange, 2 grape bunch, 3 lemon
+    };
+    std::vector<Item> items = {
+        {330, 560, 105, Color::Hex(0xC8202A), 0}, {530, 520, 115, Color::Hex(0xF08A1C), 1},
+        {720, 570, 100, Color::Hex(0x8CC63F), 0}, {430, 640, 95, Color::Hex(0xF4D03F), 3},
+        {640, 650, 95, Color::Hex(0xE0402A), 0},  {260, 680, 70, Color::Hex(0x6A2C70), 2},
+    };
+    for (Item& it : items) it.col = Vary(rng, it.col, 0.06f);
+    for (const Item& it : items) {
+        Path body;
+        if (it.kind == 3) body.AddEllipse(it.x, it.y, it.r * 1.25f, it.r * 0.9f, rng.Range(-0.3f, 0.3f));
+        else if (it.kind == 2) {
+            for (int g = 0; g < 14; ++g) body.AddCircle(it.x + rng.Range(-55, 55), it.y + rng.Range(-40, 60), 30);
+        } else body.AddCircle(it.x, it.y, it.r);
+        c.Shadow(body, 8, 12, 24, 0.4f);
+        c.Fill(body, Textured(Sphere(it.x, it.y, it.r * 1.1f, it.col, it.kind == 1 ? 0.25f : 0.6f), rng.Fork(), it.kind == 1 ? 0.14f : 0.07f,
+                              it.kind == 1 ? 4 : 20));
+        if (it.kind == 0) {
+            Path stem;
+            stem.AddStroke({{it.x, it.y - it.r * 0.8f}, {it.x + 8, it.y - it.r * 1.15f}}, 9);
+            c.Fill(stem, Color::Hex(0x5A3A1E));
+            Path leaf;
+            leaf.AddEllipse(it.x + 34, it.y - it.r * 1.05f, 30, 12, -0.5f);
+            c.Fill(leaf, Textured(Color::Hex(0x3C8A2E), rng.Fork(), 0.15f, 8));
+        }
+    }
+    c.Shadow(bowl, 10, 20, 40, 0.5f);
+    Color glaze = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8E2D0), Color::Hex(0x2F6FA8), Color::Hex(0xC85A3A)}));
+    c.Fill(bowl, Textured(Lit([=](float, float) { return glaze; }, 200, 640, 824, 820), rng.Fork(), 0.06f, 40));
+    Path rimLine;
+    rimLine.AddStroke({{200, 640}, {824, 640}}, 12);
+    c.Fill(rimLine, glaze * 1.15f);
+    // Pattern on the bowl.
+    Path dots;
+    for (int k = 0; k < 9; ++k) dots.AddCircle(260 + k * 63, 700 + 20 * std::sin(k * 0.7f), 12);
+    c.Fill(dots, glaze * 0.6f, 0.8f);
+    // A loose fruit on the table.
+    float lx = rng.Range(800, 900), ly = 880;
+    Path loose;
+    loose.AddCircle(lx, ly, 80);
+    c.Shadow(loose, 10, 14, 20, 0.45f);
+    c.Fill(loose, Textured(Sphere(lx, ly, 88, Color::Hex(0xD02A3A), 0.6f), rng.Fork(), 0.06f, 20));
+    for (int i = 0; i < 8; ++i) {
+        Path berry;
+        float bx = rng.Range(60, 600), by = rng.Range(880, 990);
+        berry.MoveTo(bx, by + 30).CubicTo(bx - 34, by, bx - 20, by - 26, bx, by - 22).CubicTo(bx + 20, by - 26, bx + 34, by, bx, by + 30).Close();
+        c.Shadow(berry, 4, 6, 10, 0.4f);
+        c.Fill(berry, Sphere(bx, by, 34, Color::Hex(0xE02030), 0.5f));
+        Path seeds;
+        for (int s = 0; s < 8; ++s) seeds.AddCircle(bx + rng.Range(-16, 16), by + rng.Range(-14, 18), 1.8f);
+        c.Fill(seeds, Color::Hex(0xF8E080));
+        Path cap;
+        cap.AddStar(bx, by - 22, 18, 6, 5, -kPi / 2);
+        c.Fill(cap, Color::Hex(0x3A8A2A));
+    }
+}
+
+void Cake(Canvas& c, Rng& rng) {
+    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF6D5DA), Color::Hex(0xD8ECF4), Color::Hex(0xF4E6C8)}));
+    Tablecloth(c, rng, Color::Hex(0xE8A0A8), Color::Hex(0x884050));
+    Wallpaper(c, rng, wall, 640);
+    // Stand.
+    Path stand;
+    stand.AddEllipse(512, 800, 330, 50).AddRect(480, 800, 64, 150).AddEllipse(512, 950, 150, 30);
+    c.Shadow(stand, 10, 16, 40, 0.4f);
+    c.Fill(stand, Lit([](float, float) { return Color::Hex(0xF2F2F4); }, 200, 0, 820, 0, 1.1f, 0.75f));
+    int layers = rng.Int(2, 3);
+    float top = 800 - layers * 140;
+    const std::vector<Color> sponge = {Color::Hex(0xF3D9A4), Color::Hex(0x6B3A26), Color::Hex(0xF8B4C0)};
+    Color cream = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xFFF4E8), Color::Hex(0xFFD1DC), Color::Hex(0xD7F0E0)}), 0.03f);
+    Path body;
+    body.AddRect(212, top, 600, 800 - top).AddEllipse(512, 800, 300, 40).AddEllipse(512, top, 300, 40);
+    c.Shadow(body, 10, 10, 30, 0.35f);
+    c.Fill(body, Textured(Lit([=](float, float) { return cream; }, 212, 0, 812, 0, 1.1f, 0.8f), rng.Fork(), 0.05f, 20));
+    for (int l = 0; l < layers; ++l) {
+        Path layer;
+        float y = top + 40 + l * 140;
+        layer.AddRect(212, y, 600, 60);
+        c.Fill(layer, Textured(Lit([c = sponge[(l + layers) % sponge.size()]](float, float) { return c; }, 212, 0, 812, 0), rng.Fork(), 0.2f, 6));
+    }
+    Path topCream;
+    topCream.AddEllipse(512, top, 300, 40);
+    c.Fill(topCream, Textured(cream * 1.05f, rng.Fork(), 0.05f, 20));
+    // Piped drips and rosettes with strawberries.
+    Path drips;
+    for (int k = 0; k < 16; ++k) {
+        float x = 230 + k * 37.0f;
+        drips.AddRoundRect(x, top, 24, rng.Range(40, 110), 12);
+    }
+    Color glaze = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x5A2E1A), Color::Hex(0xE0446A), Color::Hex(0xF2F2F2)}), 0.04f);
+    c.Fill(drips, Lit([=](float, float) { return glaze; }, 212, 0, 812, 0, 1.2f, 0.8f));
+    Path glazeTop;
+    glazeTop.AddEllipse(512, top, 300, 40);
+    c.Fill(glazeTop, Radial(460, top - 10, 320, {{0, glaze * 1.3f}, {1, glaze * 0.9f}}));
+    for (int k = 0; k < 7; ++k) {
+        float a = kPi * (0.08f + 0.84f * k / 6.0f);
+        float x = 512 - std::cos(a) * 250, y = top - std::sin(a) * 20 - 10;
+        Path rose;
+        rose.AddStar(x, y, 30, 22, 8, 0.2f);
+        c.Fill(rose, Sphere(x, y - 6, 30, cream, 0.3f));
+        Path berry;
+        berry.MoveTo(x, y - 10).CubicTo(x - 30, y - 30, x - 20, y - 70, x, y - 64).CubicTo(x + 20, y - 70, x + 30, y - 30, x, y - 10).Close();
+        c.Fill(berry, Sphere(x, y - 40, 34, Color::Hex(0xD81E3A), 0.6f));
+    }
+    // Sprinkled confetti on the cloth.
+    for (int i = 0; i < 40; ++i) {
+        Path d;
+        d.AddCircle(rng.Range(0, kDesign), rng.Range(880, 1020), rng.Range(3, 6));
+        c.Fill(d, Color::Hsv(rng.Unit(), 0.6f, 1));
+    }
+}
+
+}  // namespace
+
+void ComposeFood(Canvas& c, Rng& rng, int variant) {
+    switch (variant % 4) {
+        case 0: Pizza(c, rng); break;
+        case 1: Doughnuts(c, rng); break;
+        case 2: Fruit(c, rng); break;
+        default: Cake(c, rng); break;
+    }
+    Finish(c, rng, 0.2f);
+}
+
+}  // namespace mediagen

@@ -1,0 +1,31 @@
+#pragma once
+// Building blocks shared by the composers: skies, clouds, ridgelines, grass, finishing grain.
+#include <functional>
+#include <vector>
+
+#include "../core/Canvas.h"
+#include "../core/Paints.h"
+#include "../core/Rng.h"
+
+namespace mediagen {
+
+constexpr float kPi = 3.14159265358979f;
+
+/// The region below a ridge y = ridge(x) down to the bottom edge (hills, seas, rooftops).
+Path Below(const std::function<float(float x)>& ridge, float bottom = kDesign + 4);
+/// A sky gradient from zenith to horizon with drifting haze.
+void Sky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t seed);
+/// A patterned wall (diamonds, stripes or small flowers) from the top down to `bottom`.
+void Wallpaper(Canvas& canvas, Rng& rng, Color base, float bottom);
+/// Puffy clouds scattered across a band of the sky.
+void Clouds(Canvas& canvas, Rng& rng, float top, float bottom, int count, Color light, Color shade);
+/// A pine tree standing on (x, y).
+Path Pine(float x, float y, float height, float width);
+/// Grass blades over a band, in shades around the given colour.
+void Grass(Canvas& canvas, Rng& rng, float top, float bottom, Color color, int blades);
+/// Last touch for every picture: gentle grain and vignette, so that no area is flat.
+void Finish(Canvas& canvas, Rng& rng, float vignette = 0.25f);
+/// A palette colour drifted slightly in hue and brightness.
+Color Vary(Rng& rng, Color c, float amount = 0.08f);
+
+}  // namespace mediagen

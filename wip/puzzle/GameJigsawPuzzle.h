@@ -1,0 +1,43 @@
+#pragma once
+// The game's puzzle component: stacks handled pieces above the others, lights placed pieces up
+// with their placed neighbours, plays the placing sound, and ends a solved puzzle with a zoom and
+// the JIGSAW_SOLOVED event.
+#include <functional>
+#include <list>
+#include <string_view>
+
+#include "engine/math/AnimationCurve.h"
+#include "puzzle/JigsawPuzzle.h"
+
+namespace jigsaw {
+
+class GameJigsawPuzzle : public JigsawPuzzle {
+public:
+    /// Easing of the solved zoom: tween progress 0..1 to eased progress.
+    engine::AnimationCurve jump;
+    /// Pieces recently picked up, oldest first.
+    std::list<engine::GameObject*> activeSortList;
+    /// Plays a named sound clip; wired by the scene to the game's audio.
+    std::function<void(std::string_view)> playSound;
+
+    bool solved() const { return _solved; }
+    int moves() const { return _moves; }
+    float time() const { return _time; }
+
+    void Reset() override;
+    void PuzzleStart() override { _solved = false; }
+    void ActivatePiece(engine::GameObject* piece) override;
+    void DeactivatePiece(engine::GameObject*) override {}
+    void PiecePlaced(engine::GameObject* piece, bool isPreset) override;
+    void PuzzleSolved(int moves, float time) override;
+    engine::GameObject* ScatterPiece(engine::GameObject*) override { return nullptr; }
+
+private:
+    void LightUp(engine::GameObject* piece, float delay);
+
+    bool _solved = false;
+    int _moves = 0;
+    float _time = 0;
+};
+
+}  // namespace jigsaw

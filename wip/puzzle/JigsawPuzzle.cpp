@@ -1,0 +1,240 @@
+#include "puzzle/JigsawPuzzle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/render/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveFactory.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/GameCamera.h"
+#include "puzzle/GameOperatorByBoxCollider.h"
+#include "puzzle/JigsawMain.h"
+#include "puzzle/PieceListView.h"
+#include "puzzle/PiecesContainer.h"
+
+namespace jigsaw {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+std::int64_t JigsawPuzzle::SystemTicks() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+engine::Vector2 JigsawPuzzle::size() const {
+    const float n = levelData != nullptr ? static_cast<float>(levelData->size) : 0.0f;
+    return {n, n};
+}
+
+void JigsawPuzzle::Start() {
+    if (main == nullptr) return;
+    main->GetBasePieces();
+    if (main->GetBase(topLeftPiece) == nullptr) topLeftPiece = "11";
+    if (levelData != nullptr) SetJigsaw();
+}
+
+void JigsawPuzzle::Update() {
+    if (checkSize == engine::Vector2(0, 0)) return;
+    TryReCut();
+    if (puzzleMode == 1 && GameOperatorByBoxCollider::Instance()->UpdateEvent()) ReportSolved();
+}
+
+void JigsawPuzzle::ReportSolved() {
+    GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
+    const std::int64_t elapsed = ticks() - puzzleTicks;
+    PuzzleSolved(op->puzzleMoves, static_cast<float>(elapsed / 1000));
+    ++puzzleMode;
+}
+
+void JigsawPuzzle::Restart() {
+    restarting = true;
+    TryReCut();
+}
+
+void JigsawPuzzle::TryReCut() {
+    if (size() == checkSize && topLeftPiece == checkTopLeftPiece && !restarting) return;
+    restarting = false;
+    GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
+    if (op != nullptr && op->activePiece != nullptr) {
+        DeactivatePiece(op->activePiece);
+        op->activePiece = nullptr;
+    }
+    SetJigsaw();
+}
+
+void JigsawPuzzle::SetJigsaw() {
+    checkSize = size();
+    checkTopLeftPiece = topLeftPiece;
+    SetSample();
+    SetPieces(false);
+    SetPlane();
+    GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
+    op->puzzlePlane = puzzlePlane;
+    if (rotate()) piecesContainer->RotatePieces();
+    piecesContainer->ScatterPieces(true);
+    piecesContainer->PushPieceToUI(false, 0.3f);
+    op->puzzleMoves = 0;
+    puzzleTicks = ticks();
+    restarting = false;
+    PuzzleStart();
+    puzzleMode = 1;
+}
+
+void JigsawPuzzle::SetSample() {
+    if (sampleImage != nullptr) engine::Object::Destroy(sampleImage);
+    Transform* node = transform();
+    sampleImage = engine::PrimitiveFactory::CreateCube("sampleImage");
+    Transform* t = sampleImage->transform();
+    t->SetParent(node, false);
+    t->SetLocalScale({1.0f, 1.0f, 0.0001f});
+    t->SetRotation(node->rotation());
+    t->SetPosition(node->position() - 0.2f * node->forward());
+
+    const bool mystery = levelData != nullptr && levelData->cateId == -2;
+    auto* renderer = sampleImage->GetComponent<engine::MeshRenderer>();
+    const auto& source = mystery ? main->sampleImageColored : main->sampleImage;
+    if (renderer != nullptr && source != nullptr) {
+        auto material = std::make_shared<engine::Material>(*source);
+        material->SetMainTexture(image);
+        material->SetMainTextureOffset({0.0f, 0.0f});
+        renderer->SetMaterial(material);
+    }
+    sampleImage->SetActive(false);
+    sampleImage->SetLayer(engine::LayerMask::NameToLayer("NoLight"));
+    if (mystery) {
+        GameObject* mask = engine::Object::Instantiate(sampleImage, t);
+        mask->SetName("sampleImageMask");
+        mask->transform()->SetLocalPosition(Vector3::zero());
+        mask->transform()->SetLocalScale(Vector3::one());
+        if (auto* maskRenderer = mask->GetComponent<engine::MeshRenderer>(); maskRenderer != nullptr)
+            maskRenderer->SetMaterial(main->sampleImageMask);
+        mask->SetActive(true);
+    }
+}
+
+void JigsawPuzzle::CreateContainers() {
+    Transform* node = transform();
+    for (GameObject* container : {piecesContainer->gameObject(), puzzleContainer, pieceCache}) {
+        if (container == nullptr) continue;
+        Transform* t = container->transform();
+        t->SetParent(node, true);
+        t->SetRotation(node->rotation());
+        t->SetLocalScale(node->localScale());
+        t->SetPosition(node->position());
+    }
+}
+
+void JigsawPuzzle::SetPieces(bool) {
+    CreateContainers();
+    piecesContainer->Init(image, levelData);
+}
+
+void JigsawPuzzle::SetPlane() {
+    Transform* node = transform();
+    if (puzzlePlane == nullptr) puzzlePlane = engine::PrimitiveFactory::CreateCube("puzzlePlane");
+    Transform* t = puzzlePlane->transform();
+    t->SetParent(node, true);
+    t->SetRotation(node->rotation());
+    t->SetLocalScale({10.0f, 10.0f, 0.0001f});
+    t->SetPosition(node->position() + node->forward() * (node->localScale().z * 0.5f + 0.0004f));
+    puzzlePlane->SetLayer(main->layerMask);
+    if (auto* renderer = puzzlePlane->GetComponent<engine::MeshRenderer>(); renderer != nullptr)
+        engine::Object::DestroyImmediate(renderer);
+}
+
+void JigsawPuzzle::RecordPlacedPiece(GameObject* piece) {
+    if (levelData == nullptr) return;
+    const auto found = piecesContainer->piecePositions.find(piece->name());
+    if (found != piecesContainer->piecePositions.end()) levelData->RecordPlacedPiece(found->second);
+}
+
+std::vector<GameObject*> JigsawPuzzle::GetPlacedNeighbor(GameObject* piece) const {
+    std::vector<GameObject*> neighbours;
+    const auto& positions = piecesContainer->piecePositions;
+    const auto own = positions.find(piece->name());
+    if (own == positions.end() || puzzleContainer == nullptr) return neighbours;
+    const GridPosition p = own->second;
+    Transform* placed = puzzleContainer->transform();
+    for (int i = 0; i < placed->childCount(); ++i) {
+        GameObject* other = placed->GetChild(i)->gameObject();
+        const auto found = positions.find(other->name());
+        if (found == positions.end()) continue;
+        const GridPosition q = found->second;
+        if (q == p) continue;
+        if ((q.x == p.x && std::abs(q.y - p.y) == 1.0f) || (q.y == p.y && std::abs(q.x - p.x) == 1.0f))
+            neighbours.push_back(other);
+    }
+    return neighbours;
+}
+
+void JigsawPuzzle::OnHintClick() {
+    if (piecesContainer == nullptr) return;
+    if (GameCamera* camera = GameCamera::Instance()) camera->Reset();
+    Transform* node = piecesContainer->transform();
+    GameObject* piece = nullptr;
+    if (node->childCount() > 0) {
+        piece = node->GetChild(0)->gameObject();
+    } else if (piecesContainer->listView != nullptr) {
+        piece = piecesContainer->listView->HintOne();
+    }
+    if (piece != nullptr) DoHint(piece);
+}
+
+void JigsawPuzzle::DoHint(GameObject* piece) {
+    GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
+    // The edge filter may have hidden the first loose piece; a hinted piece must show, or it
+    // would sit in place unseen for good (the filter only restores loose pieces).
+    piece->SetActive(true);
+    op->activePiece = piece;
+    op->PutToCorrectPos(true, false);
+    PiecePlaced(piece, false);
+    if (op->puzzleProgress() >= 100.0f) ReportSolved();
+}
+
+void JigsawPuzzle::OnPreviewClick() {
+    if (sampleImage != nullptr) sampleImage->SetActive(!sampleImage->activeSelf());
+}
+
+bool JigsawPuzzle::IsPreviewing() const { return sampleImage != nullptr && sampleImage->activeSelf(); }
+
+void JigsawPuzzle::OnClearClick() {
+    if (piecesContainer == nullptr) return;
+    Transform* node = piecesContainer->transform();
+    for (int i = 0; i < node->childCount(); ++i) {
+        Transform* child = node->GetChild(i);
+        const auto found = piecesContainer->originScatterPosition.find(child->gameObject()->name());
+        if (found != piecesContainer->originScatterPosition.end()) engine::Tweens::Move(child, found->second, 0.2f);
+    }
+}
+
+bool JigsawPuzzle::OnlyShowEdge() {
+    const bool hide = !IsOnlyEdge;
+    const float n = size().x;
+    Transform* node = piecesContainer->transform();
+    for (int i = 0; i < node->childCount(); ++i) {
+        GameObject* child = node->GetChild(i)->gameObject();
+        const auto found = piecesContainer->piecePositions.find(child->name());
+        if (found == piecesContainer->piecePositions.end()) continue;
+        const GridPosition p = found->second;
+        if (p.x != 1 && p.y != 1 && p.x != n && p.y != n) child->SetActive(!hide);
+    }
+    if (piecesContainer->listView != nullptr) piecesContainer->listView->OnlyShowEdge(hide);
+    IsOnlyEdge = !IsOnlyEdge;
+    return IsOnlyEdge;
+}
+
+void JigsawPuzzle::OnOutsidePiece() { piecesContainer->PopPieceByUI(); }
+
+void JigsawPuzzle::OnInsidePieceClick() { piecesContainer->PushPieceToUI(true, 0.8f); }
+
+void JigsawPuzzle::Reset() {
+    GameOperatorByBoxCollider::Instance()->Reset();
+    piecesContainer->Clear();
+}
+
+}  // namespace jigsaw

@@ -1,0 +1,151 @@
+#include "puzzle/PieceListView.h"
+
+#include <numeric>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/GameCamera.h"
+#include "puzzle/Piece.h"
+#include "puzzle/PiecesContainer.h"
+#include "puzzle/TrayRules.h"
+
+namespace jigsaw {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+Piece* PieceOf(Transform* slot) { return slot->gameObject()->GetComponentInChildren<Piece>(true); }
+
+}  // namespace
+
+Vector3 PieceListView::PointerWorldPoint() {
+    const Vector3 screen = engine::Input::touchCount() > 0 ? Vector3(engine::Input::GetTouch(0).position)
+                                                           : engine::Input::mousePosition();
+    GameCamera* camera = GameCamera::Instance();
+    if (camera == nullptr || camera->uiCamera() == nullptr) return screen;
+    return camera->uiCamera()->ScreenToWorldPoint(screen);
+}
+
+int PieceListView::slotCount() const { return content != nullptr ? content->transform()->childCount() : 0; }
+
+GameObject* PieceListView::NewSlot(int index) {
+    GameObject* slot = engine::Object::Instantiate(itemTemplate, content->transform());
+    slot->SetActive(true);
+    slot->transform()->SetSiblingIndex(index);
+    return slot;
+}
+
+void PieceListView::Push(Piece* g, bool useAnim, float time) {
+    if (g == nullptr || content == nullptr || itemTemplate == nullptr) return;
+    const float x = PointerWorldPoint().x;
+    Transform* row = content->transform();
+    std::vector<SlotExtent> slots;
+    slots.reserve(static_cast<size_t>(row->childCount()));
+    for (int i = 0; i < row->childCount(); ++i) {
+        Transform* slot = row->GetChild(i);
+        const auto* rect = dynamic_cast<engine::RectTransform*>(slot);
+        slots.push_back({slot->position().x, rect != nullptr ? rect->rect().width : 0.0f});
+    }
+    const int index = TrayRules::InsertionIndex(x, slots, static_cast<float>(engine::Screen::width()));
+    GameObject* slot = NewSlot(index);
+    g->PushToUI(slot->transform(), useAnim, time);
+}
+
+void PieceListView::Shuffle() {
+    if (content == nullptr) return;
+    Transform* row = content->transform();
+    const int n = row->childCount();
+    // A uniform permutation drawn without replacement; the slot at position i at that moment
+    // moves to p[i].
+    std::vector<int> pool(static_cast<size_t>(n));
+    std::iota(pool.begin(), pool.end(), 0);
+    std::vector<int> p;
+    p.reserve(pool.size());
+    while (!pool.empty()) {
+        const int k = engine::Random::Range(0, static_cast<int>(pool.size()));
+        p.push_back(pool[static_cast<size_t>(k)]);
+        pool.erase(pool.begin() + k);
+    }
+    for (int i = 0; i < n; ++i) row->GetChild(i)->SetSiblingIndex(p[static_cast<size_t>(i)]);
+}
+
+void PieceListView::PopAll() {
+    if (content == nullptr) return;
+    Transform* row = content->transform();
+    std::vector<GameObject*> emptied;
+    for (int i = 0; i < row->childCount(); ++i) {
+        Transform* slot = row->GetChild(i);
+        if (Piece* piece = PieceOf(slot)) {
+            piece->PopByUI({0.0f, -1.0f, 0.0f});
+            emptied.push_back(slot->gameObject());
+        }
+    }
+    for (GameObject* slot : emptied) engine::Object::Destroy(slot);
+}
+
+GameObject* PieceListView::HintOne() {
+    const int n = slotCount();
+    if (n == 0) return nullptr;
+    Transform* slot = content->transform()->GetChild(engine::Random::Range(0, n));
+    Piece* piece = PieceOf(slot);
+    if (piece == nullptr) return nullptr;
+    piece->PopByUI(piece->transform()->position());
+    engine::Object::Destroy(slot->gameObject());
+    return piece->gameObject();
+}
+
+void PieceListView::OnlyShowEdge(bool isHidden) {
+    if (content == nullptr) return;
+    PiecesContainer* container = PiecesContainer::Instance();
+    if (isHidden) {
+        hiddenPieceList.clear();
+        const float n = container != nullptr ? container->size().x : 0.0f;
+        Transform* row = content->transform();
+        std::vector<GameObject*> emptied;
+        for (int i = 0; i < row->childCount(); ++i) {
+            Transform* slot = row->GetChild(i);
+            Piece* piece = PieceOf(slot);
+            if (piece == nullptr || container == nullptr) continue;
+            const auto found = container->piecePositions.find(piece->gameObject()->name());
+            if (found == container->piecePositions.end()) continue;
+            const GridPosition p = found->second;
+            if (p.x == 1 || p.y == 1 || p.x == n || p.y == n) continue;
+            piece->gameObject()->SetActive(false);
+            piece->PopByUI(piece->transform()->position());
+            hiddenPieceList[i] = piece;
+            emptied.push_back(slot->gameObject());
+        }
+        for (GameObject* slot : emptied) engine::Object::Destroy(slot);
+        return;
+    }
+    if (hiddenPieceList.empty()) return;
+    // Ascending old indices, so an unchanged strip gets its former order back.
+    for (const auto& [index, piece] : hiddenPieceList) {
+        GameObject* slot = engine::Object::Instantiate(itemTemplate, content->transform());
+        slot->SetActive(true);
+        piece->gameObject()->SetActive(true);
+        piece->PushToUI(slot->transform(), false, 0.3f);
+        slot->transform()->SetSiblingIndex(index);
+    }
+    hiddenPieceList.clear();
+}
+
+void PieceListView::OnPointerEnter(engine::PointerEventData& eventData) {
+    if (onPointerEnter.HasListeners()) onPointerEnter.Invoke(eventData);
+}
+
+void PieceListView::OnPointerExit(engine::PointerEventData& eventData) {
+    if (onPointerExit.HasListeners()) onPointerExit.Invoke(eventData);
+}
+
+}  // namespace jigsaw

@@ -1,0 +1,54 @@
+#pragma once
+// The piece tray: the horizontally scrolling strip at the bottom of the game screen that holds
+// the pieces not yet on the board, one slot per piece.
+#include <map>
+
+#include "core/MonoSingleton.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class ScrollRect;
+class LayoutGroup;
+struct PointerEventData;
+}  // namespace engine
+
+namespace jigsaw {
+
+class Piece;
+
+class PieceListView : public Core::MonoSingleton<PieceListView> {
+public:
+    engine::ScrollRect* scrollRect = nullptr;
+    /// The row that holds the slots, in display order.
+    engine::LayoutGroup* content = nullptr;
+    /// Slot template instanced for every piece pushed in.
+    engine::GameObject* itemTemplate = nullptr;
+    engine::Event<const engine::PointerEventData&> onPointerEnter;
+    engine::Event<const engine::PointerEventData&> onPointerExit;
+    /// Pieces taken out by the edge filter, by the slot index they had.
+    std::map<int, Piece*> hiddenPieceList;
+
+    /// Puts a piece into the strip at the pointer's place.
+    void Push(Piece* g, bool useAnim, float time);
+    /// Empties the strip onto the board (each piece at world (0, -1)).
+    void PopAll();
+    /// Takes one random piece out for a hint; null when the strip is empty.
+    engine::GameObject* HintOne();
+    /// True hides every non-edge piece of the strip, false brings them back where they were.
+    void OnlyShowEdge(bool isHidden);
+    /// Gives the slots a uniformly random order.
+    void Shuffle();
+    /// Slots in display order.
+    int slotCount() const;
+
+    void OnPointerEnter(const engine::PointerEventData& eventData);
+    void OnPointerExit(const engine::PointerEventData& eventData);
+
+    /// The pointer's world point through the interface camera.
+    static engine::Vector3 PointerWorldPoint();
+
+private:
+    engine::GameObject* NewSlot(int index);
+};
+
+}  // namespace jigsaw
