@@ -12,7 +12,7 @@
 
 namespace jigsaw {
 
-using engine::CanvasGroup;
+using engine::ui::CanvasGroup;
 using engine::Ease;
 using engine::Tweens;
 using engine::Vector3;
@@ -20,7 +20,7 @@ using engine::WeakRef;
 
 namespace {
 
-std::shared_ptr<engine::Tween> FadeGroup(CanvasGroup* group, float to, float duration) {
+std::shared_ptr<engine::Tweener<float>> FadeGroup(CanvasGroup* group, float to, float duration) {
     WeakRef<CanvasGroup> weak(group);
     return Tweens::To<float>([weak] { return weak ? weak->alpha() : 0.0f; },
                              [weak](float a) {
@@ -67,7 +67,7 @@ void Dialog::Show() {
 void Dialog::Show(Action onComplete) { Show(std::move(onComplete), 0); }
 
 void Dialog::Show(Action onComplete, float delay) {
-    if (auto* canvas = GetComponent<engine::Canvas>()) {
+    if (auto* canvas = GetComponent<engine::ui::Canvas>()) {
         const auto& cameras = engine::Camera::allCameras();
         // The interface camera is the second camera: the board's camera draws first.
         if (cameras.size() > 1) canvas->SetWorldCamera(cameras[1]);
@@ -75,7 +75,7 @@ void Dialog::Show(Action onComplete, float delay) {
     }
     dialogs().emplace_back(this);
     OpenSound();
-    if (engine::Image* bg = background.get()) bg->gameObject()->SetActive(true);
+    if (engine::ui::Image* bg = background.get()) bg->gameObject()->SetActive(true);
     ShowAppearance();
     if (delay > 0) {
         if (onComplete) {
@@ -147,9 +147,9 @@ void Dialog::OpenSound() { (void)isOpenSoundOn(); }
 void Dialog::CloseSound() { (void)isCloseSoundOn(); }
 
 void Dialog::FadeIn() {
-    engine::Image* bg = background.get();
+    engine::ui::Image* bg = background.get();
     if (bg == nullptr) return;
-    WeakRef<engine::Image> weak(bg);
+    WeakRef<engine::ui::Image> weak(bg);
     Tweens::To<float>([weak] { return weak ? weak->color().a : 0.0f; },
                       [weak](float a) {
                           if (!weak) return;

@@ -25,7 +25,7 @@ public:
 
     // Set in the template.
     /// The dimming layer behind the frame; made visible when the dialog is shown.
-    engine::WeakRef<engine::Image> background;
+    engine::WeakRef<engine::ui::Image> background;
     /// The visible frame: the node that is scaled or faded in.
     engine::WeakRef<engine::Transform> frameImage;
 

@@ -20,14 +20,14 @@ bool ScreenHelper::IsPad() {
 
 void ScreenHelper::HighlyAdapted(const engine::Component* component) {
     const float match = IsPad() ? 1.0f : 0.0f;
-    engine::CanvasScaler* scaler =
-        component != nullptr ? component->GetComponentInParent<engine::CanvasScaler>(true) : nullptr;
+    engine::ui::CanvasScaler* scaler =
+        component != nullptr ? component->GetComponentInParent<engine::ui::CanvasScaler>(true) : nullptr;
     if (scaler != nullptr) {
         scaler->SetMatchWidthOrHeight(match);
         return;
     }
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-        if (auto* rootScaler = root->GetComponent<engine::CanvasScaler>()) rootScaler->SetMatchWidthOrHeight(match);
+        if (auto* rootScaler = root->GetComponent<engine::ui::CanvasScaler>()) rootScaler->SetMatchWidthOrHeight(match);
     }
 }
 

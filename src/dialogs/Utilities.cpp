@@ -5,13 +5,13 @@
 
 namespace jigsaw {
 
-engine::Canvas* Utilities::GetCanvas(const engine::Transform* node) {
-    return node != nullptr ? node->GetComponentInParent<engine::Canvas>(true) : nullptr;
+engine::ui::Canvas* Utilities::GetCanvas(const engine::Transform* node) {
+    return node != nullptr ? node->GetComponentInParent<engine::ui::Canvas>(true) : nullptr;
 }
 
 engine::Camera* Utilities::GetCanvasCamera(const engine::Transform* node) {
-    const engine::Canvas* canvas = GetCanvas(node);
-    if (canvas == nullptr || canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay) return nullptr;
+    const engine::ui::Canvas* canvas = GetCanvas(node);
+    if (canvas == nullptr || canvas->renderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
     return canvas->worldCamera();
 }
 

@@ -1,10 +1,10 @@
 #include "engine/ui/Button.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

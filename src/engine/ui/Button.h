@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
@@ -18,4 +18,4 @@ protected:
     Button(const Button& other) : Selectable(other) {}
 };
 
-}  // namespace engine
+}  // namespace engine::ui

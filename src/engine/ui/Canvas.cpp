@@ -13,7 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 
@@ -45,12 +45,9 @@ Canvas::~Canvas() {
 
 const std::vector<Canvas*>& Canvas::allCanvases() { return Live(); }
 
-void Canvas::Awake() {
+void Canvas::OnEnable() {
     // A canvas lives on an interface rectangle; a plain transform becomes one.
     if (dynamic_cast<RectTransform*>(transform()) == nullptr) gameObject()->AddComponent<RectTransform>();
-}
-
-void Canvas::OnEnable() {
     Renderer::OnEnable();
     Live().push_back(this);
     placedScreen_ = {-1, -1};
@@ -300,4 +297,4 @@ void Canvas::Render(RenderBatcher& batcher) {
     batcher.SetRendererClip(clipRect());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -15,8 +15,11 @@
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+
+namespace engine::ui {
+
 class Graphic;
 class RectTransform;
 
@@ -82,7 +85,6 @@ public:
 protected:
     Canvas(const Canvas& other);
     ~Canvas() override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -107,4 +109,4 @@ private:
     std::vector<ScreenVertex> screenVertices_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
-namespace engine {
+namespace engine::ui {
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
@@ -28,4 +28,4 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const Transform* node) {
     return effect;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 // subtree ignore input (interactable) or let touches pass through it (blocksRaycasts).
 #include "engine/scene/MonoBehaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 class CanvasGroup : public MonoBehaviour {
 public:
@@ -22,7 +22,7 @@ public:
         bool interactable = true;
         bool blocksRaycasts = true;
     };
-    static Effect EffectOn(const class Transform* node);
+    static Effect EffectOn(const Transform* node);
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
 
@@ -30,4 +30,4 @@ private:
     float alpha_ = 1;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
-namespace engine {
+namespace engine::ui {
 
 float CanvasScaler::ScaleWithScreenSizeFactor(Vector2 screenSize, Vector2 reference, float match) {
     if (screenSize.x <= 0 || screenSize.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
@@ -29,4 +29,4 @@ void CanvasScaler::OnEnable() {
     if (auto* canvas = GetComponent<Canvas>()) canvas->UpdatePlacement();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

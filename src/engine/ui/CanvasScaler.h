@@ -5,7 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/MonoBehaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 class CanvasScaler : public MonoBehaviour {
 public:
@@ -35,4 +35,4 @@ private:
     float matchWidthOrHeight_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void ContentSizeFitter::OnEnable() {
     if (auto* rect = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rect);
@@ -19,4 +19,4 @@ void ContentSizeFitter::SetLayout(int axis) {
                                     fit == FitMode::MinSize ? sizes.min : sizes.preferred);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

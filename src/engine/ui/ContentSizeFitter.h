@@ -3,7 +3,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/ILayoutElement.h"
 
-namespace engine {
+namespace engine::ui {
 
 class ContentSizeFitter : public MonoBehaviour, public ILayoutController {
 public:
@@ -20,4 +20,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The notifications the event system delivers. A component takes one by deriving from its
 // interface; the event system looks for the handler on the hit object and then up its parents.
-namespace engine {
+namespace engine::ui {
 
 class PointerEventData;
 
@@ -62,4 +62,4 @@ public:
     virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

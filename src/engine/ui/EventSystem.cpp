@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 
@@ -339,4 +339,4 @@ void EventSystem::CancelPointer(PointerEventData& data) {
     ExitAll(data);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

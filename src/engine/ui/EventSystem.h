@@ -11,7 +11,7 @@
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/PointerEventData.h"
 
-namespace engine {
+namespace engine::ui {
 
 class EventSystem : public MonoBehaviour {
 public:
@@ -69,4 +69,4 @@ private:
     int processedFrame_ = -1;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

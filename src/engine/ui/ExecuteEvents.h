@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventHandlers.h"
 
-namespace engine {
+namespace engine::ui {
 
 class ExecuteEvents {
 public:
@@ -60,4 +60,4 @@ private:
     }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Graphic::Awake() {
     if (dynamic_cast<RectTransform*>(transform()) == nullptr) gameObject()->AddComponent<RectTransform>();
@@ -38,4 +38,4 @@ float Graphic::ScreenPixelsPerUnit() const {
     return ppu > 1e-6f ? ppu : 1.0f;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -11,11 +11,14 @@
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
-
 class Camera;
+class Texture2D;
+}  // namespace engine
+
+namespace engine::ui {
+
 class Canvas;
 class RectTransform;
-class Texture2D;
 
 class Graphic : public MonoBehaviour {
 public:
@@ -55,4 +58,4 @@ private:
     Color tint_ = Color::white();
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 GridSpec GridLayoutGroup::Spec() const {
     GridSpec s;
@@ -68,4 +68,4 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/ui/GridPlacement.h"
 #include "engine/ui/LayoutGroup.h"
 
-namespace engine {
+namespace engine::ui {
 
 class GridLayoutGroup : public LayoutGroup {
 public:
@@ -25,4 +25,4 @@ private:
     GridSpec Spec() const;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<GridCell> GridPlacement::Place(const GridSpec& spec, int count) {
     return cells;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 // and where that cell lies from the container's top-left corner.
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 
 struct GridSpec {
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
@@ -37,4 +37,4 @@ public:
     static std::vector<GridCell> Place(const GridSpec& spec, int count);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 LayoutAxis HorizontalOrVerticalLayoutGroup::AxisSettings(int axis) const {
     LayoutAxis a;
@@ -41,4 +41,4 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

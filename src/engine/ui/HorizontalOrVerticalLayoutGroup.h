@@ -3,7 +3,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LinearLayout.h"
 
-namespace engine {
+namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
@@ -40,4 +40,4 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

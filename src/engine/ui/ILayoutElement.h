@@ -3,7 +3,7 @@
 // one element may answer; the one of highest priority with a value set (not negative) wins.
 #include "engine/ui/LinearLayout.h"
 
-namespace engine {
+namespace engine::ui {
 
 class ILayoutElement {
 public:
@@ -26,4 +26,4 @@ public:
     virtual bool controlsSelf() const { return false; }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

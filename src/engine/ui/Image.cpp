@@ -4,7 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 // Canvas units per sprite pixel are 100 / pixelsPerUnit, as a reference canvas expects.
@@ -126,4 +126,4 @@ void Image::AddSliced(UIMesh& mesh, Rect rect) const {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

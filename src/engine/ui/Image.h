@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -46,4 +46,4 @@ private:
     float fillAmount_ = 1;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

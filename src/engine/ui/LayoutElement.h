@@ -3,7 +3,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/ILayoutElement.h"
 
-namespace engine {
+namespace engine::ui {
 
 class LayoutElement : public MonoBehaviour, public ILayoutElement {
 public:
@@ -23,4 +23,4 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LayoutElement>(*this); }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 std::vector<LayoutGroup*>& Live() {
@@ -98,4 +98,4 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     child.SetAnchoredPosition(anchored);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

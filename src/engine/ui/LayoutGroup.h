@@ -9,7 +9,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutTypes.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -57,4 +57,4 @@ private:
     std::uint64_t lastSignature_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 
@@ -105,4 +105,4 @@ void LayoutRebuilder::RebuildPending() {
 
 }
 
-}  // namespace engine
+}  // namespace engine::ui

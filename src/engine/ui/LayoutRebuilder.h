@@ -2,7 +2,7 @@
 // Runs layout passes: sizes are gathered children first, then applied parents first, the
 // horizontal axis before the vertical one (a width can change a wrapped text's height). Changes
 // mark the outermost affected group; marked layouts are rebuilt once before drawing.
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -17,4 +17,4 @@ public:
     static void RebuildPending();
 };
 
-}  // namespace engine
+}  // namespace engine::ui

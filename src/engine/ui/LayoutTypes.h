@@ -1,7 +1,7 @@
 #pragma once
 // Small value types shared by the layout components: padding and the nine alignment anchors.
 
-namespace engine {
+namespace engine::ui {
 
 /// Padding on each side of a container, in canvas units.
 struct RectOffset {
@@ -26,4 +26,4 @@ inline float AlignmentOnAxis(TextAnchor anchor, int axis) {
     return axis == 0 ? (index % 3) * 0.5f : (index / 3) * 0.5f;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

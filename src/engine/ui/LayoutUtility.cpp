@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     return element != nullptr && element->enabled() && element->ignoreLayout;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 // Reads the sizes an element asks for from all the layout answers on its game object.
 #include "engine/ui/LinearLayout.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -17,4 +17,4 @@ public:
     static bool IgnoresLayout(const RectTransform& rect);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

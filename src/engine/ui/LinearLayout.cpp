@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine::ui {
 
 LayoutSizes LinearLayout::EffectiveSizes(const LayoutAxis& axis, const LayoutChild& child) {
     LayoutSizes s = axis.controlSize ? child.sizes : LayoutSizes{child.current, child.current, 0};
@@ -87,4 +87,4 @@ std::vector<AxisSlot> LinearLayout::Place(const LayoutAxis& axis, const std::vec
     return slots;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 // so that it can be checked without any scene: the layout groups feed it their children's sizes.
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 
 /// How much room one child asks for along one axis.
 struct LayoutSizes {
@@ -53,4 +53,4 @@ public:
     static float StartOffset(const LayoutAxis& axis, float requiredWithoutPadding);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

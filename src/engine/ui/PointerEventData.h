@@ -7,9 +7,12 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
 class Camera;
 class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
+
 
 /// One hit of an interface ray cast.
 struct RaycastResult {
@@ -59,4 +62,4 @@ public:
     const Camera* enterEventCamera() const { return pointerCurrentRaycast.camera; }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 Texture2D* RawImage::mainTexture() const { return texture_ ? texture_.get() : Graphic::mainTexture(); }
 
@@ -18,4 +18,4 @@ void RawImage::PopulateMesh(UIMesh& mesh) {
     if (const RectTransform* rect = rectTransform()) mesh.AddQuad(rect->rect(), EffectiveUvRect(), VertexColor());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RawImage : public Graphic {
 public:
@@ -26,4 +26,4 @@ private:
     std::shared_ptr<Texture2D> texture_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

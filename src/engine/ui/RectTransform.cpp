@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace engine::ui {
 
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other),
@@ -183,4 +183,4 @@ void RectTransform::PlaceChildrenIfResized() {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -11,7 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform : public Transform {
 public:
@@ -90,4 +90,4 @@ private:
     std::uint64_t dimensionsVersion_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

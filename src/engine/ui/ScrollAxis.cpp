@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 // Below this the content is considered to cover the view; it keeps float noise from wobbling it.
@@ -88,4 +88,4 @@ float ScrollAxis::TrackVelocity(float velocity, float previous, float current, f
     return velocity + (frameVelocity - velocity) * t;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

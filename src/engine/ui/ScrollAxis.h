@@ -3,7 +3,7 @@
 // while dragged, the spring back after release and the inertia that carries a flick on. Pure
 // arithmetic over positions, so the feel can be checked frame by frame without a scene.
 
-namespace engine {
+namespace engine::ui {
 
 enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
@@ -38,4 +38,4 @@ public:
     static float TrackVelocity(float velocity, float previous, float current, float deltaTime);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

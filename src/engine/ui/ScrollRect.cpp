@@ -10,7 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : MonoBehaviour(other),
@@ -222,4 +222,4 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
     velocity_[axis] = 0;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -11,7 +11,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ScrollAxis.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -22,7 +22,7 @@ class ScrollRect : public MonoBehaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
-    using MovementType = engine::MovementType;
+    using MovementType = ui::MovementType;
 
     ScrollRect() = default;
 
@@ -99,4 +99,4 @@ private:
     bool hasLast_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

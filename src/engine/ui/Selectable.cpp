@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 
-namespace engine {
+namespace engine::ui {
 
 Selectable::Selectable(const Selectable& other)
     : MonoBehaviour(other),
@@ -103,4 +103,4 @@ void Selectable::OnPointerUp(PointerEventData&) {
     ApplyLook();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

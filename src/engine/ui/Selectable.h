@@ -7,7 +7,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 struct ColorBlock {
     Color normalColor = Color::white();
@@ -65,4 +65,4 @@ private:
     Vector3 restScale_ = Vector3::one();
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 Slider::Slider(const Slider& other)
     : Selectable(other),
@@ -149,4 +149,4 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     SetNormalizedValue(t);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Selectable.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -69,4 +69,4 @@ private:
     Vector2 offset_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 TextStyle Text::StyleFor(float pixelsPerUnit, float wrapWidth) const {
     TextStyle style;
@@ -55,4 +55,4 @@ LayoutSizes Text::LayoutSizesAlong(int axis) const {
     return {0, static_cast<float>(axis == 0 ? raster->width() : raster->height()) / ppu, -1};
 }
 
-}  // namespace engine
+}  // namespace engine::ui

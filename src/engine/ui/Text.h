@@ -11,7 +11,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutTypes.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Text : public Graphic, public ILayoutElement {
 public:
@@ -44,4 +44,4 @@ private:
     std::shared_ptr<Texture2D> texture_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

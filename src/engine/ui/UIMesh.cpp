@@ -1,6 +1,6 @@
 #include "engine/ui/UIMesh.h"
 
-namespace engine {
+namespace engine::ui {
 
 void UIMesh::AddQuad(Rect rect, Rect uv, Color32 color) {
     const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()},
@@ -16,4 +16,4 @@ void UIMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color
     for (int i : {0, 1, 2, 2, 3, 0}) indices.push_back(base + i);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

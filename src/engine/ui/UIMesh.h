@@ -6,7 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
-namespace engine {
+namespace engine::ui {
 
 struct UIVertex {
     Vector2 position;
@@ -30,4 +30,4 @@ public:
     std::vector<int> indices;
 };
 
-}  // namespace engine
+}  // namespace engine::ui
