@@ -115,7 +115,7 @@ RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) const {
 
 void EventSystem::Process() {
     // Once per frame, whoever asks first.
-    const int frame = Time::frameCount();
+    const std::int64_t frame = Time::frameCount();
     if (frame == processedFrame_) return;
     processedFrame_ = frame;
     Canvas::ForceUpdateCanvases();

@@ -4,6 +4,7 @@
 // moves between elements, down, up and click for a tap, and begin-drag, drag and end-drag once
 // the pointer has moved past the drag threshold. Drags go to the nearest element up the tree that
 // handles them, so a drag that starts on a button inside a scroll view scrolls the view.
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -66,7 +67,7 @@ private:
 
     std::map<int, Tracked> pointers_;
     mutable std::vector<RaycastResult> scratch_;
-    int processedFrame_ = -1;
+    std::int64_t processedFrame_ = -1;
 };
 
 }  // namespace engine::ui
