@@ -9,7 +9,7 @@ bool DontDestroyLoader::isLoaded = false;
 void DontDestroyLoader::Awake() {
     if (isLoaded) return;
     isLoaded = true;
-    for (const engine::Prefab* prefab : templateObjects) {
+    for (const auto& prefab : templateObjects) {
         if (prefab == nullptr) continue;
         engine::GameObject* copy = engine::Object::Instantiate(*prefab);
         if (copy == nullptr) continue;

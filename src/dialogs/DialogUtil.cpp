@@ -10,7 +10,8 @@ namespace jigsaw {
 
 Dialog* DialogUtil::CreateDialog(std::string_view dialogName) {
     if (dialogName.empty()) return nullptr;
-    const engine::Prefab* dialogTemplate = engine::Resources::Load("Dialogs/" + std::string(dialogName));
+    const std::shared_ptr<engine::Prefab> dialogTemplate =
+        engine::Resources::Load<engine::Prefab>("Dialogs/" + std::string(dialogName));
     if (dialogTemplate == nullptr) return nullptr;
     engine::GameObject* copy = engine::Object::Instantiate(*dialogTemplate);
     if (copy == nullptr) return nullptr;
