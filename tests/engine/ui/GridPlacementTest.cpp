@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 struct GridCase {
@@ -78,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 struct LinearCase {
@@ -81,4 +81,4 @@ TEST(LinearLayoutTotals, StackSumsWithSpacingAcrossTakesTheLargest) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -99,4 +99,4 @@ TEST(ScrollAxisVelocity, FollowsTheDragWithinAFewFrames) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui
