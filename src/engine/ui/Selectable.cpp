@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -32,6 +33,8 @@ void Selectable::SetInteractable(bool interactable) {
     if (!interactable) isPointerDown_ = false;
     ApplyLook();
 }
+
+RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::EffectOn(transform()).interactable;

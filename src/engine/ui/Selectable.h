@@ -9,6 +9,8 @@
 
 namespace engine::ui {
 
+class RectTransform;
+
 struct ColorBlock {
     Color normalColor = Color::white();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
@@ -36,6 +38,7 @@ public:
 
     /// Whether it may be used now: its own switch and every fade group above it allow it.
     bool IsInteractable() const;
+    RectTransform* rectTransform() const;
     SelectionState currentSelectionState() const;
 
     void OnPointerEnter(PointerEventData& eventData) override;

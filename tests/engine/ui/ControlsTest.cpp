@@ -20,13 +20,13 @@ protected:
     /// A horizontal slider 600 wide with a fill and a handle, as a template would build it.
     Slider* MakeSlider() {
         RectTransform* root = Node("Slider", {600, 80});
-        root->gameObject()->AddComponent<Image>();
+        root->gameObject()->AddComponent<ui::Image>();
         RectTransform* area = Node("HandleArea", {0, 0}, {}, root);
         area->Stretch();
         RectTransform* handle = Node("Handle", {60, 80}, {}, area);
-        handle->gameObject()->AddComponent<Image>();
+        handle->gameObject()->AddComponent<ui::Image>();
         RectTransform* fill = Node("Fill", {0, 0}, {}, root);
-        fill->gameObject()->AddComponent<Image>();
+        fill->gameObject()->AddComponent<ui::Image>();
         auto* slider = root->gameObject()->AddComponent<Slider>();
         slider->SetFillRect(fill);
         slider->SetHandleRect(handle);
@@ -108,9 +108,9 @@ std::vector<float> DistinctXs(const UIMesh& mesh) {
 
 TEST_F(ControlsTest, NineSliceCornersKeepTheirSizeAndShrinkOnlyWhenTheyMust) {
     RectTransform* rect = Node("Card", {300, 200});
-    auto* image = rect->gameObject()->AddComponent<Image>();
+    auto* image = rect->gameObject()->AddComponent<ui::Image>();
     image->SetSprite(Sprite::FromTexture(Blank(96, 96), {40, 40, 40, 40}));
-    image->type = Image::Type::Sliced;
+    image->type = ui::Image::Type::Sliced;
     UIMesh mesh;
     image->PopulateMesh(mesh);
     EXPECT_EQ(mesh.indices.size(), 9u * 6u) << "nine quads";
@@ -137,8 +137,8 @@ TEST_F(ControlsTest, NineSliceCornersKeepTheirSizeAndShrinkOnlyWhenTheyMust) {
 
 TEST_F(ControlsTest, FilledImagesAndPictureCoordinates) {
     RectTransform* rect = Node("Bar", {400, 100});
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->type = Image::Type::Filled;
+    auto* image = rect->gameObject()->AddComponent<ui::Image>();
+    image->type = ui::Image::Type::Filled;
     image->SetFillAmount(0.25f);
     UIMesh mesh;
     image->PopulateMesh(mesh);

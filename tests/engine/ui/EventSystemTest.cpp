@@ -70,7 +70,7 @@ TEST_F(EventSystemTest, ATapLandsOnTheTopmostElementOnly) {
         Button* lowerButton = MakeButton("Lower", {400, 400}, {0, 0}, lower);
         Button* upperButton = MakeButton("Upper", {400, 400}, {100, 100}, upper);
         upperButton->SetInteractable(c.upperInteractable);
-        upperButton->GetComponent<Image>()->raycastTarget = c.upperRaycastTarget;
+        upperButton->GetComponent<ui::Image>()->raycastTarget = c.upperRaycastTarget;
         Tap(ScreenOf(upperButton->rectTransform(), {0.25f, 0.25f}));  // where both overlap
         EXPECT_EQ(lower, c.lowerClicks) << c.what;
         EXPECT_EQ(upper, c.upperClicks) << c.what;
@@ -138,7 +138,7 @@ TEST_F(EventSystemTest, TheDragThresholdSeparatesATapFromADrag) {
     for (const Case& c : cases) {
         Log log;
         RectTransform* rect = Node("Target", {600, 600});
-        rect->gameObject()->AddComponent<Image>();
+        rect->gameObject()->AddComponent<ui::Image>();
         rect->gameObject()->AddComponent<Probe>(&log, "t");
         const Vector2 start = ScreenOf(rect);
         Drag(start, start + Vector2(c.distance, 0), 3);
@@ -155,7 +155,7 @@ TEST_F(EventSystemTest, TheDragThresholdSeparatesATapFromADrag) {
 TEST_F(EventSystemTest, DragNotificationsCarryThePointerDeltaAndComeInOrder) {
     Log log;
     RectTransform* rect = Node("Target", {600, 600});
-    rect->gameObject()->AddComponent<Image>();
+    rect->gameObject()->AddComponent<ui::Image>();
     auto* probe = rect->gameObject()->AddComponent<Probe>(&log, "t");
     const Vector2 start = ScreenOf(rect);
     Down(start);
@@ -172,7 +172,7 @@ TEST_F(EventSystemTest, DragNotificationsCarryThePointerDeltaAndComeInOrder) {
 
 TEST_F(EventSystemTest, ADragOnAChildThatDoesNotHandleItScrollsTheViewAbove) {
     RectTransform* view = Node("View", {800, 800});
-    view->gameObject()->AddComponent<Image>();
+    view->gameObject()->AddComponent<ui::Image>();
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     RectTransform* content = Node("Content", {800, 2000}, {0, 0}, view);
     content->SetPivot({0.5f, 1});
@@ -201,10 +201,10 @@ TEST_F(EventSystemTest, ADragOnAChildThatDoesNotHandleItScrollsTheViewAbove) {
 TEST_F(EventSystemTest, EnterAndExitFollowTheTreeAndFingersReportWhatTheyAreOver) {
     Log log;
     RectTransform* panel = Node("Panel", {800, 800});
-    panel->gameObject()->AddComponent<Image>();
+    panel->gameObject()->AddComponent<ui::Image>();
     panel->gameObject()->AddComponent<Probe>(&log, "panel");
     RectTransform* item = Node("Item", {200, 200}, {200, 200}, panel);
-    item->gameObject()->AddComponent<Image>();
+    item->gameObject()->AddComponent<ui::Image>();
     item->gameObject()->AddComponent<Probe>(&log, "item");
 
     const Vector2 onPanel = ScreenOf(panel, {0.1f, 0.1f});
@@ -233,7 +233,7 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheTreeAndFingersReportWhatTheyAreOver
 TEST_F(EventSystemTest, AnElementDestroyedUnderAHeldFingerIsLetGoSafely) {
     Log log;
     RectTransform* rect = Node("Target", {600, 600});
-    rect->gameObject()->AddComponent<Image>();
+    rect->gameObject()->AddComponent<ui::Image>();
     rect->gameObject()->AddComponent<Probe>(&log, "t");
     const Vector2 at = ScreenOf(rect);
     Down(at);

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         UiScene::SetUp();
         view = Node("View", {800, 800});
-        view->gameObject()->AddComponent<Image>();
+        view->gameObject()->AddComponent<ui::Image>();
         view->gameObject()->AddComponent<RectMask2D>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         scroll->horizontal = false;

@@ -89,7 +89,7 @@ protected:
     /// A button with an image, counting its clicks into `clicks`.
     Button* MakeButton(const std::string& name, Vector2 size, Vector2 position, int& clicks, Transform* parent = nullptr) {
         RectTransform* rect = Node(name, size, position, parent);
-        rect->gameObject()->AddComponent<Image>();
+        rect->gameObject()->AddComponent<ui::Image>();
         auto* button = rect->gameObject()->AddComponent<Button>();
         button->onClick.Add([&clicks] { ++clicks; });
         return button;
