@@ -238,6 +238,7 @@ TEST_F(EventSystemTest, AnElementDestroyedUnderAHeldFingerIsLetGoSafely) {
     const Vector2 at = ScreenOf(rect);
     Down(at);
     Object::Destroy(rect->gameObject());
+    Frames(1);  // gone at the end of this frame, with the finger still down
     MoveTo(at + Vector2(40, 0));
     Up(at + Vector2(40, 0));
     EXPECT_EQ(Count(log, "t:BeginDrag"), 0);
