@@ -6,6 +6,7 @@
 #include "SpineScene.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/MultiValue.h"
+#include "dialogs/DialogUtil.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -99,12 +100,10 @@ TEST_F(MainControllerTest, StartingAPuzzleReportsTheLevelToTheHost) {
     PublishDifficulty(5, 1, 8, false);
     const auto reports = host->CallsOf("ReportRealTimeEvent");
     ASSERT_EQ(reports.size(), 2u);
-    const std::vector<std::string> first(reports[0].args.begin(), reports[0].args.end());
-    ASSERT_GE(first.size(), 3u);
-    EXPECT_EQ(first[0], "level_enter");
-    EXPECT_EQ(first[1], "3_12_10_True");
-    EXPECT_EQ(first[2], "");
-    EXPECT_EQ(std::string(reports[1].args[1]), "1_5_8_False");
+    const jigsaw::HostArgs expectedFirst = {std::string("level_enter"), std::string("3_12_10_True"), std::string("")};
+    EXPECT_EQ(reports[0].args, expectedFirst);
+    ASSERT_GE(reports[1].args.size(), 2u);
+    EXPECT_EQ(reports[1].args[1], jigsaw::HostArg(std::string("1_5_8_False")));
 }
 
 class BackKeyTest : public MainControllerTest {
