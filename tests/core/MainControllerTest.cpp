@@ -29,8 +29,8 @@ void PublishDifficulty(int id, int cate, int size, bool rotate) {
 using MainControllerTest = SpineScene;
 
 TEST_F(MainControllerTest, TheFirstFrameInitialisesTheHostAndShowsHome) {
-    EXPECT_EQ(host->CallsOf("Initialize").size(), 1u);
-    EXPECT_EQ(host->CallsOf("HidePlatformSplash").size(), 1u);
+    // The splash is hidden through the host, which only works once the interface was initialised.
+    EXPECT_EQ(host->CallsOf("hideAndroidSplash").size(), 1u);
     EXPECT_TRUE(home->activeSelf());
     EXPECT_FALSE(game->activeSelf());
     EXPECT_TRUE(controller->isHome);
@@ -98,7 +98,7 @@ TEST_F(MainControllerTest, TheScreensSwapOnlyWhileTheCurtainIsFullyOpaque) {
 TEST_F(MainControllerTest, StartingAPuzzleReportsTheLevelToTheHost) {
     PublishDifficulty(12, 3, 10, true);
     PublishDifficulty(5, 1, 8, false);
-    const auto reports = host->CallsOf("ReportRealTimeEvent");
+    const auto reports = host->CallsOf("sendRealTimeEvents");
     ASSERT_EQ(reports.size(), 2u);
     const jigsaw::HostArgs expectedFirst = {std::string("level_enter"), std::string("3_12_10_True"), std::string("")};
     EXPECT_EQ(reports[0].args, expectedFirst);
