@@ -29,7 +29,7 @@ engine::Camera* BuildCameras() {
     auto* board = boardCamera->AddComponent<engine::Camera>();
     board->SetOrthographicSize(5);
     board->SetDepth(0);
-    board->SetBackgroundColor(Palette::background);
+    board->SetBackgroundColor(Palette::table);
     board->SetCullingMask(~(1 << UiBuilder::kUiLayer));
 
     // The interface camera is the board camera's first child and draws over it.
