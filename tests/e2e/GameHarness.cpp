@@ -117,7 +117,9 @@ GameObject* GameHarness::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     for (GameObject* root : Roots()) {
-        if (root->name() != rootName || root->destroyRequested()) continue;
+        // A copy of a template (a dialog) answers to the template's name too.
+        const bool named = root->name() == rootName || root->name() == std::string(rootName) + "(Clone)";
+        if (!named || root->destroyRequested()) continue;
         if (slash == std::string_view::npos) return root;
         if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
     }

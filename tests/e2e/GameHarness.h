@@ -38,7 +38,8 @@ public:
     int width() const;
     int height() const;
 
-    // Nodes. A path is a root's name followed by child names: "Canvas/HomePanel/TitleCard".
+    // Nodes. A path is a root's name followed by child names: "Canvas/HomePanel/TitleCard"; a
+    // copy of a template (a dialog, "TestDialog(Clone)") answers to the template's name too.
     /// The node at `path`, active or not; nullptr when there is none.
     engine::GameObject* Find(std::string_view path) const;
     /// The node at `path`; fails the test when missing.
