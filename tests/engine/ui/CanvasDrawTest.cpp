@@ -65,7 +65,7 @@ protected:
     /// The pixel at canvas point (x, y) from the centre of the 200 x 200 screen.
     Color32 At(float x, float y) {
         loop.Step();
-        const Image frame = display.ReadPixels();
+        const engine::Image frame = display.ReadPixels();
         return frame.At(static_cast<int>(100 + x), static_cast<int>(100 - y));
     }
     static bool Near(Color32 got, Color32 want) {
