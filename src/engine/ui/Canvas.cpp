@@ -209,9 +209,9 @@ bool Canvas::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 scr
 
 void Canvas::ForceUpdateCanvases() {
     // Placement first: a resized canvas re-places its children, which layouts then refine.
-    const std::vector<Canvas*> canvases = Live();
-    for (Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas()) canvas->UpdatePlacement();
+    const auto& canvases = Live();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        if (canvases[i]->isRootCanvas()) canvases[i]->UpdatePlacement();
     }
     LayoutRebuilder::RebuildPending();
 }
@@ -239,17 +239,22 @@ void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect
             return;
         }
     }
-    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        alpha = group->ignoreParentGroups ? group->alpha() : alpha * group->alpha();
-        blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-    }
+    // One walk over the components (no lists made): this runs for every node every frame.
     std::optional<Rect> childClip = clip;
-    if (const auto* mask = go->GetComponent<RectMask2D>(); mask != nullptr && mask->enabled()) {
-        if (const auto* rect = dynamic_cast<const RectTransform*>(node)) childClip = Intersect(clip, ScreenRectOf(*rect));
+    for (const auto& component : go->components()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            if (!group->enabled()) continue;
+            alpha = group->ignoreParentGroups ? group->alpha() : alpha * group->alpha();
+            blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(component.get())) {
+            const auto* rect = dynamic_cast<const RectTransform*>(node);
+            if (mask->enabled() && rect != nullptr) childClip = Intersect(childClip, ScreenRectOf(*rect));
+        }
     }
-    for (Graphic* graphic : go->GetComponents<Graphic>()) {
-        if (graphic->enabled()) drawn_.push_back({graphic, clip, alpha, blocks});
+    for (const auto& component : go->components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->enabled()) {
+            drawn_.push_back({graphic, clip, alpha, blocks});
+        }
     }
     for (int i = 0; i < node->childCount(); ++i) Visit(node->GetChild(i), alpha, blocks, childClip, false);
 }

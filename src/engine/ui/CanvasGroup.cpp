@@ -14,8 +14,9 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const Transform* node) {
     for (const Transform* t = node; t != nullptr; t = t->parent()) {
         const GameObject* go = t->gameObject();
         bool stop = false;
-        for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (const auto& component : go->components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || !group->enabled()) continue;
             effect.alpha *= group->alpha_;
             effect.interactable = effect.interactable && group->interactable;
             effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;

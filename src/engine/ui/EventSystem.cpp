@@ -69,12 +69,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
     results.clear();
-    struct Hit {
-        RaycastResult result;
-        // Drawing order: camera, sorting layer, nearer first, sorting order, place in the canvas.
-        std::tuple<int, int, float, int, int> order;
-    };
-    std::vector<Hit> hits;
+    std::vector<Hit>& hits = hits_;
+    hits.clear();
     const auto& cameras = Camera::allCameras();
     for (Canvas* canvas : Canvas::allCanvases()) {
         if (!canvas->isActiveAndEnabled()) continue;

@@ -6,6 +6,7 @@
 // handles them, so a drag that starts on a button inside a scroll view scrolls the view.
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/scene/MonoBehaviour.h"
@@ -66,6 +67,12 @@ private:
     static void Store(Tracked& tracked);
 
     std::map<int, Tracked> pointers_;
+    struct Hit {
+        RaycastResult result;
+        // Drawing order: camera, sorting layer, nearer first, sorting order, place in the canvas.
+        std::tuple<int, int, float, int, int> order;
+    };
+    mutable std::vector<Hit> hits_;
     mutable std::vector<RaycastResult> scratch_;
     std::int64_t processedFrame_ = -1;
 };

@@ -34,7 +34,14 @@ void Text::PopulateMesh(UIMesh& mesh) {
     if (rt == nullptr) return;
     const Rect rect = rt->rect();
     const float ppu = ScreenPixelsPerUnit();
-    texture_ = Rasterize(ppu, horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : 0);
+    const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : 0;
+    TextStyle style = StyleFor(ppu, wrap);
+    style.color = Color32(255, 255, 255, 255);
+    if (!texture_ || !(style == rasterStyle_) || rasterText_ != text_) {
+        texture_ = Rasterize(ppu, wrap);
+        rasterStyle_ = style;
+        rasterText_ = text_;
+    }
     if (!texture_) return;
     const float w = static_cast<float>(texture_->width()) / ppu;
     const float h = static_cast<float>(texture_->height()) / ppu;

@@ -40,8 +40,11 @@ private:
     std::shared_ptr<Texture2D> Rasterize(float pixelsPerUnit, float wrapWidth) const;
 
     std::string text_;
-    // Holding the texture keeps it in the shared text cache while this text shows it.
+    // Holding the texture keeps it in the shared text cache while this text shows it; what it was
+    // made for is kept so that an unchanged text costs no lookup.
     std::shared_ptr<Texture2D> texture_;
+    std::string rasterText_;
+    TextStyle rasterStyle_;
 };
 
 }  // namespace engine::ui
