@@ -1,5 +1,8 @@
 #include "engine/scene/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
@@ -13,7 +16,18 @@
 namespace engine {
 
 namespace {
+
 std::int64_t nextId = 1;
+
+// A readable type name for log lines.
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
 }  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
@@ -61,13 +75,7 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (root->scene_ == &persistent) return;
     if (root->scene_ != nullptr) std::erase(root->scene_->roots_, root->transform());
     persistent.roots_.push_back(root->transform());
-    struct Move {
-        static void ToScene(Transform& t, Scene* scene) {
-            t.gameObject()->scene_ = scene;
-            for (int i = 0; i < t.childCount(); ++i) ToScene(*t.GetChild(i), scene);
-        }
-    };
-    Move::ToScene(*root->transform(), &persistent);
+    root->transform()->MoveToScene(&persistent);
 }
 
 GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
@@ -85,9 +93,9 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
         copy->components_.front() = std::unique_ptr<Component>(t);
         copy->transform_ = t;
     } else {
-        copy->transform_->localPosition_ = original.transform_->localPosition_;
-        copy->transform_->localRotation_ = original.transform_->localRotation_;
-        copy->transform_->localScale_ = original.transform_->localScale_;
+        copy->transform_->SetLocalPosition(original.transform_->localPosition_);
+        copy->transform_->SetLocalRotation(original.transform_->localRotation_);
+        copy->transform_->SetLocalScale(original.transform_->localScale_);
     }
     map.Add(original.transform_, copy->transform_);
 
@@ -95,13 +103,13 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
         const Component& source = *original.components_[i];
         std::unique_ptr<Component> clone = source.Clone();
         if (!clone) {
-            Debug::LogWarning(std::string("'") + original.name() + "': a " + typeid(source).name() +
+            Debug::LogWarning("'" + original.name() + "': a " + TypeName(typeid(source)) +
                               " cannot be copied and is left out of the copy");
             continue;
         }
         if (typeid(*clone) != typeid(source)) {
-            Debug::LogError(std::string("'") + original.name() + "': copying a " + typeid(source).name() +
-                            " made a " + typeid(*clone).name());
+            Debug::LogError("'" + original.name() + "': copying a " + TypeName(typeid(source)) + " made a " +
+                            TypeName(typeid(*clone)));
         }
         clone->gameObject_ = copy;
         map.Add(&source, clone.get());
@@ -141,13 +149,7 @@ GameObject* Object::InstantiateInto(const GameObject* original, Transform* paren
     }
     Scene* scene = &SceneManager::GetActiveScene();
     scene->roots_.push_back(t);
-    struct Move {
-        static void ToScene(Transform& node, Scene* into) {
-            node.gameObject()->scene_ = into;
-            for (Transform* child : node.children_) ToScene(*child, into);
-        }
-    };
-    Move::ToScene(*t, scene);
+    t->MoveToScene(scene);
     if (parent != nullptr) t->SetParent(parent, worldPositionStays);
     for (const auto& [source, made] : map.pairs()) {
         if (auto* component = dynamic_cast<Component*>(made)) component->OnCloned(map);

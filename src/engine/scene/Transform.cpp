@@ -32,23 +32,23 @@ Transform::Transform(const Transform& other)
 
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation.normalized();
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     localPosition_ = position;
     localRotation_ = rotation.normalized();
-    OnTransformChanged();
+    Changed();
 }
 
 Vector3 Transform::position() const {
@@ -57,7 +57,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-    OnTransformChanged();
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -66,13 +66,13 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
     localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
-    OnTransformChanged();
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -84,8 +84,25 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (worldDirty_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return worldMatrix_;
+}
+
+void Transform::Changed() {
+    MarkWorldDirty();
+    OnTransformChanged();
+}
+
+void Transform::MarkWorldDirty() {
+    // A dirty transform's whole subtree is dirty already (a matrix is only ever computed after its
+    // parent's), so the walk stops there: moving many pieces one by one stays cheap.
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -143,6 +160,11 @@ std::vector<Transform*>& Transform::SiblingList() const {
     return go->scene_->roots_;
 }
 
+void Transform::MoveToScene(Scene* scene) {
+    gameObject()->scene_ = scene;
+    for (Transform* child : children_) child->MoveToScene(scene);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     GameObject* go = gameObject();
@@ -161,13 +183,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(SiblingList(), this);
     parent_ = parent;
     SiblingList().push_back(this);
-    struct Move {
-        static void ToScene(Transform& t, Scene* scene) {
-            t.gameObject()->scene_ = scene;
-            for (Transform* child : t.children_) ToScene(*child, scene);
-        }
-    };
-    Move::ToScene(*this, parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
+    MoveToScene(parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
 
     if (worldPositionStays) {
         localRotation_ = (parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation)
@@ -175,6 +191,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localPosition_ = parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition;
         localScale_ = ScaleFor(parent, localRotation_, worldAxes);
     }
+    MarkWorldDirty();
     OnParentChanged();
 
     const bool active = go->activeSelf() && (parent == nullptr || parent->gameObject()->activeInHierarchy());
@@ -255,6 +272,10 @@ void Transform::TakeOver(Transform& previous) {
     previous.children_.clear();
     previous.parent_ = nullptr;
     for (Transform* child : children_) child->parent_ = this;
+    // The children may hold matrices cached under the old transform: walk them even though this
+    // new one starts out dirty.
+    worldDirty_ = false;
+    MarkWorldDirty();
 }
 
 }  // namespace engine
