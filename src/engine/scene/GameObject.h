@@ -92,6 +92,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    // The root of a teardown in progress (Object::DestroyImmediate is running on it).
+    bool tearingDown_ = false;
 };
 
 namespace detail {

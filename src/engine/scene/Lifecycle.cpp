@@ -304,6 +304,7 @@ void Lifecycle::Teardown(Component& component) {
 
 void Lifecycle::Teardown(GameObject& root) {
     if (root.destroying_) return;
+    root.tearingDown_ = true;
     std::vector<GameObject*> doomed;
     CollectSubtree(root, doomed);
     for (GameObject* go : doomed) go->destroying_ = true;
@@ -339,13 +340,15 @@ void Lifecycle::Unlink(GameObject& object) {
 }
 
 void Lifecycle::DeleteTree(GameObject* object) {
-    // Children first, including any made under the tree by its own OnDestroy.
+    // Children first, including any made under the tree by its own OnDestroy. A child whose own
+    // teardown is still running further up the call stack (its hook destroyed this ancestor) is
+    // only let go: that teardown finishes and deletes it.
     Transform* t = object->transform_;
     while (!t->children_.empty()) {
         Transform* child = t->children_.back();
         t->children_.pop_back();
         child->parent_ = nullptr;
-        DeleteTree(child->gameObject());
+        if (!child->gameObject()->tearingDown_) DeleteTree(child->gameObject());
     }
     delete object;
 }

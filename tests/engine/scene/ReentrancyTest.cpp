@@ -123,6 +123,21 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
              RunFramePasses();
          },
          {"a:Start", "l:Start", "a:Update", "l:OnDisable"}},
+        {"a child's OnDisable destroys its parent while the child is being destroyed",
+         [] {
+             GameObject* parent = GameObject::Create("p");
+             parent->AddComponent<Hooked>("p");
+             GameObject* child = GameObject::Create("c", parent->transform());
+             GameObject* grandchild = GameObject::Create("g", child->transform());
+             grandchild->AddComponent<Hooked>("g");
+             child->AddComponent<Hooked>("c", Acts{.disable = [parent](Hooked&) { Object::DestroyImmediate(parent); }});
+             WeakRef<GameObject> childRef = child;
+             Take();
+             Object::DestroyImmediate(child);
+             EXPECT_FALSE(childRef);
+             EXPECT_EQ(GameObject::Find("p"), nullptr);
+         },
+         {"c:OnDisable", "p:OnDisable", "g:OnDisable", "p:OnDestroy", "c:OnDestroy", "g:OnDestroy"}},
         {"an object destroyed twice in one frame goes once",
          [] {
              GameObject* go = GameObject::Create("a");
