@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "services/Timer.h"
 
 namespace jigsaw {
 
@@ -55,7 +56,6 @@ void Dialog::Awake() { ScreenHelper::HighlyAdapted(this); }
 void Dialog::OnDestroy() {
     // Animations hold this dialog's nodes; they end with it.
     if (mainTween) mainTween->Kill();
-    if (delayTween_) delayTween_->Kill();
     Tweens::Kill(this);
 }
 
@@ -78,10 +78,8 @@ void Dialog::Show(Action onComplete, float delay) {
     if (engine::ui::Image* bg = background.get()) bg->gameObject()->SetActive(true);
     ShowAppearance();
     if (delay > 0) {
-        if (onComplete) {
-            delayTween_ = Tweens::NewSequence();
-            delayTween_->AppendInterval(delay)->AppendCallback(std::move(onComplete))->SetTarget(this);
-        }
+        // Owned by the dialog: a dialog closed before the delay is over runs nothing.
+        if (onComplete) Timer::Schedule(delay, std::move(onComplete), *this);
     } else if (onComplete) {
         onComplete();
     }

@@ -95,7 +95,6 @@ protected:
 
 private:
     void FinishClose(const Action& onComplete);
-    std::shared_ptr<engine::Sequence> delayTween_;
 };
 
 }  // namespace jigsaw

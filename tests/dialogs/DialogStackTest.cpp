@@ -216,5 +216,31 @@ TEST_F(DialogStackTest, DialogsMatchTheWidthOnPhonesAndTheHeightOnTablets) {
     EXPECT_FALSE(jigsaw::ScreenHelper::IsPad());
 }
 
+TEST_F(DialogStackTest, TheShowCallbackRunsAtOnceOrAfterItsDelayWhileTheDialogLives) {
+    struct Case {
+        float delay;
+        bool closeEarly;
+        int framesBeforeCheck;
+        int expectedRuns;
+    };
+    const Case cases[] = {
+        {0, false, 0, 1},     // at once, while the pop-in still plays
+        {0.5f, false, 20, 0},  // not yet
+        {0.5f, false, 40, 1},
+        {0.5f, true, 40, 0},   // closed first: the dialog's own timer goes with it
+    };
+    for (const Case& c : cases) {
+        Dialog* d = DialogUtil::CreateDialog("DlgA");
+        ASSERT_NE(d, nullptr);
+        int runs = 0;
+        d->Show([&runs] { ++runs; }, c.delay);
+        if (c.closeEarly) d->Close();
+        Frames(c.framesBeforeCheck);
+        EXPECT_EQ(runs, c.expectedRuns) << "delay " << c.delay << " after " << c.framesBeforeCheck << " frames";
+        Dialog::CloseAllDialogs(false);
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace dialogtest
