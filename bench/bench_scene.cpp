@@ -27,7 +27,8 @@ engine::Transform* BuildBoard(bool withScripts) {
     GameObject* container = GameObject::Create("container", board->transform());
     for (int i = 0; i < 1024; ++i) {
         GameObject* piece = GameObject::Create("piece", container->transform());
-        piece->transform()->SetLocalPosition({static_cast<float>(i % 32) / 32, static_cast<float>(i / 32) / 32, 0});
+        piece->transform()->SetLocalPosition(
+            {static_cast<float>(i % 32) / 32, static_cast<float>(i / 32) / 32, 0});
         piece->transform()->SetLocalEulerAngles({0, 0, static_cast<float>(i % 4) * 90});
         if (withScripts) piece->AddComponent<PieceScript>();
     }

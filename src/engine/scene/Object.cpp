@@ -30,16 +30,21 @@ std::string TypeName(const std::type_info& type) {
 
 }  // namespace
 
-Object::Object(std::string name) : name_(std::move(name)), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
 
-Object::Object(const Object& other) : name_(other.name_), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
+Object::Object(const Object& other)
+    : name_(other.name_), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
 
-Object::~Object() { anchor_->alive = false; }
+Object::~Object() {
+    anchor_->alive = false;
+}
 
 bool Object::destroyRequested() const {
     if (destroyRequested_) return true;
     const Transform* t = nullptr;
-    if (const auto* go = dynamic_cast<const GameObject*>(this)) t = go->transform();
+    if (const auto* go = dynamic_cast<const GameObject*>(this))
+        t = go->transform();
     else if (const auto* c = dynamic_cast<const Component*>(this); c != nullptr && c->gameObject() != nullptr)
         t = c->transform();
     for (; t != nullptr; t = t->parent()) {
@@ -60,8 +65,10 @@ void Object::Destroy(Object* object) {
 
 void Object::DestroyImmediate(Object* object) {
     if (object == nullptr) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) Lifecycle::Teardown(*go);
-    else if (auto* component = dynamic_cast<Component*>(object)) Lifecycle::Teardown(*component);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        Lifecycle::Teardown(*go);
+    else if (auto* component = dynamic_cast<Component*>(object))
+        Lifecycle::Teardown(*component);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {
@@ -88,9 +95,8 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
     // The transform first, of the original's own type, so that the rest attaches to the right one.
     std::unique_ptr<Component> transform = original.transform_->Clone();
     if (auto* t = dynamic_cast<Transform*>(transform.get())) {
-        transform.release();
         t->gameObject_ = copy;
-        copy->components_.front() = std::unique_ptr<Component>(t);
+        copy->components_.front() = std::move(transform);
         copy->transform_ = t;
     } else {
         copy->transform_->SetLocalPosition(original.transform_->localPosition_);

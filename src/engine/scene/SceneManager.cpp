@@ -47,9 +47,13 @@ Scene& SceneManager::GetPersistentScene() {
     return *persistent;
 }
 
-void SceneManager::RegisterScene(std::string name, Builder build) { S().builders[std::move(name)] = std::move(build); }
+void SceneManager::RegisterScene(std::string name, Builder build) {
+    S().builders[std::move(name)] = std::move(build);
+}
 
-bool SceneManager::HasScene(std::string_view name) { return S().builders.contains(name); }
+bool SceneManager::HasScene(std::string_view name) {
+    return S().builders.contains(name);
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {

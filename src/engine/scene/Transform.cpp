@@ -65,13 +65,15 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
+    localRotation_ =
+        (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
     Changed();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-    localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
+    localRotation_ =
+        (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
     Changed();
 }
 
@@ -105,7 +107,9 @@ void Transform::MarkWorldDirty() {
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
@@ -137,17 +141,21 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
-    else SetRotation(turn * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * rotation());
 }
 
-Vector3 Transform::ScaleFor(const Transform* parent, Quaternion localRotation, const Vector3 (&worldAxes)[3]) {
+Vector3 Transform::ScaleFor(const Transform* parent, Quaternion localRotation,
+                            const Vector3 (&worldAxes)[3]) {
     // The local rotation-and-scale that reproduces the world axes is the parent's inverse applied
     // to them; what remains after undoing the local rotation is the scale, one axis per column.
     const Quaternion undo = Quaternion::Inverse(localRotation);
     Vector3 scale;
     for (int i = 0; i < 3; ++i) {
-        const Vector3 inParent = parent != nullptr ? parent->InverseTransformVector(worldAxes[i]) : worldAxes[i];
+        const Vector3 inParent =
+            parent != nullptr ? parent->InverseTransformVector(worldAxes[i]) : worldAxes[i];
         scale[i] = (undo * inParent)[i];
     }
     return scale;
@@ -178,7 +186,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
-    const Vector3 worldAxes[3] = {TransformVector(kAxes[0]), TransformVector(kAxes[1]), TransformVector(kAxes[2])};
+    const Vector3 worldAxes[3] = {TransformVector(kAxes[0]), TransformVector(kAxes[1]),
+                                  TransformVector(kAxes[2])};
 
     std::erase(SiblingList(), this);
     parent_ = parent;
@@ -186,8 +195,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MoveToScene(parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
 
     if (worldPositionStays) {
-        localRotation_ = (parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation)
-                             .normalized();
+        localRotation_ =
+            (parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation)
+                .normalized();
         localPosition_ = parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition;
         localScale_ = ScaleFor(parent, localRotation_, worldAxes);
     }
@@ -254,7 +264,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, const_cast<Transform*>(this));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 void Transform::DetachChildren() {
     const std::vector<Transform*> children = children_;

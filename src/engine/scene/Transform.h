@@ -85,7 +85,9 @@ public:
     /// Turns every child into a root, keeping their world placement.
     void DetachChildren();
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Transform(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Transform(*this));
+    }
 
 protected:
     /// Copies the placement only; the copy has no parent and no children.

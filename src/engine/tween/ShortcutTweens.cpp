@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 template <typename T>
-std::shared_ptr<Tweener<T>> Start(std::function<T()> getter, std::function<void(T)> setter, T to, float duration,
-                                  const void* target) {
+std::shared_ptr<Tweener<T>> Start(std::function<T()> getter, std::function<void(T)> setter, T to,
+                                  float duration, const void* target) {
     auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), to, duration);
     tween->SetTarget(target);
     TweenManager::Main().Add(tween);
@@ -50,8 +50,10 @@ std::shared_ptr<Tweener<float>> Turn(Transform* target, Vector3 toEuler, float d
             Transform* t = ref.get();
             if (t == nullptr) return;
             const Quaternion q = Quaternion::SlerpUnclamped(ends->from, ends->to, progress);
-            if (local) t->SetLocalRotation(q);
-            else t->SetRotation(q);
+            if (local)
+                t->SetLocalRotation(q);
+            else
+                t->SetRotation(q);
         },
         1.0f, duration, target);
 }
@@ -121,22 +123,27 @@ std::shared_ptr<Tweener<float>> ShortcutTweens::Rotate(Transform* target, Vector
     return Turn(target, toEuler, duration, false);
 }
 
-std::shared_ptr<Tweener<float>> ShortcutTweens::LocalRotate(Transform* target, Vector3 toEuler, float duration) {
+std::shared_ptr<Tweener<float>> ShortcutTweens::LocalRotate(Transform* target, Vector3 toEuler,
+                                                            float duration) {
     return Turn(target, toEuler, duration, true);
 }
 
 std::shared_ptr<Tweener<float>> ShortcutTweens::FloatValue(float from, float to, float duration,
                                                            std::function<void(float)> onValue) {
-    return Start<float>([from] { return from; }, [onValue = std::move(onValue)](float v) {
-        if (onValue) onValue(v);
-    }, to, duration, nullptr);
+    return Start<float>([from] { return from; },
+                        [onValue = std::move(onValue)](float v) {
+                            if (onValue) onValue(v);
+                        },
+                        to, duration, nullptr);
 }
 
 std::shared_ptr<Tweener<Color>> ShortcutTweens::ColorValue(Color from, Color to, float duration,
                                                            std::function<void(Color)> onValue) {
-    return Start<Color>([from] { return from; }, [onValue = std::move(onValue)](Color c) {
-        if (onValue) onValue(c);
-    }, to, duration, nullptr);
+    return Start<Color>([from] { return from; },
+                        [onValue = std::move(onValue)](Color c) {
+                            if (onValue) onValue(c);
+                        },
+                        to, duration, nullptr);
 }
 
 }  // namespace engine

@@ -64,7 +64,8 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
         {"OnEnable switches its own object off",
          [] {
              GameObject* go = GameObject::Create("a");
-             go->AddComponent<Hooked>("a", Acts{.enable = [](Hooked& h) { h.gameObject()->SetActive(false); }});
+             go->AddComponent<Hooked>("a",
+                                      Acts{.enable = [](Hooked& h) { h.gameObject()->SetActive(false); }});
              RunFramePasses();
              EXPECT_FALSE(go->activeInHierarchy());
          },
@@ -83,9 +84,8 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
              GameObject* first = GameObject::Create("first", parent->transform());
              GameObject* second = GameObject::Create("second", parent->transform());
              second->AddComponent<Hooked>("second");
-             first->AddComponent<Hooked>("first", Acts{.disable = [second](Hooked&) {
-                                                        Object::DestroyImmediate(second);
-                                                    }});
+             first->AddComponent<Hooked>(
+                 "first", Acts{.disable = [second](Hooked&) { Object::DestroyImmediate(second); }});
              Take();
              parent->SetActive(false);
          },
@@ -93,9 +93,10 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
         {"OnDestroy makes a child under the dying object",
          [] {
              GameObject* go = GameObject::Create("a");
-             go->AddComponent<Hooked>("a", Acts{.destroy = [](Hooked& h) {
-                                              GameObject::Create("late", h.transform())->AddComponent<Hooked>("late");
-                                          }});
+             go->AddComponent<Hooked>(
+                 "a", Acts{.destroy = [](Hooked& h) {
+                     GameObject::Create("late", h.transform())->AddComponent<Hooked>("late");
+                 }});
              Take();
              Object::DestroyImmediate(go);
              EXPECT_EQ(GameObject::Find("late"), nullptr);
@@ -117,7 +118,8 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
              off->SetActive(false);
              GameObject* later = GameObject::Create("later");
              GameObject::Create("a")->AddComponent<Hooked>(
-                 "a", Acts{.update = [later, off](Hooked&) { later->transform()->SetParent(off->transform()); }});
+                 "a",
+                 Acts{.update = [later, off](Hooked&) { later->transform()->SetParent(off->transform()); }});
              later->AddComponent<Hooked>("l");
              Take();
              RunFramePasses();
@@ -130,7 +132,8 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
              GameObject* child = GameObject::Create("c", parent->transform());
              GameObject* grandchild = GameObject::Create("g", child->transform());
              grandchild->AddComponent<Hooked>("g");
-             child->AddComponent<Hooked>("c", Acts{.disable = [parent](Hooked&) { Object::DestroyImmediate(parent); }});
+             child->AddComponent<Hooked>(
+                 "c", Acts{.disable = [parent](Hooked&) { Object::DestroyImmediate(parent); }});
              WeakRef<GameObject> childRef = child;
              Take();
              Object::DestroyImmediate(child);
@@ -141,8 +144,9 @@ TEST_F(ReentrancyTest, HooksThatChangeTheSceneMidway) {
         {"an object destroyed twice in one frame goes once",
          [] {
              GameObject* go = GameObject::Create("a");
-             go->AddComponent<Hooked>("a", Acts{.disable = [](Hooked& h) { Object::Destroy(h.gameObject()); },
-                                              .destroy = [](Hooked& h) { Object::DestroyImmediate(h.gameObject()); }});
+             go->AddComponent<Hooked>(
+                 "a", Acts{.disable = [](Hooked& h) { Object::Destroy(h.gameObject()); },
+                           .destroy = [](Hooked& h) { Object::DestroyImmediate(h.gameObject()); }});
              Take();
              Object::Destroy(go);
              Object::DestroyImmediate(go);
