@@ -183,6 +183,8 @@ void GameHarness::PressKey(engine::KeyCode key) {
     Frames(1);
 }
 
+void GameHarness::Resize(int width, int height) { display_->Resize(width, height); }
+
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) loop_->Step();
 }

@@ -57,6 +57,8 @@ public:
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10);
     void Drag(std::string_view path, engine::Vector2 by, int steps = 10);
     void PressKey(engine::KeyCode key);
+    /// Resizes the screen, as a window resize or a turned device would; seen from the next frame.
+    void Resize(int width, int height);
 
     // Time.
     void Frames(int count = 1);

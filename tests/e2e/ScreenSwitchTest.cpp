@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "GameHarness.h"
 #include "core/EventDispatcherExtension.h"
@@ -84,6 +85,30 @@ TEST(ScreenSwitchTest, TheTestDialogOpensClosesByItsButtonAndByTheBackKey) {
     EXPECT_FALSE(engine::Application::quitRequested()) << "the key closed the dialog only";
     game.PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(engine::Application::quitRequested()) << "on the home screen the back key quits";
+}
+
+TEST(ScreenSwitchTest, TheScreensFollowTheWindowsShape) {
+    GameHarness game(540, 960);
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{540, 960}, Shape{768, 1024}, Shape{960, 540}, Shape{360, 640}}) {
+        game.Resize(shape.width, shape.height);
+        game.Frames(2);
+        const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        // The home screen fills the window and its title card stays centred at the top.
+        const engine::Vector2 low = game.ScreenPoint("Canvas/HomePanel", {0, 0});
+        const engine::Vector2 high = game.ScreenPoint("Canvas/HomePanel", {1, 1});
+        EXPECT_NEAR(low.x, 0, 0.5f) << what;
+        EXPECT_NEAR(low.y, 0, 0.5f) << what;
+        EXPECT_NEAR(high.x, shape.width, 0.5f) << what;
+        EXPECT_NEAR(high.y, shape.height, 0.5f) << what;
+        const engine::Vector2 card = game.ScreenPoint("Canvas/HomePanel/TitleCard");
+        EXPECT_NEAR(card.x, shape.width / 2.0f, 0.5f) << what;
+        EXPECT_GT(card.y, shape.height / 2.0f) << what;
+        EXPECT_LT(game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 1}).y, shape.height) << what << ": on screen";
+    }
+    game.Screenshot("home-landscape-then-small");
 }
 
 }  // namespace
