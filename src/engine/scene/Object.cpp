@@ -1,8 +1,5 @@
 #include "engine/scene/Object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
@@ -12,21 +9,13 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeName.h"
 
 namespace engine {
 
 namespace {
 
 std::int64_t nextId = 1;
-
-// A readable type name for log lines.
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable != nullptr ? readable : type.name();
-    std::free(readable);
-    return name;
-}
 
 }  // namespace
 
