@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
-#include "content/demo/DemoScene.h"
+#include "content/scene/MainScene.h"
+#include "core/ApplicationStart.h"
+#include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/backend/SdlWindow.h"
@@ -13,10 +15,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
+#include "platform/ActiveHost.h"
 
 namespace {
-
-constexpr const char* kMainScene = "Main";
 
 int Run(const engine::LaunchOptions& options) {
     engine::Debug::SetLogEnabled(options.log);
@@ -39,10 +40,13 @@ int Run(const engine::LaunchOptions& options) {
     }
     if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
 
-    // Until the screens exist the main scene is the engine's demo.
-    if (!engine::SceneManager::HasScene(kMainScene))
-        engine::SceneManager::RegisterScene(kMainScene, &jigsaw::DemoScene::Build);
-    engine::SceneManager::LoadScene(kMainScene);
+    // The game's main scene opens on the home screen. The start component switches the log off
+    // unless --log asked to keep it.
+    jigsaw::ApplicationStart::keepLogOutput = options.log;
+    if (options.noHost) jigsaw::ActiveHost::UseNoHost();
+    if (!options.apiUrl.empty()) Core::Reg::SetDomain(options.apiUrl);
+    jigsaw::content::MainScene::Register();
+    engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
 
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);
