@@ -307,3 +307,20 @@ TEST_F(TransformTest, WorldMatricesFollowEveryChangeAboveThem) {
         ExpectNear(child->worldToLocalMatrix().MultiplyPoint(child->TransformPoint(probe)), probe, c.what);
     }
 }
+
+TEST_F(TransformTest, AFlattenedParentGivesFiniteValuesNotInfinities) {
+    // A parent scaled to nothing along an axis (a card flipping, a tray folding) cannot keep a
+    // child's world placement; the child's values must still be numbers, never inf or NaN.
+    Transform* flat = Make("flat", {1, 2, 3}, {0, 0, 30}, {0, 1, 1});
+    Transform* child = Make("child", {4, 5, 6}, {0, 0, 90}, {1, 1, 1});
+    child->SetParent(flat, true);
+    auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    EXPECT_TRUE(finite(child->localPosition())) << child->localPosition();
+    EXPECT_TRUE(finite(child->localScale())) << child->localScale();
+    EXPECT_TRUE(finite(child->position())) << child->position();
+    EXPECT_TRUE(finite(flat->InverseTransformPoint({7, 8, 9})));
+    EXPECT_TRUE(finite(child->lossyScale()));
+    flat->SetLocalScale({1, 1, 1});
+    child->SetParent(nullptr, true);
+    EXPECT_TRUE(finite(child->position()));
+}
