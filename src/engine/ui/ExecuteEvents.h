@@ -1,6 +1,7 @@
 #pragma once
 // Delivers a notification to the handlers of one object, or finds the nearest object up the
 // parent chain that handles it (a drag on a button inside a scroll view reaches the scroll view).
+#include <array>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -35,14 +36,20 @@ public:
     template <typename Handler, typename Call>
     static bool Execute(GameObject* go, Call call) {
         if (go == nullptr || !go->activeInHierarchy()) return false;
-        std::vector<Handler*> handlers;
+        // A few handlers fit on the stack: a drag delivers one of these every frame.
+        std::array<Handler*, 8> few{};
+        std::vector<Handler*> many;
+        size_t count = 0;
         for (const auto& component : go->components()) {
             if (auto* handler = dynamic_cast<Handler*>(component.get()); handler != nullptr && Live(component.get())) {
-                handlers.push_back(handler);
+                if (count < few.size()) few[count] = handler;
+                else many.push_back(handler);
+                ++count;
             }
         }
-        for (Handler* handler : handlers) call(*handler);
-        return !handlers.empty();
+        for (size_t i = 0; i < count && i < few.size(); ++i) call(*few[i]);
+        for (Handler* handler : many) call(*handler);
+        return count > 0;
     }
 
     /// Execute on the nearest handler up from `go`; answers the object that handled it.
