@@ -466,7 +466,7 @@ float PatchEdge(float x, float y, float cell) {
     for (int j = -1; j <= 1; ++j)
         for (int i = -1; i <= 1; ++i) {
             float cx = gx + i, cy = gy + j;
-            uint32_t h = static_cast<uint32_t>(static_cast<int>(cx) * 73856093) ^ static_cast<uint32_t>(static_cast<int>(cy) * 19349663);
+            uint32_t h = static_cast<uint32_t>(static_cast<int>(cx)) * 73856093u ^ static_cast<uint32_t>(static_cast<int>(cy)) * 19349663u;
             h = (h ^ (h >> 13)) * 0x5bd1e995u;
             float px = (cx + 0.2f + 0.6f * ((h & 1023) / 1023.0f)) * cell, py = (cy + 0.2f + 0.6f * (((h >> 10) & 1023) / 1023.0f)) * cell;
             float d = std::hypot(x - px, y - py);
