@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "engine/input/RaycastHit.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "puzzle/GridPosition.h"
 
 namespace engine {
-struct PointerEventData;
+class PointerEventData;
 }
 
 namespace jigsaw {
@@ -84,6 +86,10 @@ protected:
 private:
     bool OnRelease();
     bool OnPressed();
+    bool RightClickTurn();
+    /// Casts against the pick layer: sets activePoint from the board plane and answers the
+    /// topmost loose piece hit, or null.
+    engine::GameObject* TopPieceAt(const engine::Ray& ray, float maxDistance);
     void Connect(PieceList list);
     engine::Vector3 TargetOf(engine::GameObject* piece) const;
     engine::Vector3 CellVector() const;
@@ -91,6 +97,8 @@ private:
     const PieceList* GroupOf(engine::GameObject* piece) const;
 
     bool subscribed_ = false;
+    // Kept between frames so the pick-up ray cast allocates nothing.
+    std::vector<engine::RaycastHit> hits_;
 };
 
 }  // namespace jigsaw

@@ -3,7 +3,7 @@
 // pulls the slot and hands its piece to the board once it leaves the strip.
 #include "engine/math/Vector3.h"
 #include "engine/scene/MonoBehaviour.h"
-#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace jigsaw {
 

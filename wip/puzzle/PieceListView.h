@@ -5,18 +5,23 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
+class GameObject;
 class ScrollRect;
 class LayoutGroup;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 
 namespace jigsaw {
 
 class Piece;
 
-class PieceListView : public Core::MonoSingleton<PieceListView> {
+class PieceListView : public Core::MonoSingleton<PieceListView>,
+                      public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler {
 public:
     engine::ScrollRect* scrollRect = nullptr;
     /// The row that holds the slots, in display order.
@@ -41,8 +46,8 @@ public:
     /// Slots in display order.
     int slotCount() const;
 
-    void OnPointerEnter(const engine::PointerEventData& eventData);
-    void OnPointerExit(const engine::PointerEventData& eventData);
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerExit(engine::PointerEventData& eventData) override;
 
     /// The pointer's world point through the interface camera.
     static engine::Vector3 PointerWorldPoint();
