@@ -4,7 +4,8 @@
 find_package(Threads REQUIRED)
 
 file(GLOB_RECURSE MEDIAGEN_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/tools/mediagen/core/*.cpp ${CMAKE_SOURCE_DIR}/tools/mediagen/scenes/*.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/mediagen/core/*.cpp ${CMAKE_SOURCE_DIR}/tools/mediagen/scenes/*.cpp
+  ${CMAKE_SOURCE_DIR}/tools/mediagen/skins/*.cpp ${CMAKE_SOURCE_DIR}/tools/mediagen/sound/*.cpp)
 
 function(mediagen_library name)
   add_library(${name} STATIC ${MEDIAGEN_SOURCES})
@@ -36,6 +37,17 @@ add_custom_command(OUTPUT ${MEDIA_STAMP}
   COMMENT "Generating pictures, skins and sounds into ${JIGSAW_ASSET_DIR}"
   VERBATIM)
 
+# The icons are drawn by hand as SVG and committed; the build copies them beside the generated media
+# (the game rasterises them at the size each screen needs).
+file(GLOB ICON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/icons/*.svg)
+set(ICON_OUTPUTS)
+foreach(icon IN LISTS ICON_SOURCES)
+  get_filename_component(icon_name ${icon} NAME)
+  set(icon_out ${JIGSAW_ASSET_DIR}/icons/${icon_name})
+  add_custom_command(OUTPUT ${icon_out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${icon} ${icon_out} DEPENDS ${icon} VERBATIM)
+  list(APPEND ICON_OUTPUTS ${icon_out})
+endforeach()
+
 # The review sheets are cheap (they only read the thumbnails), so every build refreshes them.
 mediagen_tool(jigsaw-contact-sheets ${CMAKE_SOURCE_DIR}/tools/contactsheets/main.cpp)
 set(CONTACT_SHEETS_DIR ${CMAKE_BINARY_DIR}/contact-sheets)
@@ -43,11 +55,11 @@ set(CONTACT_STAMP ${CONTACT_SHEETS_DIR}/.written)
 add_custom_command(OUTPUT ${CONTACT_STAMP}
   COMMAND jigsaw-contact-sheets --assets ${JIGSAW_ASSET_DIR} --out ${CONTACT_SHEETS_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CONTACT_STAMP}
-  DEPENDS jigsaw-contact-sheets ${MEDIA_STAMP}
+  DEPENDS jigsaw-contact-sheets ${MEDIA_STAMP} ${ICON_OUTPUTS}
   COMMENT "Writing contact sheets into ${CONTACT_SHEETS_DIR}"
   VERBATIM)
 
-add_custom_target(media ALL DEPENDS ${MEDIA_STAMP} ${CONTACT_STAMP})
+add_custom_target(media ALL DEPENDS ${MEDIA_STAMP} ${ICON_OUTPUTS} ${CONTACT_STAMP})
 
 # An installed game finds its assets under the prefix it was configured with.
 include(GNUInstallDirs)

@@ -1,5 +1,7 @@
 #include "storage/GameOptions.h"
 
+#include <memory>
+
 #include "core/Reg.h"
 #include "storage/CGamePrefs.h"
 #include "storage/KVStorage.h"
@@ -14,9 +16,23 @@ constexpr const char* kVibrateKey = "vibrate_switch";
 
 }  // namespace
 
-GameOptions& GameOptions::Instance() {
-    static GameOptions options(Core::Reg::PlatformAPI());
+namespace {
+
+std::unique_ptr<GameOptions>& Current() {
+    static std::unique_ptr<GameOptions> options;
     return options;
+}
+
+}  // namespace
+
+GameOptions& GameOptions::Instance() {
+    auto& options = Current();
+    if (!options) options = std::make_unique<GameOptions>(Core::Reg::PlatformAPI());
+    return *options;
+}
+
+void GameOptions::Forget() {
+    Current().reset();
 }
 
 GameOptions::GameOptions(IPlatformAPI& host)

@@ -9,6 +9,8 @@ class GameOptions {
 public:
     /// The process's options, read on first use from the stores and from Reg's host.
     static GameOptions& Instance();
+    /// Drops the process's options; the next Instance() reads the switches again.
+    static void Forget();
 
     /// Reads the four switches now: music from "game_bgm_on" and sound effects from "game_music_on"
     /// (engine store, on unless the integer is other than 1), vibration from the encrypted store's

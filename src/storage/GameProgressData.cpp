@@ -20,8 +20,7 @@ std::shared_ptr<LevelData> GameProgressData::GetPlayedData(const LevelData* leve
 std::string GameProgressData::ToJson() const {
     // Addresses may carry bytes that are not UTF-8; a replacement character is better than a
     // save that fails and loses the player's progress.
-    return nlohmann::ordered_json(*this).dump(-1, ' ', false,
-                                              nlohmann::ordered_json::error_handler_t::replace);
+    return ProgressText(*this);
 }
 
 std::optional<GameProgressData> GameProgressData::FromJson(std::string_view text) {

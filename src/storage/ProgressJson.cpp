@@ -1,6 +1,7 @@
 #include "storage/ProgressJson.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -40,11 +41,55 @@ float Coordinate(const Json& object, const char* key) {
     return static_cast<float>(d);
 }
 
+void AppendText(std::string& out, const std::string& text) {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The shortest form that reads back to the same float, always with a fraction or exponent so a
+// reader sees a floating-point number: 2 is written "2.0".
+void AppendCoordinate(std::string& out, float value) {
+    char digits[32];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value));
+    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
 }  // namespace
+
+std::string ProgressText(const GameProgressData& data) {
+    std::string out = "{\"levelList\":[";
+    bool firstRecord = true;
+    for (const auto& record : data.levelList) {
+        if (!firstRecord) out += ',';
+        firstRecord = false;
+        out += "{\"id\":" + std::to_string(record->id) + ",\"cateId\":" + std::to_string(record->cateId) +
+               ",\"placedPieces\":[";
+        bool firstCell = true;
+        for (const GridPosition& cell : record->placedPieces) {
+            if (!std::isfinite(cell.x) || !std::isfinite(cell.y)) continue;
+            out += firstCell ? "{\"x\":" : ",{\"x\":";
+            firstCell = false;
+            AppendCoordinate(out, cell.x);
+            out += ",\"y\":";
+            AppendCoordinate(out, cell.y);
+            out += '}';
+        }
+        out += "],\"size\":" + std::to_string(record->size) + ",\"rotate\":" + (record->rotate ? "true" : "false") +
+               ",\"bigUrl\":";
+        AppendText(out, record->bigUrl);
+        out += ",\"thumbnailUrl\":";
+        AppendText(out, record->thumbnailUrl);
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
 
 void to_json(Json& json, const LevelData& record) {
     Json cells = Json::array();
     for (const GridPosition& cell : record.placedPieces) {
+        if (!std::isfinite(cell.x) || !std::isfinite(cell.y)) continue;  // as ProgressText
         cells.push_back(Json{{"x", cell.x}, {"y", cell.y}});
     }
     json = Json{{"id", record.id},

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "storage/ProgressFixture.h"
+#include "storage/ProgressJson.h"
 #include "support/BadFiles.h"
 
 namespace {
@@ -27,6 +32,39 @@ TEST_F(GameProgressManagerTest, SavesTheExactCompactBytes) {
     store().AddNewPlayedData(Record(0, 5, 3, false));
     store().SavePlayedData();
     EXPECT_EQ(FileText(), kGolden);  // no byte-order mark, no line break
+}
+
+TEST_F(GameProgressManagerTest, TheDirectWriterMatchesTheJsonDocumentAndReadsBack) {
+    jigsaw::GameProgressData data;
+    const float odd[] = {0.1f, -3.5f, 1e-30f, 3e38f, 16777216.0f, -0.0f, 123456.789f};
+    auto record = Record(-7, -2147483647 - 1, 2147483647, true);
+    for (float v : odd) record->placedPieces.emplace_back(v, v * 0.5f);
+    record->bigUrl = "tab\t \"quoted\" back\\slash \x01 ☃ \xF0\x9F\x98\x80";
+    record->thumbnailUrl = "broken \xE2\x82 and \xFF";
+    data.levelList.push_back(record);
+    data.levelList.push_back(Record(0, 0, 0, false));
+    const std::string text = jigsaw::ProgressText(data);
+    EXPECT_EQ(text, nlohmann::ordered_json(data).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    auto back = jigsaw::GameProgressData::FromJson(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->levelList.size(), 2u);
+    EXPECT_EQ(back->levelList[0]->placedPieces, record->placedPieces);  // every float exactly
+    EXPECT_TRUE(std::signbit(back->levelList[0]->placedPieces[5].x));
+    EXPECT_EQ(back->levelList[0]->size, 2147483647);
+    EXPECT_EQ(jigsaw::ProgressText(jigsaw::GameProgressData{}), R"({"levelList":[]})");
+}
+
+TEST_F(GameProgressManagerTest, ACellThatIsNoNumberIsLeftOutSoTheFileStillReads) {
+    store().LoadSavedData();
+    auto record = Record(1, 1, 3, false);
+    record->placedPieces = {{1, 1}, {std::nanf(""), 2}, {2, std::numeric_limits<float>::infinity()}, {3, 3}};
+    store().AddNewPlayedData(record);
+    store().SavePlayedData();
+    Forget();
+    store().LoadSavedData();
+    ASSERT_EQ(store().allData->levelList.size(), 1u);
+    EXPECT_EQ(store().allData->levelList[0]->placedPieces,
+              (std::vector<jigsaw::GridPosition>{{1, 1}, {3, 3}}));
 }
 
 TEST_F(GameProgressManagerTest, ReadsCellsAndCountsInIntegerAndFractionalForm) {

@@ -2,7 +2,9 @@
 // and a data folder whose files were damaged in every way a player's folder can be.
 #include <gtest/gtest.h>
 
+#include "storage/CGamePrefs.h"
 #include "storage/CurrencyManager.h"
+#include "storage/GameOptions.h"
 #include "storage/GameStores.h"
 #include "storage/KVStorage.h"
 #include "storage/ProgressFixture.h"
@@ -50,6 +52,22 @@ TEST_F(GameStartTest, ThePauseAndQuitSaveKeepsProgressAndCounters) {
     jigsaw::GameStores::SaveAll();
     Restart();
     ExpectPlayedSessionKept();
+}
+
+TEST_F(GameStartTest, ForgettingAllStoresIsARestartThatKeepsOnlyWhatWasSaved) {
+    Restart();
+    jigsaw::GameOptions::Instance().SetIsMusicOn(false);
+    jigsaw::GameStores::SaveAll();
+    store().AddNewPlayedData(Record(1, 1, 3, false, 1));  // never saved
+    jigsaw::GameOptions::Instance().SetIsSoundEffectsOn(false);
+    jigsaw::CGamePrefs::SetInt("GameSkinIndex_Key", 2);
+
+    jigsaw::GameStores::ForgetAll();
+    EXPECT_EQ(store().allData, nullptr);
+    EXPECT_FALSE(jigsaw::GameOptions::Instance().IsMusicOn());
+    EXPECT_TRUE(jigsaw::GameOptions::Instance().IsSoundEffectsOn());
+    EXPECT_FALSE(jigsaw::CGamePrefs::HasKey("GameSkinIndex_Key"));
+    EXPECT_TRUE(store().GetPlayedListByCate(1).empty());
 }
 
 TEST_F(GameStartTest, DamagedFilesAreKeptAsideTheGameStartsFreshAndTheNextSaveIsGood) {

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/DataPath.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/SecurePrefs.h"
+#include "storage/GameStores.h"
 #include "support/TempFolder.h"
 
 namespace testing_support {
@@ -21,10 +20,7 @@ protected:
     }
 
     /// What the next start of the game finds: only what reached the files.
-    static void ForgetStores() {
-        engine::PlayerPrefs::Reload();
-        engine::SecurePrefs::Reload();
-    }
+    static void ForgetStores() { jigsaw::GameStores::ForgetAll(); }
 
     TempFolder folder;
 };

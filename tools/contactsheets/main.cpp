@@ -68,6 +68,18 @@ bool WriteSheet(const std::string& title, std::vector<Tile>& tiles, int columns,
     return ok;
 }
 
+// Four copies of a table texture side by side, so that a seam would show in the middle.
+SDL_Surface* TiledTwice(SDL_Surface* texture) {
+    if (!texture) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, texture->w * 2, texture->h * 2, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int k = 0; out && k < 4; ++k) {
+        SDL_Rect dst{(k % 2) * texture->w, (k / 2) * texture->h, texture->w, texture->h};
+        SDL_BlitSurface(texture, nullptr, out, &dst);
+    }
+    SDL_FreeSurface(texture);
+    return out;
+}
+
 SDL_Surface* LoadSvg(const fs::path& file, int size) {
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     return rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
@@ -113,11 +125,17 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Tile> tiles;
-    if (doc.contains("skins"))
-        for (const auto& skin : doc["skins"]) {
+    std::ifstream skinsIn(assets / "skins.json");
+    nlohmann::json skins = nlohmann::json::parse(skinsIn, nullptr, false);
+    if (skins.is_discarded() || !skins.contains("skins")) ++failures;
+    else
+        for (const auto& skin : skins["skins"]) {
             std::string name = skin["name"];
-            tiles.push_back({IMG_Load((assets / skin["texture"].get<std::string>()).string().c_str()), name});
-            tiles.push_back({IMG_Load((assets / skin["icon"].get<std::string>()).string().c_str()), name + " icon"});
+            SDL_Surface* texture = IMG_Load((assets / skin["texture"].get<std::string>()).string().c_str());
+            SDL_Surface* icon = IMG_Load((assets / skin["icon"].get<std::string>()).string().c_str());
+            if (!texture || !icon) ++failures;
+            tiles.push_back({TiledTwice(texture), name + " x4"});
+            tiles.push_back({icon, name + " icon"});
         }
     std::vector<fs::path> icons;
     if (fs::is_directory(assets / "icons"))

@@ -22,13 +22,13 @@ struct NamedColor {
 
 // The names that rich text and authored colours use, with their usual web values.
 constexpr NamedColor kNames[] = {
-    {"red", {255, 0, 0}},       {"cyan", {0, 255, 255}},     {"blue", {0, 0, 255}},
+    {"red", {255, 0, 0}},       {"cyan", {0, 255, 255}},        {"blue", {0, 0, 255}},
     {"darkblue", {0, 0, 160}},  {"lightblue", {173, 216, 230}}, {"purple", {128, 0, 128}},
-    {"yellow", {255, 255, 0}},  {"lime", {0, 255, 0}},       {"fuchsia", {255, 0, 255}},
-    {"white", {255, 255, 255}}, {"silver", {192, 192, 192}}, {"grey", {128, 128, 128}},
-    {"gray", {128, 128, 128}},  {"black", {0, 0, 0}},        {"orange", {255, 165, 0}},
-    {"brown", {165, 42, 42}},   {"maroon", {128, 0, 0}},     {"green", {0, 128, 0}},
-    {"olive", {128, 128, 0}},   {"navy", {0, 0, 128}},       {"teal", {0, 128, 128}},
+    {"yellow", {255, 255, 0}},  {"lime", {0, 255, 0}},          {"fuchsia", {255, 0, 255}},
+    {"white", {255, 255, 255}}, {"silver", {192, 192, 192}},    {"grey", {128, 128, 128}},
+    {"gray", {128, 128, 128}},  {"black", {0, 0, 0}},           {"orange", {255, 165, 0}},
+    {"brown", {165, 42, 42}},   {"maroon", {128, 0, 0}},        {"green", {0, 128, 0}},
+    {"olive", {128, 128, 0}},   {"navy", {0, 0, 128}},          {"teal", {0, 128, 128}},
     {"aqua", {0, 255, 255}},    {"magenta", {255, 0, 255}},
 };
 
@@ -36,11 +36,16 @@ constexpr NamedColor kNames[] = {
 
 float& Color::operator[](int i) {
     switch (i) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Color index out of range");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Color index out of range");
     }
 }
 
@@ -71,14 +76,16 @@ bool Color::TryParseHtmlString(std::string_view text, Color& color) {
         case 3:
         case 4:
             // One digit per channel: "#f80" is "#ff8800".
-            for (size_t i = 0; i < digits.size(); ++i) channels[i] = static_cast<std::uint8_t>(values[i] * 17);
+            for (size_t i = 0; i < digits.size(); ++i)
+                channels[i] = static_cast<std::uint8_t>(values[i] * 17);
             break;
         case 6:
         case 8:
             for (size_t i = 0; i < digits.size() / 2; ++i)
                 channels[i] = static_cast<std::uint8_t>(values[2 * i] * 16 + values[2 * i + 1]);
             break;
-        default: return false;
+        default:
+            return false;
     }
     color = Color(Color32(channels[0], channels[1], channels[2], channels[3]));
     return true;

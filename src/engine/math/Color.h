@@ -42,7 +42,9 @@ struct Color {
     constexpr float maxColorComponent() const { return std::max({r, g, b}); }
 
     static constexpr Color LerpUnclamped(Color x, Color y, float t) { return x + (y - x) * t; }
-    static constexpr Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f)); }
+    static constexpr Color Lerp(Color x, Color y, float t) {
+        return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f));
+    }
 
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex digits in either case) or a colour name
     /// ("red", "white", "black", ...). On success writes `color` and answers true; on failure
@@ -52,9 +54,15 @@ struct Color {
     static std::string ToHtmlStringRGB(Color color);
     static std::string ToHtmlStringRGBA(Color color);
 
-    friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend constexpr Color operator+(Color x, Color y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend constexpr Color operator-(Color x, Color y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
+    friend constexpr Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend constexpr Color operator*(Color x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
     friend constexpr Color operator*(float s, Color x) { return x * s; }
     friend constexpr Color operator/(Color x, float s) { return {x.r / s, x.g / s, x.b / s, x.a / s}; }

@@ -16,7 +16,9 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
     return {r.GetColumn(0) * s.x, r.GetColumn(1) * s.y, r.GetColumn(2) * s.z, {t.x, t.y, t.z, 1}};
 }
 
-Matrix4x4 Matrix4x4::Translate(Vector3 t) { return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {t.x, t.y, t.z, 1}}; }
+Matrix4x4 Matrix4x4::Translate(Vector3 t) {
+    return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {t.x, t.y, t.z, 1}};
+}
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     const Quaternion n = q.normalized();
@@ -27,7 +29,9 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
             {0, 0, 0, 1}};
 }
 
-Matrix4x4 Matrix4x4::Scale(Vector3 s) { return {{s.x, 0, 0, 0}, {0, s.y, 0, 0}, {0, 0, s.z, 0}, {0, 0, 0, 1}}; }
+Matrix4x4 Matrix4x4::Scale(Vector3 s) {
+    return {{s.x, 0, 0, 0}, {0, s.y, 0, 0}, {0, 0, s.z, 0}, {0, 0, 0, 1}};
+}
 
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     Matrix4x4 m = identity();
@@ -178,8 +182,10 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 
 Vector4 operator*(const Matrix4x4& m, Vector4 v) {
     const auto& e = m.m_;
-    return {e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12] * v.w, e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13] * v.w,
-            e[2] * v.x + e[6] * v.y + e[10] * v.z + e[14] * v.w, e[3] * v.x + e[7] * v.y + e[11] * v.z + e[15] * v.w};
+    return {e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12] * v.w,
+            e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13] * v.w,
+            e[2] * v.x + e[6] * v.y + e[10] * v.z + e[14] * v.w,
+            e[3] * v.x + e[7] * v.y + e[11] * v.z + e[15] * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

@@ -13,7 +13,8 @@ struct Plane {
 
     Plane() = default;
     /// Through `point`, facing along `inNormal` (normalised here).
-    Plane(Vector3 inNormal, Vector3 point) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, point)) {}
+    Plane(Vector3 inNormal, Vector3 point)
+        : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, point)) {}
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
 
     /// Signed: positive on the side the normal points to.

@@ -173,13 +173,15 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         wa = std::sin((1.0 - t) * theta) / s;
         wb = std::sin(t * theta) / s;
     }
-    return Normalize(ToFloat(wa * p.x + wb * q.x, wa * p.y + wb * q.y, wa * p.z + wb * q.z, wa * p.w + wb * q.w));
+    return Normalize(
+        ToFloat(wa * p.x + wb * q.x, wa * p.y + wb * q.y, wa * p.z + wb * q.z, wa * p.w + wb * q.w));
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
+    return Normalize(
+        {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
@@ -189,28 +191,25 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Vector3 Quaternion::eulerAngles() const {
+    // Read from the rotation matrix R = Ry * Rx * Rz, in double so that the snapping below sees
+    // only the noise of the float quaternion itself.
     const Quat q = Normalised(*this);
-    // The rotation matrix entries that the decomposition reads (R = Ry * Rx * Rz).
     const double r00 = 1.0 - 2.0 * (q.y * q.y + q.z * q.z);
-    const double r01 = 2.0 * (q.x * q.y - q.w * q.z);
     const double r02 = 2.0 * (q.x * q.z + q.w * q.y);
     const double r10 = 2.0 * (q.x * q.y + q.w * q.z);
     const double r11 = 1.0 - 2.0 * (q.x * q.x + q.z * q.z);
     const double r12 = 2.0 * (q.y * q.z - q.w * q.x);
+    const double r20 = 2.0 * (q.x * q.z - q.w * q.y);
+    const double r22 = 1.0 - 2.0 * (q.x * q.x + q.y * q.y);
 
-    // Row 1 of R is (cos x sin z, cos x cos z, -sin x).
+    // Row 1 of R is (cos x sin z, cos x cos z, -sin x); column 2 is cos x (sin y, ., cos y).
     const double cosX = std::hypot(r10, r11);
     const double ax = std::atan2(-r12, cosX);
-    // Straight up or down (gimbal lock) z and y turn about the same axis: put it all in y.
-    const double az = cosX > 1e-9 ? std::atan2(r10, r11) : 0.0;
-    // y from R * Rz^-1 * Rx^-1, which is a pure turn about y. Taking y after x and z (rather than
-    // from R's third column alone) keeps the three consistent near the lock, where float noise
-    // makes z uncertain.
-    const double sz = std::sin(az), cz = std::cos(az), sx = std::sin(ax), cx = std::cos(ax);
-    const double a00 = r00 * cz - r01 * sz;
-    const double a01 = r00 * sz + r01 * cz;
-    const double ay = std::atan2(a01 * sx + r02 * cx, a00);
-    return {ReadBackDegrees(ax), ReadBackDegrees(ay), ReadBackDegrees(az)};
+    if (cosX > 1e-9)
+        return {ReadBackDegrees(ax), ReadBackDegrees(std::atan2(r02, r22)),
+                ReadBackDegrees(std::atan2(r10, r11))};
+    // Straight up or down (gimbal lock) z turns about the same axis as y: put it all in y.
+    return {ReadBackDegrees(ax), ReadBackDegrees(std::atan2(-r20, r00)), 0.0f};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

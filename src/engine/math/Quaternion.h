@@ -32,7 +32,9 @@ struct Quaternion {
     static Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward);
     static Quaternion Inverse(Quaternion q);
     static Quaternion Normalize(Quaternion q);
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     /// The angle in degrees between two rotations, 0..180.
     static float Angle(Quaternion a, Quaternion b);
     /// Spherical interpolation along the shorter arc; t clamped to 0..1.

@@ -15,9 +15,13 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Generator()()); }
+std::uint32_t Random::NextUInt() {
+    return static_cast<std::uint32_t>(Generator()());
+}
 
 float Random::value() {
     // 24 random bits over 2^24: every float of the grid is exact and both 0 and 1 can come out.

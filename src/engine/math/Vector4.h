@@ -29,11 +29,16 @@ struct Vector4 {
     /// Component 0..3; any other index throws std::out_of_range.
     constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw std::out_of_range("Vector4 index out of range");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
+            default:
+                throw std::out_of_range("Vector4 index out of range");
         }
     }
     constexpr float operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
@@ -49,7 +54,9 @@ struct Vector4 {
 
     static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Distance(Vector4 a, Vector4 b) { return (a - b).magnitude(); }
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+    static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
     static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
         return LerpUnclamped(a, b, t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t));
@@ -60,8 +67,12 @@ struct Vector4 {
     constexpr Vector4& operator*=(float s) { return *this = *this * s; }
     constexpr Vector4& operator/=(float s) { return *this = *this / s; }
 
-    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+    }
+    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+    }
     friend constexpr Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
     friend constexpr Vector4 operator*(Vector4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
     friend constexpr Vector4 operator*(float s, Vector4 a) { return a * s; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -26,7 +29,8 @@ TEST(Mathf, ApproximatelyIsRelativeToSize) {
 }
 
 TEST(Mathf, RoundsHalvesToEven) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},
+                                           {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
     for (auto [in, out] : cases) EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
 }
 
@@ -94,9 +98,12 @@ TEST(Color, ConvertsAndParses) {
         Color32 value;
     };
     const Case cases[] = {
-        {"#FF8000", true, {255, 128, 0, 255}}, {"#f80", true, {255, 136, 0, 255}},
-        {"#11223344", true, {17, 34, 51, 68}}, {"FF8000", false, {}},
-        {"#GG0000", false, {}},                {"#12345", false, {}},
+        {"#FF8000", true, {255, 128, 0, 255}},
+        {"#f80", true, {255, 136, 0, 255}},
+        {"#11223344", true, {17, 34, 51, 68}},
+        {"FF8000", false, {}},
+        {"#GG0000", false, {}},
+        {"#12345", false, {}},
     };
     for (const Case& c : cases) {
         Color out = Color::white();
@@ -113,4 +120,71 @@ TEST(Rect, ContainsIncludesMinimumEdgesOnly) {
     EXPECT_TRUE(r.Overlaps(Rect(9, 4, 5, 5)));
     EXPECT_FALSE(r.Overlaps(Rect(10, 0, 5, 5)));
     EXPECT_EQ(Rect(10, 5, -10, -5).min(), Vector2(0, 0));
+}
+
+TEST(Mathf, SmallHelpersAtTheirEdges) {
+    EXPECT_FLOAT_EQ(Mathf::Sign(0), 1);
+    EXPECT_FLOAT_EQ(Mathf::Sign(-0.1f), -1);
+    EXPECT_EQ(Mathf::Clamp(7, 0, 5), 5);
+    EXPECT_FLOAT_EQ(Mathf::Clamp01(-3), 0);
+    EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
+    EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(5, 2), 1);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(-1, 2), 1);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(0, 180), 180);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(0, -190), 170);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 20, 15), 365);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 5, 30), 5);
+    EXPECT_FLOAT_EQ(Mathf::SmoothStep(0, 10, 0.5f), 5);
+    EXPECT_FLOAT_EQ(Mathf::SmoothStep(0, 10, 2), 10);
+}
+
+TEST(Mathf, SmoothDampRespectsMaxSpeedAndIgnoresAZeroStep) {
+    float velocity = 0;
+    EXPECT_FLOAT_EQ(Mathf::SmoothDamp(0, 10, velocity, 0.3f, Mathf::Infinity, 0), 0);
+    EXPECT_FLOAT_EQ(velocity, 0);
+    float value = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = value;
+        value = Mathf::SmoothDamp(value, 100, velocity, 0.1f, 5, 1.0f / 60);
+        EXPECT_LE(value - before, 5.0f / 60 + 1e-4f) << frame;
+    }
+    // Coming down from above works the same way and stops at the target.
+    value = 10;
+    velocity = 0;
+    for (int frame = 0; frame < 600; ++frame)
+        value = Mathf::SmoothDamp(value, 0, velocity, 0.2f, Mathf::Infinity, 1.0f / 60);
+    EXPECT_NEAR(value, 0, 1e-3f);
+    EXPECT_GE(value, 0.0f);
+}
+
+TEST(Random, ReversedIntRangeAndUnitCircle) {
+    Random::InitState(3);
+    for (int i = 0; i < 500; ++i) {
+        const int v = Random::Range(7, 3);  // (3, 7]
+        ASSERT_GT(v, 3);
+        ASSERT_LE(v, 7);
+        const float u = Random::value();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LE(u, 1.0f);
+        ASSERT_LE(Random::insideUnitCircle().sqrMagnitude(), 1.0f + 1e-6f);
+    }
+}
+
+TEST(Color, NamesHtmlTextAndArithmetic) {
+    Color c;
+    ASSERT_TRUE(Color::TryParseHtmlString("Orange", c));
+    EXPECT_EQ(Color32(c), Color32(255, 165, 0, 255));
+    EXPECT_FALSE(Color::TryParseHtmlString("", c));
+    EXPECT_FALSE(Color::TryParseHtmlString("#", c));
+    EXPECT_FALSE(Color::TryParseHtmlString("notacolour", c));
+    EXPECT_EQ(Color::ToHtmlStringRGB(Color(1, 0.5f, 0)), "FF8000");
+    EXPECT_EQ(Color::ToHtmlStringRGBA(Color(0, 0, 1, 0)), "0000FF00");
+    EXPECT_TRUE(Color::Lerp(Color::black(), Color::white(), 0.5f) == Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_TRUE(Color::Lerp(Color::black(), Color::white(), 9) == Color::white());
+    EXPECT_TRUE(Color::white() - Color::red() == Color(0, 1, 1, 0));
+    EXPECT_EQ(Color32(Color(-1, std::nanf(""), 0.2f, 1)), Color32(0, 0, 51, 255));
+    c[1] = 0.25f;
+    EXPECT_FLOAT_EQ(c.g, 0.25f);
+    EXPECT_THROW(c[4], std::out_of_range);
 }

@@ -149,6 +149,25 @@ TEST_P(EncryptedStoreTest, TheFileHidesTheValuesAndTheKeyIsOwnerOnly) {
     EXPECT_EQ(info.st_size, 32);
 }
 
+TEST_P(EncryptedStoreTest, AKeyWidenedByHandIsNarrowedAgainAndStillOpensTheFile) {
+    GoodFileBytes();
+    ::chmod(keyFile().c_str(), 0644);
+    EXPECT_EQ(Open()->GetInt("Hints_Count"), 7);
+    struct stat info {};
+    ASSERT_EQ(::stat(keyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_P(EncryptedStoreTest, EachInstallationMakesItsOwnKey) {
+    const std::string first = (GoodFileBytes(), TempFolder::Read(keyFile()));
+    TempFolder other;
+    engine::FileCipher otherCipher(other / "prefs.key");
+    ASSERT_TRUE(otherCipher.Encrypt("x"));
+    EXPECT_NE(TempFolder::Read(other / "prefs.key"), first);
+    // Another installation's key cannot open this one's file.
+    EXPECT_FALSE(otherCipher.Decrypt(TempFolder::Read(file())));
+}
+
 TEST_P(EncryptedStoreTest, EveryWriteUsesAFreshNonce) {
     auto store = Open();
     store->SetInt("x", 1);

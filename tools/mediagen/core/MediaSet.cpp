@@ -12,6 +12,8 @@
 
 #include "Catalogue.h"
 #include "ImageIO.h"
+#include "../skins/Skins.h"
+#include "../sound/Sounds.h"
 
 namespace mediagen {
 
@@ -70,6 +72,20 @@ std::string ManifestJson(int pictureSize, int thumbnailSize) {
     return doc.dump(2) + "\n";
 }
 
+std::string SkinsJson() {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Skin& skin : Skins())
+        list.push_back({{"name", skin.name}, {"title", skin.title}, {"texture", SkinTextureFile(skin)}, {"icon", SkinIconFile(skin)}});
+    return nlohmann::ordered_json{{"skins", list}}.dump(2) + "\n";
+}
+
+std::string SoundsJson() {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const SoundClip& clip : SoundClips())
+        list.push_back({{"id", clip.id}, {"file", clip.file}, {"volume", clip.volume}, {"loop", clip.loop}});
+    return nlohmann::ordered_json{{"sounds", list}}.dump(2) + "\n";
+}
+
 void GenerateMedia(const MediaOptions& options) {
     std::vector<Job> jobs;
     auto wanted = [&](const std::string& name) { return options.only.empty() || options.only.find(name) != std::string::npos; };
@@ -87,8 +103,24 @@ void GenerateMedia(const MediaOptions& options) {
             });
         }
     }
+    if (wanted("sounds"))
+        for (const std::string& file : SoundFiles())
+            jobs.push_back([&options, file] { SynthesizeSound(file).Save(options.out / file); });
+    if (wanted("skins"))
+        for (size_t i = 0; i < Skins().size(); ++i)
+            jobs.push_back([&options, i] {
+                const Skin& skin = Skins()[i];
+                Canvas texture(options.skinSize, options.skinSize);
+                RenderSkin(texture, static_cast<int>(i));
+                SavePng(texture, options.out / SkinTextureFile(skin), 77 + i);
+                std::vector<float> alpha;
+                Canvas icon = RenderSkinIcon(static_cast<int>(i), options.skinIconSize, alpha);
+                SavePngRgba(icon, alpha, options.out / SkinIconFile(skin), 91 + i);
+            });
     RunAll(jobs, options.threads);
     WriteText(options.out / "catalogue.json", ManifestJson(options.pictureSize, options.thumbnailSize));
+    WriteText(options.out / "skins.json", SkinsJson());
+    WriteText(options.out / "sounds.json", SoundsJson());
 }
 
 }  // namespace mediagen

@@ -1,0 +1,32 @@
+#pragma once
+// What the frame loop needs of a platform: its events once per frame, drawing, and showing the
+// frame. The SDL window and the headless surface implement it; NullBackend has no platform at all.
+namespace engine {
+
+/// What the platform's events of one frame ask of the loop.
+struct FrameEvents {
+    bool quit = false;
+    bool paused = false;
+    bool resumed = false;
+};
+
+class FrameBackend {
+public:
+    virtual ~FrameBackend() = default;
+    /// Takes the platform's pending events into Input; reports quit, pause and resume.
+    virtual FrameEvents PollEvents() = 0;
+    /// Draws every camera in depth order into the frame.
+    virtual void Render() = 0;
+    /// Shows the finished frame (a window may wait for the display here).
+    virtual void Present() = 0;
+};
+
+/// No window, no input, no drawing: runs the scene's logic alone.
+class NullBackend final : public FrameBackend {
+public:
+    FrameEvents PollEvents() override { return {}; }
+    void Render() override {}
+    void Present() override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The frame loop. Every frame runs in this order: time; platform events into Input; Start of new
+// behaviours; Update; routines due; tweens (scaled ones by the time scale, real-time ones by
+// unscaled time); LateUpdate; rendering; end-of-frame routines; deferred destruction and a pending
+// scene load; presenting.
+#include <cstdint>
+
+namespace engine {
+
+class FrameBackend;
+
+class FrameLoop {
+public:
+    explicit FrameLoop(FrameBackend& backend) : backend_(backend) {}
+
+    /// One frame.
+    void Step();
+    /// Frames until the application or the platform asks to quit, or `maxFrames` have run (0: no
+    /// limit); then OnApplicationQuit. Answers the number of frames run.
+    std::int64_t Run(std::int64_t maxFrames = 0);
+
+private:
+    FrameBackend& backend_;
+    bool platformQuit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The base of game scripts: the full set of lifecycle hooks and the routines it owns. Routines stop
+// when the behaviour stops being live (disabled, deactivated or destroyed).
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class MonoBehaviour : public Behaviour {
+public:
+    ~MonoBehaviour() override;
+
+    /// Runs `routine` now up to its first wait and resumes it in the frames after. A behaviour that
+    /// is not live starts nothing and answers an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops one routine of this behaviour; an empty, finished or foreign handle is ignored.
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    MonoBehaviour() { SetKind(Kind::Mono); }
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) { SetKind(Kind::Mono); }
+
+    /// Once, when the object is first active in the hierarchy (even if this behaviour is disabled).
+    virtual void Awake() {}
+    /// Once, before the first Update, in the first frame in which the behaviour is live.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// After every Update, routine and tween of the frame.
+    virtual void LateUpdate() {}
+    /// When destroyed, if Awake ran.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Lifecycle;
+    friend class RoutineScheduler;
+
+    int routineCount_ = 0;
+};
+
+}  // namespace engine
