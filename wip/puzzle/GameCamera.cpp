@@ -39,7 +39,7 @@ bool GameCamera::SwitchStatus() {
 void GameCamera::Update() {
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
     const bool holding = op != nullptr && op->activePiece != nullptr;
-    engine::EventSystem* events = engine::EventSystem::current();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
     // Desktop wheel zoom, kept to the pinch limits; over the interface the wheel is its own.
     const float wheel = Input::mouseScrollDelta().y;
     if (wheel != 0 && !holding && (events == nullptr || !events->IsPointerOverGameObject()))

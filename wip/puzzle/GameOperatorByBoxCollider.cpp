@@ -8,6 +8,7 @@
 #include "core/Reg.h"
 #include "core/TimeUtil.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Camera.h"
@@ -105,7 +106,7 @@ bool GameOperatorByBoxCollider::RightClickTurn() {
     if (activePiece != nullptr || dragging || !jigsawPuzzle->rotate()) return false;
     engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return false;
-    engine::EventSystem* events = engine::EventSystem::current();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
     if (events != nullptr && events->IsPointerOverGameObject()) return false;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
     const float maxDistance = 2.0f * Vector3::Distance(camera->transform()->position(), transform()->position());
@@ -152,7 +153,7 @@ bool GameOperatorByBoxCollider::OnRelease() {
 bool GameOperatorByBoxCollider::OnPressed() {
     if (engine::Input::touchCount() < 1) return false;
     const engine::Touch touch = engine::Input::GetTouch(0);
-    engine::EventSystem* events = engine::EventSystem::current();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
     if (events != nullptr && events->IsPointerOverGameObject(touch.fingerId)) {
         dragging = false;
         activePiece = nullptr;
@@ -307,7 +308,7 @@ void GameOperatorByBoxCollider::Reset() {
     activePiece = nullptr;
 }
 
-void GameOperatorByBoxCollider::OnEnterListView(const engine::PointerEventData&) {
+void GameOperatorByBoxCollider::OnEnterListView(const engine::ui::PointerEventData&) {
     if (activePiece == nullptr) return;
     if (listView == nullptr) return;
     listView->Push(activePiece->GetComponent<Piece>(), true, 0.3f);

@@ -15,7 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "puzzle/GridPosition.h"
 
-namespace engine {
+namespace engine::ui {
 class PointerEventData;
 }
 
@@ -77,7 +77,7 @@ public:
     /// The neighbour (and its group) the held piece would join, an empty list when that
     /// neighbour is turned, or none.
     std::optional<PieceList> CheckNeighbors() const;
-    void OnEnterListView(const engine::PointerEventData& eventData);
+    void OnEnterListView(const engine::ui::PointerEventData& eventData);
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 
 #include "engine/render/LayerMask.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "puzzle/PieceTurns.h"
 #include "puzzle/PieceTweens.h"
 #include "puzzle/PiecesContainer.h"
@@ -57,7 +58,9 @@ void Piece::PushToUI(engine::Transform* slot, bool useAnim, float time) {
     const Vector3 full(3000.0f, 3000.0f, 3000.0f);
     if (useAnim) {
         Vector3 start = t->localPosition();
-        start.x -= slot->rect().width * static_cast<float>(slot->GetSiblingIndex());
+        const auto* slotRect = dynamic_cast<const engine::ui::RectTransform*>(slot);
+        const float slotWidth = slotRect != nullptr ? slotRect->rect().width : 0.0f;
+        start.x -= slotWidth * static_cast<float>(slot->GetSiblingIndex());
         start.z = -0.1f;
         t->SetLocalPosition(start);
         PieceTweens::LocalMove(t, rest, time);

@@ -53,7 +53,7 @@ void PieceListView::Push(Piece* g, bool useAnim, float time) {
     slots.reserve(static_cast<size_t>(row->childCount()));
     for (int i = 0; i < row->childCount(); ++i) {
         Transform* slot = row->GetChild(i);
-        const auto* rect = dynamic_cast<engine::RectTransform*>(slot);
+        const auto* rect = dynamic_cast<engine::ui::RectTransform*>(slot);
         slots.push_back({slot->position().x, rect != nullptr ? rect->rect().width : 0.0f});
     }
     const int index = TrayRules::InsertionIndex(x, slots, static_cast<float>(engine::Screen::width()));
@@ -140,11 +140,11 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
     hiddenPieceList.clear();
 }
 
-void PieceListView::OnPointerEnter(engine::PointerEventData& eventData) {
+void PieceListView::OnPointerEnter(engine::ui::PointerEventData& eventData) {
     if (onPointerEnter.HasListeners()) onPointerEnter.Invoke(eventData);
 }
 
-void PieceListView::OnPointerExit(engine::PointerEventData& eventData) {
+void PieceListView::OnPointerExit(engine::ui::PointerEventData& eventData) {
     if (onPointerExit.HasListeners()) onPointerExit.Invoke(eventData);
 }
 

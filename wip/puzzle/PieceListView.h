@@ -10,26 +10,29 @@
 
 namespace engine {
 class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
 class ScrollRect;
 class LayoutGroup;
 class PointerEventData;
-}  // namespace engine
+}  // namespace engine::ui
 
 namespace jigsaw {
 
 class Piece;
 
 class PieceListView : public Core::MonoSingleton<PieceListView>,
-                      public engine::IPointerEnterHandler,
-                      public engine::IPointerExitHandler {
+                      public engine::ui::IPointerEnterHandler,
+                      public engine::ui::IPointerExitHandler {
 public:
-    engine::ScrollRect* scrollRect = nullptr;
+    engine::ui::ScrollRect* scrollRect = nullptr;
     /// The row that holds the slots, in display order.
-    engine::LayoutGroup* content = nullptr;
+    engine::ui::LayoutGroup* content = nullptr;
     /// Slot template instanced for every piece pushed in.
     engine::GameObject* itemTemplate = nullptr;
-    engine::Event<const engine::PointerEventData&> onPointerEnter;
-    engine::Event<const engine::PointerEventData&> onPointerExit;
+    engine::Event<const engine::ui::PointerEventData&> onPointerEnter;
+    engine::Event<const engine::ui::PointerEventData&> onPointerExit;
     /// Pieces taken out by the edge filter, by the slot index they had.
     std::map<int, Piece*> hiddenPieceList;
 
@@ -46,8 +49,8 @@ public:
     /// Slots in display order.
     int slotCount() const;
 
-    void OnPointerEnter(engine::PointerEventData& eventData) override;
-    void OnPointerExit(engine::PointerEventData& eventData) override;
+    void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
+    void OnPointerExit(engine::ui::PointerEventData& eventData) override;
 
     /// The pointer's world point through the interface camera.
     static engine::Vector3 PointerWorldPoint();

@@ -35,7 +35,7 @@
 namespace jigsaw {
 
 using engine::GameObject;
-using engine::RectTransform;
+using engine::ui::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -139,13 +139,13 @@ BoardScene BoardScene::Build() {
 
     // Interface: the canvas drawn by the interface camera, with the tray along the bottom.
     GameObject* eventSystem = GameObject::Create("EventSystem", root);
-    eventSystem->AddComponent<engine::EventSystem>();
+    eventSystem->AddComponent<engine::ui::EventSystem>();
     RectTransform* canvasRect = UiNode("GameCanvas", root);
-    scene.canvas = canvasRect->gameObject()->AddComponent<engine::Canvas>();
-    scene.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    scene.canvas = canvasRect->gameObject()->AddComponent<engine::ui::Canvas>();
+    scene.canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
     scene.canvas->SetWorldCamera(scene.uiCamera);
     scene.canvas->SetPlaneDistance(1);
-    canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();
+    canvasRect->gameObject()->AddComponent<engine::ui::CanvasScaler>();
 
     auto card = engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(TableArt::RoundedCard(96, 36)),
                                             {40, 40, 40, 40});
@@ -154,32 +154,32 @@ BoardScene BoardScene::Build() {
     trayRect->SetPivot({0.5f, 0});
     trayRect->SetSizeDelta({-24, kTrayHeight});
     trayRect->SetAnchoredPosition({0, 18});
-    auto* trayImage = trayRect->gameObject()->AddComponent<engine::Image>();
+    auto* trayImage = trayRect->gameObject()->AddComponent<engine::ui::Image>();
     trayImage->SetSprite(card);
-    trayImage->type = engine::Image::Type::Sliced;
+    trayImage->type = engine::ui::Image::Type::Sliced;
     trayImage->SetColor(kTrayColor);
-    auto* scroll = trayRect->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* scroll = trayRect->gameObject()->AddComponent<engine::ui::ScrollRect>();
     scroll->vertical = false;
 
     RectTransform* viewport = UiNode("Viewport", trayRect);
     viewport->SetAnchors({0, 0}, {1, 1});
     viewport->SetOffsetMin({14, 10});
     viewport->SetOffsetMax({-14, -10});
-    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
 
     RectTransform* content = UiNode("Content", viewport);
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
     content->SetPivot({0, 0.5f});
     content->SetSizeDelta({0, kSlotSize});
-    auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    auto* row = content->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->spacing = 22;
     row->padding.left = 16;
     row->padding.right = 16;
-    row->childAlignment = engine::TextAnchor::MiddleLeft;
+    row->childAlignment = engine::ui::TextAnchor::MiddleLeft;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
-    auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
-    fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* fitter = content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>();
+    fitter->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
     scroll->SetContent(content);
     scroll->SetViewport(viewport);
 
@@ -197,9 +197,9 @@ BoardScene BoardScene::Build() {
     item->SetAnchors({0, 0}, {1, 1});
     item->SetOffsetMin({-6, -6});
     item->SetOffsetMax({6, 6});
-    auto* itemImage = item->gameObject()->AddComponent<engine::Image>();
+    auto* itemImage = item->gameObject()->AddComponent<engine::ui::Image>();
     itemImage->SetSprite(card);
-    itemImage->type = engine::Image::Type::Sliced;
+    itemImage->type = engine::ui::Image::Type::Sliced;
     itemImage->SetColor(kSlotColor);
     item->gameObject()->AddComponent<PieceListItem>()->view = scene.tray;
     slot->gameObject()->SetActive(false);

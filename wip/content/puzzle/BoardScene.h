@@ -4,9 +4,12 @@
 // containers, the shape library, and the interface canvas with the piece tray.
 namespace engine {
 class Camera;
-class Canvas;
 class GameObject;
 }  // namespace engine
+
+namespace engine::ui {
+class Canvas;
+}  // namespace engine::ui
 
 namespace jigsaw {
 
@@ -39,7 +42,7 @@ struct BoardScene {
     PiecesContainer* container = nullptr;
     JigsawMain* main = nullptr;
     PieceListView* tray = nullptr;
-    engine::Canvas* canvas = nullptr;
+    engine::ui::Canvas* canvas = nullptr;
     engine::GameObject* table = nullptr;
 
     /// Builds the screen in the current scene; the screen size must be known (it sets the

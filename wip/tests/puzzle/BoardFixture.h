@@ -21,7 +21,9 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/render/LayerMask.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
@@ -99,7 +101,7 @@ protected:
     void Step(const std::function<void()>& events = {}) {
         engine::Input::BeginFrame();
         if (events) events();
-        engine::Canvas::ForceUpdateCanvases();
+        engine::ui::Canvas::ForceUpdateCanvases();
         engine::Lifecycle::RunStarts();
         engine::Lifecycle::RunUpdates();
         engine::TweenManager::Main().Update(kFrame, kFrame);

@@ -15,8 +15,8 @@ protected:
         const Vector3 s = scene.uiCamera->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
-    engine::PointerEventData Pointer(Vector2 delta) {
-        engine::PointerEventData data;
+    engine::ui::PointerEventData Pointer(Vector2 delta) {
+        engine::ui::PointerEventData data;
         data.position = engine::Input::mousePosition();
         data.delta = delta;
         return data;
@@ -57,7 +57,7 @@ TEST_F(PieceTrayTest, FirstDragStepDecidesBetweenScrollingAndPulling) {
     const Case cases[] = {{{8, 2}, true}, {{-8, 7.9f}, true}, {{5, 5}, false}, {{-5, 5}, false}, {{1, 9}, false}};
     for (const Case& c : cases) {
         jigsaw::PieceListItem* item = ItemAt(0);
-        engine::PointerEventData data = Pointer(c.delta);
+        engine::ui::PointerEventData data = Pointer(c.delta);
         item->OnBeginDrag(data);
         EXPECT_EQ(item->move, c.scrolls) << c.delta;
         item->OnEndDrag(data);
@@ -76,9 +76,9 @@ TEST_F(PieceTrayTest, ASlotLetGoBelowAThirdOfItsHeightGoesBack) {
         Steps(2);
         engine::Transform* slot = SlotAt(0);
         GameObject* piece = PieceIn(0);
-        const float height = dynamic_cast<engine::RectTransform*>(slot)->rect().height;
+        const float height = dynamic_cast<engine::ui::RectTransform*>(slot)->rect().height;
         jigsaw::PieceListItem* item = ItemAt(0);
-        engine::PointerEventData data = Pointer({0, 6});
+        engine::ui::PointerEventData data = Pointer({0, 6});
         item->OnBeginDrag(data);
         ASSERT_FALSE(item->move);
         slot->SetLocalPosition({slot->localPosition().x, c.fraction * height, slot->localPosition().z});
