@@ -86,7 +86,7 @@ void PieceListItem::Pop() {
     const float l = piece->transform()->lossyScale().x;
     op->activePoint = piece->transform()->position() + l * 0.015f * Vector3(1, -1, 0) + l * -0.03f * Vector3(r.x, r.y, 0);
 
-    engine::Object::Destroy(slot->gameObject());
+    PieceListView::DiscardSlot(slot->gameObject());
     if (view != nullptr && view->content != nullptr) view->content->SetEnabled(true);
 }
 

@@ -36,6 +36,12 @@ Vector3 PieceListView::PointerWorldPoint() {
     return camera->uiCamera()->ScreenToWorldPoint(screen);
 }
 
+void PieceListView::DiscardSlot(GameObject* slot) {
+    slot->transform()->SetParent(nullptr, true);
+    slot->SetActive(false);
+    engine::Object::Destroy(slot);
+}
+
 int PieceListView::slotCount() const { return content != nullptr ? content->transform()->childCount() : 0; }
 
 GameObject* PieceListView::NewSlot(int index) {
@@ -90,7 +96,7 @@ void PieceListView::PopAll() {
             emptied.push_back(slot->gameObject());
         }
     }
-    for (GameObject* slot : emptied) engine::Object::Destroy(slot);
+    for (GameObject* slot : emptied) DiscardSlot(slot);
 }
 
 GameObject* PieceListView::HintOne() {
@@ -100,7 +106,7 @@ GameObject* PieceListView::HintOne() {
     Piece* piece = PieceOf(slot);
     if (piece == nullptr) return nullptr;
     piece->PopByUI(piece->transform()->position());
-    engine::Object::Destroy(slot->gameObject());
+    DiscardSlot(slot->gameObject());
     return piece->gameObject();
 }
 
@@ -125,7 +131,7 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
             hiddenPieceList[i] = piece;
             emptied.push_back(slot->gameObject());
         }
-        for (GameObject* slot : emptied) engine::Object::Destroy(slot);
+        for (GameObject* slot : emptied) DiscardSlot(slot);
         return;
     }
     if (hiddenPieceList.empty()) return;

@@ -54,6 +54,9 @@ public:
 
     /// The pointer's world point through the interface camera.
     static engine::Vector3 PointerWorldPoint();
+    /// Takes a slot out of the row at once and destroys it at the end of the frame, so that
+    /// everything later in the same frame counts only the slots that remain.
+    static void DiscardSlot(engine::GameObject* slot);
 
 private:
     engine::GameObject* NewSlot(int index);

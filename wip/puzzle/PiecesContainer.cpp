@@ -151,7 +151,7 @@ void PiecesContainer::Clear() {
         piece->SetLayer(dragLayer);
         Transform* former = piece->transform()->parent();
         piece->transform()->SetParent(pieceCache != nullptr ? pieceCache->transform() : nullptr, true);
-        if (dynamic_cast<engine::ui::RectTransform*>(former) != nullptr) engine::Object::Destroy(former->gameObject());
+        if (dynamic_cast<engine::ui::RectTransform*>(former) != nullptr) PieceListView::DiscardSlot(former->gameObject());
     }
     pieces.clear();
 }

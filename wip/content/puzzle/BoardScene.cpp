@@ -72,6 +72,10 @@ BoardScene BoardScene::Build() {
     const int uiLayer = engine::LayerMask::NameToLayer("UI");
     scene.root = GameObject::Create("PuzzleScreen");
     engine::Transform* root = scene.root->transform();
+    // First, so that it has read this frame's pointer before the camera and the drag controller
+    // ask whether the finger is on the interface.
+    GameObject* eventSystem = GameObject::Create("EventSystem", root);
+    eventSystem->AddComponent<engine::ui::EventSystem>();
 
     // Cameras. The board camera is built inactive so that the interface camera exists as its first
     // child when the camera component wakes up.
@@ -138,8 +142,6 @@ BoardScene BoardScene::Build() {
     board->AddComponent<HeldPieceShadow>();
 
     // Interface: the canvas drawn by the interface camera, with the tray along the bottom.
-    GameObject* eventSystem = GameObject::Create("EventSystem", root);
-    eventSystem->AddComponent<engine::ui::EventSystem>();
     RectTransform* canvasRect = UiNode("GameCanvas", root);
     scene.canvas = canvasRect->gameObject()->AddComponent<engine::ui::Canvas>();
     scene.canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
@@ -168,9 +170,12 @@ BoardScene BoardScene::Build() {
     viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
 
     RectTransform* content = UiNode("Content", viewport);
+    // The row's pivot at its top edge, where the slots' own pivots sit: a slot at rest has local
+    // y 0, and the pull-out rule measures how far it was lifted from there.
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
-    content->SetPivot({0, 0.5f});
+    content->SetPivot({0, 1});
     content->SetSizeDelta({0, kSlotSize});
+    content->SetAnchoredPosition({0, kSlotSize / 2});
     auto* row = content->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->spacing = 22;
     row->padding.left = 16;

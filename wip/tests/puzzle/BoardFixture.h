@@ -10,6 +10,9 @@
 
 #include "content/puzzle/BoardScene.h"
 #include "core/Reg.h"
+#include "engine/app/FrameBackend.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/time/Time.h"
 #include "core/events/AppEvent.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -39,6 +42,20 @@ using engine::Vector2;
 using engine::Vector3;
 using jigsaw::GridPosition;
 
+/// The platform side of a test frame: the events a test scripts for the frame, nothing drawn.
+class ScriptedBackend final : public engine::FrameBackend {
+public:
+    std::function<void()> next;
+    engine::FrameEvents PollEvents() override {
+        engine::Input::BeginFrame();
+        if (next) next();
+        next = nullptr;
+        return {};
+    }
+    void Render() override {}
+    void Present() override {}
+};
+
 /// Records every event of one kind on the global bus.
 class BusRecorder {
 public:
@@ -60,6 +77,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
+        engine::Time::Reset(kFrame);
         engine::Screen::SetResolution(540, 960);
         engine::Input::Reset();
         engine::Random::InitState(20261223);
@@ -97,16 +115,10 @@ protected:
         Step();
     }
 
-    /// One frame: `events` play the part of the backend's event poll.
+    /// One frame of the engine's loop: `events` play the part of the platform's event poll.
     void Step(const std::function<void()>& events = {}) {
-        engine::Input::BeginFrame();
-        if (events) events();
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::Lifecycle::RunStarts();
-        engine::Lifecycle::RunUpdates();
-        engine::TweenManager::Main().Update(kFrame, kFrame);
-        engine::Lifecycle::RunLateUpdates();
-        engine::Lifecycle::ProcessDestroyQueue();
+        backend.next = events;
+        loop.Step();
         nowMs += 1000.0 / 60.0;
         ticksMs += 17;
     }
@@ -171,6 +183,8 @@ protected:
         piece->transform()->SetPosition(origin);
     }
 
+    ScriptedBackend backend;
+    engine::FrameLoop loop{backend};
     jigsaw::BoardScene scene;
     std::shared_ptr<jigsaw::LevelData> record;
     std::shared_ptr<engine::Texture2D> picture;

@@ -189,17 +189,22 @@ TEST_F(DragControllerTest, ASecondFingerDoesNotDisturbTheDrag) {
     Step([&] { engine::Input::OnFinger(10, engine::TouchPhase::Moved, grip + Vector2(20, 0)); });
     const Vector3 afterFirst = piece->transform()->position();
     EXPECT_GT(afterFirst.x, -0.5f);
+    // A second finger lands on the board and wanders; only the first one drags.
     Step([&] {
-        engine::Input::OnFinger(11, engine::TouchPhase::Began, {50, 50});
+        engine::Input::OnFinger(11, engine::TouchPhase::Began, {60, 700});
         engine::Input::OnFinger(10, engine::TouchPhase::Moved, grip + Vector2(40, 0));
     });
-    EXPECT_GT(piece->transform()->position().x, afterFirst.x);
-    // The first finger lifts while the second stays: the first touch is now another finger, and
-    // those frames move nothing.
+    const Vector3 afterSecond = piece->transform()->position();
+    EXPECT_GT(afterSecond.x, afterFirst.x);
+    Step([&] { engine::Input::OnFinger(11, engine::TouchPhase::Moved, {300, 800}); });
+    EXPECT_TRUE(piece->transform()->position() == afterSecond);
+    EXPECT_EQ(scene.op->activePiece, piece);
+    // Lifting the first finger lets the piece go where it is, whatever the second one does.
     Step([&] { engine::Input::OnFinger(10, engine::TouchPhase::Ended, grip + Vector2(40, 0)); });
-    const Vector3 held = piece->transform()->position();
-    Step([&] { engine::Input::OnFinger(11, engine::TouchPhase::Moved, {150, 300}); });
-    EXPECT_TRUE(piece->transform()->position() == held);
+    Step([&] { engine::Input::OnFinger(11, engine::TouchPhase::Moved, {150, 600}); });
+    EXPECT_EQ(scene.op->activePiece, nullptr);
+    EXPECT_TRUE(piece->transform()->position() == afterSecond);
+    EXPECT_EQ(scene.op->puzzleMoves, 1);
 }
 
 TEST_F(DragControllerTest, ProgressReadsHundredOnlyWithEveryPiecePlaced) {
