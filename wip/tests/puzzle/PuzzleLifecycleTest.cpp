@@ -220,3 +220,33 @@ TEST_F(PuzzleLifecycleTest, PreviewTogglesAndTakingDownHidesEveryPiece) {
 
 }  // namespace
 }  // namespace puzzletest
+
+namespace puzzletest {
+namespace {
+
+class HeldShadowTest : public BoardFixture {
+protected:
+    bool ShadowShown(GameObject* piece) { return piece->transform()->Find("shadow")->gameObject()->activeSelf(); }
+};
+
+TEST_F(HeldShadowTest, TheShadowShowsOnlyWhileAPieceIsHeldOnTheBoard) {
+    Begin(3);
+    PourOut();
+    GameObject* piece = At(2, 2);
+    Park(piece, {0.2f, 0.3f, 0});
+    EXPECT_FALSE(ShadowShown(piece));
+    Press(ScreenOf(Centre(piece)));
+    MoveTo(ScreenOf(Centre(piece)) + Vector2(10, 0));
+    EXPECT_TRUE(ShadowShown(piece));
+    Release();
+    Step();
+    EXPECT_FALSE(ShadowShown(piece));
+    // Placed by the drop: no shadow either.
+    Drag(piece, Target(piece));
+    Step();
+    EXPECT_TRUE(IsPlaced(piece));
+    EXPECT_FALSE(ShadowShown(piece));
+}
+
+}  // namespace
+}  // namespace puzzletest
