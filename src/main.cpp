@@ -1,10 +1,13 @@
 // Entry point: parses the command line, sets up the engine and runs the main scene.
 #include <iostream>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "content/demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
-#include "engine/app/FrameBackend.h"
+#include "engine/backend/HeadlessDisplay.h"
+#include "engine/backend/SdlWindow.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
@@ -19,22 +22,34 @@ int Run(const engine::LaunchOptions& options) {
     engine::Debug::SetLogEnabled(options.log);
     if (!options.dataDir.empty()) engine::DataPath::Set(options.dataDir);
 
-    if (!options.headless) {
-        std::cerr << "quorvane-jigsaw: this build has no window backend yet; run with --headless\n";
-        return 1;
+    std::unique_ptr<engine::Display> display;
+    if (options.headless) {
+        // Headless frames are stepped, not timed, so that a run is the same every time.
+        engine::Time::SetFixedStep(1.0f / 60.0f);
+        display = std::make_unique<engine::HeadlessDisplay>(options.windowWidth, options.windowHeight);
+    } else {
+        engine::SdlWindow::Settings settings;
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+        display = engine::SdlWindow::Open(settings);
+        if (!display) {
+            std::cerr << "quorvane-jigsaw: cannot open a window; run with --headless\n";
+            return 1;
+        }
     }
-    // Headless frames are stepped, not timed, so that a run is the same every time.
-    engine::Time::SetFixedStep(1.0f / 60.0f);
+    if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
 
-    // Until the screens exist the main scene is empty.
-    if (!engine::SceneManager::HasScene(kMainScene)) engine::SceneManager::RegisterScene(kMainScene, [] {});
+    // Until the screens exist the main scene is the engine's demo.
+    if (!engine::SceneManager::HasScene(kMainScene))
+        engine::SceneManager::RegisterScene(kMainScene, &jigsaw::DemoScene::Build);
     engine::SceneManager::LoadScene(kMainScene);
 
-    engine::NullBackend backend;
-    engine::FrameLoop loop(backend);
+    engine::FrameLoop loop(*display);
     loop.Run(options.frames);
+    const bool shotFailed = !options.screenshot.empty() && !display->SaveScreenshot(options.screenshot);
+    if (shotFailed) std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
     engine::SceneManager::UnloadAll();
-    return 0;
+    return shotFailed ? 1 : 0;
 }
 
 }  // namespace

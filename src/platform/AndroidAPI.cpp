@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/Reg.h"
+#include "engine/app/Application.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "platform/ActiveHost.h"
@@ -27,6 +28,7 @@ std::optional<std::int32_t> ParseInt(const std::string& text) {
 }  // namespace
 
 void AndroidAPI::Initialize() {
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
     handles_ = {};
     std::shared_ptr<IHostBridge> host = ActiveHost::Get();
     for (int i = 0; i < HostClassCount; ++i) {

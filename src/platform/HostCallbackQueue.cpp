@@ -2,9 +2,15 @@
 
 #include <exception>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 
 namespace jigsaw {
+
+HostCallbackQueue::HostCallbackQueue() {
+    // The queue lives as long as the process, so the connection is never removed.
+    engine::Application::onFrameStart().Add([] { HostCallbackQueue::Instance().Drain(); });
+}
 
 void HostCallbackQueue::Register(const std::string& objectName, const std::string& method, Receiver receiver) {
     receivers_[{objectName, method}] = std::move(receiver);

@@ -1,6 +1,7 @@
 #pragma once
-// Host callbacks by name: the host posts (receiving object, method, one text argument) at any
-// time; the frame loop drains the queue between frames and calls the registered receivers.
+// Host callbacks by name: the host posts (receiving object, method, one text argument) whenever
+// it answers, even in the middle of a frame; the queue is drained at the start of every frame,
+// before any script runs, and calls the registered receivers. Main thread only, like the game.
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,6 +15,9 @@ namespace jigsaw {
 class HostCallbackQueue : public Core::ClassSingleton<HostCallbackQueue> {
 public:
     using Receiver = std::function<void(const std::string& argument)>;
+
+    /// Connects Drain to the start of every frame.
+    HostCallbackQueue();
 
     /// `receiver` handles `method` sent to the object named `objectName`; replaces an earlier one.
     void Register(const std::string& objectName, const std::string& method, Receiver receiver);

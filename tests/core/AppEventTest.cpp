@@ -35,6 +35,11 @@ TEST(AppEvent, GetValueConvertsOnlyToTheCarriedType) {
     EXPECT_EQ(empty.GetValue<Record*>(), nullptr);
     EXPECT_EQ(empty.GetValue<std::shared_ptr<Record>>(), nullptr);
 
+    AppEvent none = AppEvent::Create(AppEventType::GUIDE_TRIGGER, nullptr);  // "no piece"
+    EXPECT_EQ(none.GetValue<Record*>(), nullptr);
+    EXPECT_EQ(none.GetValue<std::shared_ptr<Record>>(), nullptr);
+    EXPECT_THROW(none.GetValue<int>(), std::bad_any_cast);
+
     auto record = std::make_shared<Record>(Record{7});
     AppEvent carrying = AppEvent::Create(AppEventType::SET_GAME_DIFFICULTY, record);
     EXPECT_EQ(carrying.GetValue<std::shared_ptr<Record>>()->id, 7);

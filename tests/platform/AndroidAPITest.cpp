@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Reg.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "platform/ActiveHost.h"
 #include "support/RecordingHost.h"
@@ -121,22 +122,21 @@ protected:
     }
     void TearDown() override {
         engine::Debug::SetListener(nullptr);
+        engine::Application::SetTargetFrameRate(0);
         jigsaw::ActiveHost::UseDesktopHost();
     }
-    std::shared_ptr<RecordingHost> UseRecordingHost() {
-        auto host = std::make_shared<RecordingHost>();
-        jigsaw::ActiveHost::Set(host);
-        return host;
-    }
+    std::shared_ptr<RecordingHost> UseRecordingHost() { return RecordingHost::Install(); }
 
     std::vector<std::string> log;
 };
 
 TEST_F(AndroidAPITest, WithoutAHostEveryOperationAnswersItsDefault) {
     jigsaw::ActiveHost::UseNoHost();
+    engine::Application::SetTargetFrameRate(0);
     AndroidAPI api;
     api.Initialize();
     EXPECT_EQ(log, std::vector<std::string>{"API initialize failed!"});
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60) << "set even without a host";
     for (const auto& op : EveryOperation()) EXPECT_EQ(op.run(api), op.noHostAnswer) << op.name;
 }
 
@@ -149,9 +149,11 @@ TEST_F(AndroidAPITest, BeforeInitializeNothingReachesTheHost) {
 
 TEST_F(AndroidAPITest, EveryOperationCallsItsHostClassAndMethod) {
     auto host = UseRecordingHost();
+    engine::Application::SetTargetFrameRate(0);
     AndroidAPI api;
     api.Initialize();
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     for (const auto& op : EveryOperation()) {
         host->ClearCalls();
         op.run(api);

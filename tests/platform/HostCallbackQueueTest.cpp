@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameBackend.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -86,6 +93,30 @@ TEST_F(HostCallbackQueueTest, UnregisteredReceiversGetNothing) {
     queue.Post("Bridge", "OnAdClosed", "1");
     queue.Drain();
     EXPECT_EQ(delivered, std::vector<std::string>{"loaded(1)"});
+}
+
+// A script that notes its Update, to see where in the frame the callbacks arrive.
+class Script : public engine::MonoBehaviour {
+public:
+    std::vector<std::string>* delivered = nullptr;
+
+protected:
+    void Update() override { delivered->push_back("Update"); }
+};
+
+TEST_F(HostCallbackQueueTest, TheFrameLoopDeliversAtTheStartOfEachFrameBeforeAnyScript) {
+    engine::Time::Reset(1.0f / 60.0f);
+    engine::GameObject::Create("Script")->AddComponent<Script>()->delivered = &delivered;
+    engine::NullBackend backend;
+    engine::FrameLoop loop(backend);
+    queue.Register("SyncData", "OnTimestampSynced", Record("sync"));
+    loop.Step();
+    queue.Post("SyncData", "OnTimestampSynced", "1700000000");  // e.g. while the frame was shown
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Update", "sync(1700000000)", "Update", "Update"}));
+    engine::SceneManager::UnloadAll();
+    engine::Lifecycle::ProcessDestroyQueue();
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #pragma once
 // A host for tests: records every host call (class, method, arguments), answers what the test
 // configured, can lack chosen classes, and delivers host callbacks by name like a real host.
+//
+//     auto host = RecordingHost::Install();       // before Reg::PlatformAPI().Initialize()
+//     host->Answer("com.quorvane.app.adbridge.ZelkorAdBridge", "isAdLoaded", "true");
+//     ... play ...
+//     EXPECT_EQ(host->CallsOf("sendRealTimeEvents").size(), 1u);
+//     RecordingHost::Deliver("SyncData", "OnTimestampSynced", "1700000000");  // at the next frame's start
+//
+// Put the desktop host back afterwards with jigsaw::ActiveHost::UseDesktopHost().
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ActiveHost.h"
 #include "platform/HostCallbackQueue.h"
 #include "platform/IHostBridge.h"
 
@@ -25,6 +34,13 @@ struct HostCall {
 
 class RecordingHost : public jigsaw::IHostBridge {
 public:
+    /// A new recording host, made the game's host from now on.
+    static std::shared_ptr<RecordingHost> Install() {
+        auto host = std::make_shared<RecordingHost>();
+        jigsaw::ActiveHost::Set(host);
+        return host;
+    }
+
     std::shared_ptr<jigsaw::IHostClass> FindClass(std::string_view className) override {
         std::string name(className);
         if (state_->missingClasses.contains(name)) return nullptr;
@@ -49,8 +65,8 @@ public:
     }
     void ClearCalls() { state_->calls.clear(); }
 
-    /// Sends a callback the way the host does: it is queued and reaches its receiver when the
-    /// frame loop drains the host callbacks.
+    /// Sends a callback the way the host does: it is queued and reaches its receiver at the start
+    /// of the next frame (or at HostCallbackQueue::Instance().Drain()).
     static void Deliver(std::string objectName, std::string method, std::string argument) {
         jigsaw::HostCallbackQueue::Instance().Post(std::move(objectName), std::move(method), std::move(argument));
     }

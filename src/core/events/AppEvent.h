@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/events/AppEventType.h"
 
@@ -51,11 +52,13 @@ public:
     void StopPropagation() { IsCancelNow = true; }
 
     /// The payload as T. Throws std::bad_any_cast when it holds another type, and when it is empty
-    /// unless T has an empty value (pointers, smart pointers, optionals), which is then returned.
+    /// unless T has an empty value (pointers, smart pointers, optionals), which is then returned;
+    /// for such a T a payload of nullptr reads as empty as well.
     template <typename T>
     T GetValue() const {
         if constexpr (detail::IsNullable<T>::value) {
-            if (!value.has_value()) return T{};
+            // A bare nullptr sent as the value is none too, as it would be for any reference type.
+            if (!value.has_value() || value.type() == typeid(std::nullptr_t)) return T{};
         }
         return std::any_cast<T>(value);
     }

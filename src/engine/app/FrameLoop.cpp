@@ -1,21 +1,42 @@
 #include "engine/app/FrameLoop.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/Application.h"
 #include "engine/app/FrameBackend.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
 
+namespace {
+
+// On the real clock a frame that was quicker than its share of a second waits for the rest, so a
+// fast machine does not spin at hundreds of frames per second. Stepped runs never wait.
+void WaitOutFrame(std::chrono::steady_clock::time_point frameStart) {
+    const int rate = Application::targetFrameRate();
+    if (rate <= 0 || Time::fixedStep() > 0) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(1'000'000'000LL / rate));
+}
+
+}  // namespace
+
 void FrameLoop::Step() {
     Time::BeginFrame();
     const FrameEvents events = backend_.PollEvents();
-    if (events.paused) Lifecycle::BroadcastApplicationPause(true);
+    if (events.paused) {
+        Lifecycle::BroadcastApplicationPause(true);
+        // A paused application may be ended without another word; keep what the handlers stored.
+        PlayerPrefs::Save();
+    }
     if (events.resumed) Lifecycle::BroadcastApplicationPause(false);
     if (events.quit) platformQuit_ = true;
+    Application::onFrameStart().Invoke();
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
@@ -34,10 +55,13 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames) {
     // A scene asked for before the first frame is there for it.
     SceneManager::ApplyPendingLoad();
     while (!platformQuit_ && !Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+        const auto frameStart = std::chrono::steady_clock::now();
         Step();
         ++frames;
+        WaitOutFrame(frameStart);
     }
     Lifecycle::BroadcastApplicationQuit();
+    PlayerPrefs::Save();
     return frames;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The frame loop. Every frame runs in this order: time; platform events into Input; Start of new
-// behaviours; Update; routines due; tweens (scaled ones by the time scale, real-time ones by
+// The frame loop. Every frame runs in this order: time; platform events into Input; the frame-start
+// callbacks (host messages); Start of new behaviours; Update; routines due; tweens (scaled ones by the time scale, real-time ones by
 // unscaled time); LateUpdate; rendering; end-of-frame routines; deferred destruction and a pending
 // scene load; presenting.
 #include <cstdint>
@@ -16,7 +16,8 @@ public:
     /// One frame.
     void Step();
     /// Frames until the application or the platform asks to quit, or `maxFrames` have run (0: no
-    /// limit); then OnApplicationQuit. Answers the number of frames run.
+    /// limit); then OnApplicationQuit. Answers the number of frames run. The preference store is
+    /// saved after the pause and the quit notifications have been handled.
     std::int64_t Run(std::int64_t maxFrames = 0);
 
 private:

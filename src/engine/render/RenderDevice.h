@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Image.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // DejaVu Sans); `TextCache` keeps the results so that unchanged text costs nothing per frame.
 #include <string_view>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Image.h"
 
 namespace engine {

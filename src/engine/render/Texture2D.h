@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 

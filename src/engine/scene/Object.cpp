@@ -1,5 +1,8 @@
 #include "engine/scene/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
@@ -13,7 +16,18 @@
 namespace engine {
 
 namespace {
+
 std::int64_t nextId = 1;
+
+// A readable type name for log lines.
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
 }  // namespace
 
 Object::Object(std::string name) : name_(std::move(name)), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
@@ -95,13 +109,13 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
         const Component& source = *original.components_[i];
         std::unique_ptr<Component> clone = source.Clone();
         if (!clone) {
-            Debug::LogWarning(std::string("'") + original.name() + "': a " + typeid(source).name() +
+            Debug::LogWarning("'" + original.name() + "': a " + TypeName(typeid(source)) +
                               " cannot be copied and is left out of the copy");
             continue;
         }
         if (typeid(*clone) != typeid(source)) {
-            Debug::LogError(std::string("'") + original.name() + "': copying a " + typeid(source).name() +
-                            " made a " + typeid(*clone).name());
+            Debug::LogError("'" + original.name() + "': copying a " + TypeName(typeid(source)) + " made a " +
+                            TypeName(typeid(*clone)));
         }
         clone->gameObject_ = copy;
         map.Add(&source, clone.get());

@@ -1,17 +1,19 @@
 #pragma once
-// Where tweens are made: the generic getter/setter tween, sequences, and control of every running
-// tween (kill by target, kill all). Everything made here runs in TweenManager::Main().
+// Where tweens are made: the generic getter/setter tween, sequences, the shortcuts of
+// ShortcutTweens, and control of every running tween (kill by target, kill all). Everything made
+// here runs in TweenManager::Main().
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 #include "engine/tween/Sequence.h"
+#include "engine/tween/ShortcutTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {
 
-class Tweens {
+class Tweens : public ShortcutTweens {
 public:
     /// Tweens a value read by `getter` (when the tween starts) to `endValue` over `duration` seconds,
     /// writing it through `setter` every step.

@@ -1,4 +1,6 @@
 #include "engine/core/Debug.h"
+#include <cmath>
+
 #include "engine/math/Quaternion.h"
 #include "engine/support/SceneTest.h"
 
@@ -190,4 +192,59 @@ TEST_F(TransformTest, ComponentSearchesRespectActivity) {
     EXPECT_EQ(visible->transform()->parent()->gameObject()->GetComponentInParent<Recorder>(), top);
     EXPECT_EQ(GameObject::Find("visible"), visible->gameObject());
     EXPECT_EQ(GameObject::Find("deep"), nullptr);
+}
+
+TEST_F(TransformTest, QuarterTurnsThroughTheHierarchyReadBackAsWholeDegreesFrom0To360) {
+    // Parent and child turns, and the child's world Euler angles they add up to.
+    struct Case {
+        Vector3 parent, child, world;
+    };
+    const Case cases[] = {
+        {{0, 0, 90}, {0, 0, 270}, {0, 0, 0}},     // a full turn reads 0, never 360
+        {{0, 0, 270}, {0, 0, 270}, {0, 0, 180}},
+        {{0, 0, -90}, {0, 0, 0}, {0, 0, 270}},    // negative input reads back positive
+        {{0, 180, 0}, {0, 0, 90}, {0, 180, 90}},  // the board's half turn with a turned piece
+        {{0, 180, 0}, {0, 180, 0}, {0, 0, 0}},
+        {{90, 0, 0}, {0, 0, 0}, {90, 0, 0}},
+        {{0, 90, 0}, {0, 90, 0}, {0, 180, 0}},
+        {{0, 0, 450}, {0, 0, 0}, {0, 0, 90}},
+    };
+    for (const Case& c : cases) {
+        Transform* parent = Make("parent", {}, c.parent, {1, 1, 1});
+        Transform* child = Make("child", {}, c.child, {1, 1, 1}, parent);
+        const Vector3 world = child->eulerAngles();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(world[axis], 0.0f) << c.parent << " + " << c.child;
+            EXPECT_LT(world[axis], 360.0f) << c.parent << " + " << c.child;
+            EXPECT_EQ(world[axis], std::round(world[axis])) << c.parent << " + " << c.child << " reads " << world;
+        }
+        EXPECT_TRUE(Quaternion::Euler(world) == Quaternion::Euler(c.world)) << c.parent << " + " << c.child
+                                                                          << " reads " << world;
+        const Vector3 local = child->localEulerAngles();
+        EXPECT_TRUE(Quaternion::Euler(local) == Quaternion::Euler(c.child)) << local;
+    }
+    // A piece turned a quarter at a time by Rotate reads 90, 180, 270, then 0 again.
+    Transform* piece = Make("piece", {}, {}, {1, 1, 1});
+    const float expected[] = {90, 180, 270, 0};
+    for (float z : expected) {
+        piece->Rotate({0, 0, 90});
+        EXPECT_EQ(piece->localEulerAngles().z, z);
+    }
+}
+
+TEST_F(TransformTest, MovingAndTurningInOwnOrWorldAxes) {
+    Transform* parent = Make("parent", {0, 0, 0}, {0, 0, 90}, {2, 2, 2});
+    Transform* t = Make("t", {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, parent);
+    t->Translate({1, 0, 0});  // along its own right, which the parent turned to world up
+    ExpectNear(t->position(), {0, 3, 0}, "own axes");
+    t->Translate({1, 0, 0}, engine::Space::World);
+    ExpectNear(t->position(), {1, 3, 0}, "world axes");
+    t->Rotate({0, 0, 90}, engine::Space::World);
+    ExpectNear(t->eulerAngles(), {0, 0, 180}, "world turn");
+    ExpectNear(t->localEulerAngles(), {0, 0, 90}, "seen from the parent");
+    t->SetRotation(Quaternion::identity());
+    ExpectNear(t->localEulerAngles(), {0, 0, 270}, "world rotation set through a turned parent");
+    ExpectNear(t->up(), Vector3::up(), "its up is the world's again");
+    EXPECT_TRUE(t->localToWorldMatrix().MultiplyPoint({0, 0, 0}) == t->position());
+    ExpectNear(t->worldToLocalMatrix().MultiplyPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3}, "matrix round trip");
 }

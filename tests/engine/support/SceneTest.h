@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "engine/app/FrameBackend.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace enginetest {
 
@@ -48,12 +53,26 @@ inline void RunFramePasses() {
     engine::Lifecycle::ProcessDestroyQueue();
 }
 
+/// Whole frames of the real frame loop, with no platform behind it.
+inline void RunFrames(int frames = 1) {
+    static engine::NullBackend backend;
+    engine::FrameLoop loop(backend);
+    for (int i = 0; i < frames; ++i) loop.Step();
+}
+
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { Journal().clear(); }
+    void SetUp() override {
+        Journal().clear();
+        engine::Time::Reset(1.0f / 60.0f);
+    }
     void TearDown() override {
         engine::Lifecycle::ProcessDestroyQueue();
         engine::SceneManager::UnloadAll();
+        engine::Tweens::KillAll();
+        engine::TweenManager::Main().Update(0, 0);
+        engine::Time::Reset(1.0f / 60.0f);
+        engine::Application::ResetQuit();
         Journal().clear();
     }
     /// The journal so far, and empties it.

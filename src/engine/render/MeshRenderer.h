@@ -1,0 +1,43 @@
+#pragma once
+// Draws the mesh of the MeshFilter on the same object with its material.
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/WeakRef.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<Material> material) : sharedMaterial_(std::move(material)) {}
+
+    /// The material as assigned, possibly shared with other renderers.
+    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// This renderer's own material: the shared one is copied on first use, so that changing it
+    /// (a glow, a tint) touches no other object.
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    Bounds bounds() const override;
+    void Render(RenderBatcher& batcher) override;
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new MeshRenderer(*this));
+    }
+
+protected:
+    // A copy shares the material until it asks for its own.
+    MeshRenderer(const MeshRenderer& other) : Renderer(other), sharedMaterial_(other.sharedMaterial_) {}
+
+private:
+    const Mesh* CurrentMesh() const;
+
+    std::shared_ptr<Material> sharedMaterial_;
+    bool ownsMaterial_ = false;
+    mutable WeakRef<MeshFilter> filter_;
+};
+
+}  // namespace engine

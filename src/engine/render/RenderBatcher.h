@@ -1,0 +1,93 @@
+#pragma once
+// Collects the triangles of one camera pass in device pixels and hands them to the device in as
+// few calls as possible: consecutive draws with the same texture, blending and clip share one call.
+// Its buffers live across frames, so steady drawing allocates nothing.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class Camera;
+
+/// A vertex in screen pixels (origin bottom-left) with texture coordinates (v = 0 at the bottom).
+struct ScreenVertex {
+    Vector2 position;
+    Color32 color;
+    Vector2 uv;
+};
+
+class RenderBatcher {
+public:
+    explicit RenderBatcher(RenderDevice& device) : device_(device) {}
+
+    /// Starts the pass of `camera`: drawing is clipped to its viewport from now on.
+    void BeginCamera(const Camera& camera);
+    /// Narrows the clip to a renderer's own rectangle (screen pixels), or back to the viewport.
+    void SetRendererClip(const std::optional<Rect>& clip);
+    /// Sends what is still collected.
+    void Flush();
+
+    /// A mesh placed by `localToWorld`, tinted by `tint` on top of the material's colour.
+    void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+                  Color tint = Color::white());
+    /// A textured quad: `rect` in the local xy plane of `localToWorld`, the whole texture on it.
+    void DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend);
+    /// Triangles already in screen pixels (what interface canvases draw).
+    void DrawScreenTriangles(Texture2D* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
+                             std::span<const int> indices);
+
+    const Camera* camera() const { return camera_; }
+    RenderDevice& device() { return device_; }
+    /// Device calls made since construction (tests and benchmarks read it).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct State {
+        TextureId texture = 0;
+        BlendMode blend = BlendMode::Alpha;
+        std::optional<PixelRect> clip;
+        bool operator==(const State&) const = default;
+    };
+    /// A stretch of texture coordinates along one axis, and how coordinates inside it are drawn.
+    struct Band {
+        float lo, hi;
+        float shift;    // added to a coordinate in the band (repeating tiles)
+        float clampTo;  // or, when 0 or 1, the coordinate every point of the band takes (clamped edges)
+    };
+    void Use(Texture2D* texture, BlendMode blend);
+    /// Appends one triangle whose uv are in texture space (v up); a triangle reaching past 0..1 is
+    /// cut at the texture's borders, its parts tiled (repeat) or pinned to the edge (clamp).
+    void AddTriangle(const DeviceVertex (&tri)[3], bool repeat);
+    void AddSplit(const DeviceVertex (&tri)[3], bool repeat);
+    void Emit(const DeviceVertex (&tri)[3]);
+    static void Bands(float lo, float hi, bool repeat, std::vector<Band>& bands);
+
+    RenderDevice& device_;
+    const Camera* camera_ = nullptr;
+    Matrix4x4 worldToDevice_;
+    float outputHeight_ = 0;
+    std::optional<PixelRect> cameraClip_;
+    State pending_;
+    State current_;
+    std::vector<DeviceVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DeviceVertex> scratch_;
+    std::vector<DeviceVertex> tilePolygon_;
+    std::vector<DeviceVertex> tileScratch_;
+    // Half a texel of the texture in use, in texture coordinates.
+    Vector2 halfTexel_{0.5f, 0.5f};
+    std::vector<Band> uBands_;
+    std::vector<Band> vBands_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

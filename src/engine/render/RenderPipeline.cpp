@@ -1,0 +1,76 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void RenderPipeline::Render() {
+    const int callsBefore = batcher_.drawCalls();
+    lastRendererCount_ = 0;
+    bool cleared = false;
+    for (const Camera* camera : Camera::allCameras()) {
+        // The first camera to clear nothing would show the last frame's leftovers underneath.
+        if (!cleared && camera->clearFlags() != CameraClearFlags::SolidColor &&
+            camera->clearFlags() != CameraClearFlags::Skybox) {
+            device_.SetClipRect(std::nullopt);
+            device_.Clear({0, 0, 0, 255});
+        }
+        cleared = true;
+        RenderCamera(*camera);
+    }
+    if (!cleared) {
+        device_.SetClipRect(std::nullopt);
+        device_.Clear({0, 0, 0, 255});
+    }
+    lastDrawCalls_ = batcher_.drawCalls() - callsBefore;
+    TextCache::Shared().EndFrame();
+}
+
+void RenderPipeline::RenderCamera(const Camera& camera) {
+    batcher_.BeginCamera(camera);
+    if (camera.clearFlags() == CameraClearFlags::SolidColor || camera.clearFlags() == CameraClearFlags::Skybox) {
+        const Color bg = camera.backgroundColor();
+        device_.SetClipRect(std::nullopt);
+        const Rect r = camera.pixelRect();
+        const float h = static_cast<float>(device_.height());
+        device_.Clear(Color32(Color(bg.r, bg.g, bg.b, 1.0f)),
+                      PixelRect{static_cast<int>(r.x), static_cast<int>(h - r.yMax()), static_cast<int>(r.width),
+                                static_cast<int>(r.height)});
+    }
+
+    // View box in camera space, to skip what lies wholly outside it.
+    const Matrix4x4 worldToCamera = camera.worldToCameraMatrix();
+    const float halfHeight = camera.orthographicSize();
+    const float halfWidth = halfHeight * camera.aspect();
+    const int mask = camera.cullingMask();
+
+    items_.clear();
+    for (Renderer* r : Renderer::all()) {
+        const int layer = r->gameObject()->layer();
+        if (((mask >> layer) & 1) == 0) continue;
+        const Bounds b = r->bounds().Transformed(worldToCamera);
+        const Vector3 lo = b.min(), hi = b.max();
+        if (hi.x < -halfWidth || lo.x > halfWidth || hi.y < -halfHeight || lo.y > halfHeight) continue;
+        if (hi.z < camera.nearClipPlane() || lo.z > camera.farClipPlane()) continue;
+        items_.push_back({r, r->sortingLayerValue(), b.center.z, r->sortingOrder(), r->registrationSerial()});
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.serial < b.serial;
+    });
+    for (const Item& item : items_) {
+        batcher_.SetRendererClip(item.renderer->clipRect());
+        item.renderer->Render(batcher_);
+    }
+    batcher_.Flush();
+    lastRendererCount_ += static_cast<int>(items_.size());
+}
+
+}  // namespace engine

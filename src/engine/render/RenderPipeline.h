@@ -1,0 +1,44 @@
+#pragma once
+// Draws one frame: every live camera in depth order clears its viewport as asked and draws the live
+// renderers on the layers of its culling mask that lie in its view, sorted by sorting layer, then
+// distance (farthest first), then sorting order, then age.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderBatcher.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class RenderPipeline {
+public:
+    explicit RenderPipeline(RenderDevice& device) : device_(device), batcher_(device) {}
+
+    /// Draws all cameras into the device (without presenting).
+    void Render();
+    /// Device draw calls of the last frame.
+    int lastDrawCalls() const { return lastDrawCalls_; }
+    /// Renderers drawn in the last frame, summed over cameras.
+    int lastRendererCount() const { return lastRendererCount_; }
+
+private:
+    struct Item {
+        Renderer* renderer;
+        int sortingLayer;
+        float distance;
+        int sortingOrder;
+        std::uint64_t serial;
+    };
+    void RenderCamera(const Camera& camera);
+
+    RenderDevice& device_;
+    RenderBatcher batcher_;
+    std::vector<Item> items_;
+    int lastDrawCalls_ = 0;
+    int lastRendererCount_ = 0;
+};
+
+}  // namespace engine
