@@ -12,6 +12,7 @@
 #include "core/Reg.h"
 #include "engine/app/FrameBackend.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/backend/HeadlessDisplay.h"
 #include "engine/time/Time.h"
 #include "core/events/AppEvent.h"
 #include "engine/input/Input.h"
@@ -42,18 +43,28 @@ using engine::Vector2;
 using engine::Vector3;
 using jigsaw::GridPosition;
 
-/// The platform side of a test frame: the events a test scripts for the frame, nothing drawn.
+/// The platform side of a test frame: the events a test scripts for the frame; frames are drawn
+/// only when a headless display is given.
 class ScriptedBackend final : public engine::FrameBackend {
 public:
     std::function<void()> next;
+    engine::HeadlessDisplay* display = nullptr;
     engine::FrameEvents PollEvents() override {
-        engine::Input::BeginFrame();
+        if (display != nullptr) {
+            display->PollEvents();
+        } else {
+            engine::Input::BeginFrame();
+        }
         if (next) next();
         next = nullptr;
         return {};
     }
-    void Render() override {}
-    void Present() override {}
+    void Render() override {
+        if (display != nullptr) display->Render();
+    }
+    void Present() override {
+        if (display != nullptr) display->Present();
+    }
 };
 
 /// Records every event of one kind on the global bus.
@@ -78,6 +89,10 @@ protected:
 
     void SetUp() override {
         engine::Time::Reset(kFrame);
+        if (Draws()) {
+            display = std::make_unique<engine::HeadlessDisplay>(540, 960);
+            backend.display = display.get();
+        }
         engine::Screen::SetResolution(540, 960);
         engine::Input::Reset();
         engine::Random::InitState(20261223);
@@ -92,7 +107,11 @@ protected:
         engine::Lifecycle::ProcessDestroyQueue();
         engine::SceneManager::UnloadAll();
         engine::Input::Reset();
+        backend.display = nullptr;
+        display.reset();
     }
+    /// Whether frames are drawn (into a headless display); off for logic tests.
+    virtual bool Draws() const { return false; }
 
     /// Hands a record over and builds it: the first time on the first frame, later as the main
     /// controller does after the player went home.
@@ -183,6 +202,7 @@ protected:
         piece->transform()->SetPosition(origin);
     }
 
+    std::unique_ptr<engine::HeadlessDisplay> display;
     ScriptedBackend backend;
     engine::FrameLoop loop{backend};
     jigsaw::BoardScene scene;
