@@ -2,9 +2,13 @@
 #include <iostream>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/demo/DemoScene.h"
+#include "content/puzzle/PlayScene.h"
 #include "engine/app/CommandLine.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/backend/SdlWindow.h"
@@ -13,15 +17,23 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
+#include "puzzle/PlayRequest.h"
 
 namespace {
 
 constexpr const char* kMainScene = "Main";
 
-int Run(const engine::LaunchOptions& options) {
+int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRequest>& play) {
     engine::Debug::SetLogEnabled(options.log);
     if (!options.dataDir.empty()) engine::DataPath::Set(options.dataDir);
 
+    // A missing picture is refused before a window opens.
+    if (play) {
+        if (const std::string error = jigsaw::PlayRequest::CheckImageFile(play->image); !error.empty()) {
+            std::cerr << "quorvane-jigsaw: " << error << "\n";
+            return 1;
+        }
+    }
     std::unique_ptr<engine::Display> display;
     if (options.headless) {
         // Headless frames are stepped, not timed, so that a run is the same every time.
@@ -39,6 +51,17 @@ int Run(const engine::LaunchOptions& options) {
     }
     if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
 
+    if (play) {
+        // The display has installed the image decoder; a picture that cannot be read ends the run
+        // here, before anything is written.
+        std::string error;
+        auto picture = jigsaw::PlayScene::LoadPicture(play->image, error);
+        if (picture == nullptr) {
+            std::cerr << "quorvane-jigsaw: " << error << "\n";
+            return 1;
+        }
+        engine::SceneManager::RegisterScene(kMainScene, [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
+    }
     // Until the screens exist the main scene is the engine's demo.
     if (!engine::SceneManager::HasScene(kMainScene))
         engine::SceneManager::RegisterScene(kMainScene, &jigsaw::DemoScene::Build);
@@ -56,8 +79,17 @@ int Run(const engine::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "quorvane-jigsaw";
-    const auto parsed = engine::CommandLine::Parse(
-        std::span<const char* const>(argv + (argc > 0 ? 1 : 0), static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+    // --play IMAGE [--pieces N] [--rotate] first; the engine's options are read from what is left.
+    const jigsaw::PlayRequestParse play = jigsaw::PlayRequest::Parse(arguments);
+    if (!play.error.empty()) {
+        std::cerr << program << ": " << play.error << "\n" << engine::CommandLine::Usage(program);
+        return 2;
+    }
+    std::vector<const char*> rest;
+    for (std::string_view arg : play.rest) rest.push_back(arg.data());
+    const auto parsed = engine::CommandLine::Parse(std::span<const char* const>(rest.data(), rest.size()));
     if (!parsed.options) {
         std::cerr << program << ": " << parsed.error << "\n" << engine::CommandLine::Usage(program);
         return 2;
@@ -66,5 +98,5 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage(program);
         return 0;
     }
-    return Run(*parsed.options);
+    return Run(*parsed.options, play.request);
 }

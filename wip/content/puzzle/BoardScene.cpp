@@ -23,6 +23,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/render/Screen.h"
+#include "puzzle/CameraLimits.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
@@ -43,7 +45,7 @@ namespace {
 
 // Warm paper white for the tray and its slots, against the walnut table.
 constexpr engine::Color kTrayColor{0.98f, 0.96f, 0.92f, 0.94f};
-constexpr engine::Color kSlotColor{0.90f, 0.86f, 0.80f, 1.0f};
+constexpr engine::Color kSlotColor{0.86f, 0.80f, 0.72f, 1.0f};
 constexpr engine::Color kSkyColor{0.16f, 0.12f, 0.09f, 1.0f};
 
 GameObject* Quad(const char* name, engine::Transform* parent, std::shared_ptr<engine::Material> material) {
@@ -94,8 +96,8 @@ BoardScene BoardScene::Build() {
     scene.gameCamera = cameraObject->AddComponent<GameCamera>();
     cameraObject->SetActive(true);
     // The interface sees the same world as the board at rest, so a piece pulled from the tray
-    // appears where the finger is.
-    scene.uiCamera->SetOrthographicSize(scene.gameCamera->originOrthographicSize);
+    // appears where the finger is. (Set here: a scene being loaded wakes only once it is built.)
+    scene.uiCamera->SetOrthographicSize(CameraLimits::CreationSize(engine::Screen::width(), engine::Screen::height()));
 
     // The table under everything, large enough for every pan and zoom the camera allows.
     auto tableTexture = std::make_shared<engine::Texture2D>(TableArt::Table(512));
