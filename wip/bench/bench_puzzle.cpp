@@ -59,13 +59,14 @@ void BM_Restart(benchmark::State& state) {
     for (auto _ : state) {
         board.scene.puzzle->Reset();
         board.scene.puzzle->Restart();
+        // The frame that follows a build in play: slots go, the scatter tweens are let go.
         state.PauseTiming();
-        engine::Lifecycle::ProcessDestroyQueue();
+        board.loop.Step();
         engine::TweenManager::Main().KillAll();
         state.ResumeTiming();
     }
     state.counters["pieces"] = n * n;
-    state.counters["per_piece_us"] =
+    state.counters["per_piece"] =
         benchmark::Counter(static_cast<double>(n * n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Restart)->Arg(8)->Arg(20)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);

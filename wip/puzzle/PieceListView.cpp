@@ -51,20 +51,35 @@ GameObject* PieceListView::NewSlot(int index) {
     return slot;
 }
 
-void PieceListView::Push(Piece* g, bool useAnim, float time) {
-    if (g == nullptr || content == nullptr || itemTemplate == nullptr) return;
-    const float x = PointerWorldPoint().x;
+SlotExtent PieceListView::Extent(Transform* slot) {
+    const auto* rect = dynamic_cast<engine::ui::RectTransform*>(slot);
+    return {slot->position().x, rect != nullptr ? rect->rect().width : 0.0f};
+}
+
+std::vector<SlotExtent> PieceListView::MeasureRow() const {
     Transform* row = content->transform();
     std::vector<SlotExtent> slots;
     slots.reserve(static_cast<size_t>(row->childCount()));
-    for (int i = 0; i < row->childCount(); ++i) {
-        Transform* slot = row->GetChild(i);
-        const auto* rect = dynamic_cast<engine::ui::RectTransform*>(slot);
-        slots.push_back({slot->position().x, rect != nullptr ? rect->rect().width : 0.0f});
+    for (int i = 0; i < row->childCount(); ++i) slots.push_back(Extent(row->GetChild(i)));
+    return slots;
+}
+
+void PieceListView::Push(Piece* g, bool useAnim, float time) { PushAll({g}, useAnim, time); }
+
+void PieceListView::PushAll(const std::vector<Piece*>& pieces, bool useAnim, float time) {
+    if (content == nullptr || itemTemplate == nullptr) return;
+    const float x = PointerWorldPoint().x;
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    // The row is laid out again only at the end of the frame, so a new slot stays where it was
+    // made: its extent can join the list instead of measuring the row again.
+    std::vector<SlotExtent> slots = MeasureRow();
+    for (Piece* g : pieces) {
+        if (g == nullptr) continue;
+        const int index = TrayRules::InsertionIndex(x, slots, screenWidth);
+        GameObject* slot = NewSlot(index);
+        slots.insert(slots.begin() + index, Extent(slot->transform()));
+        g->PushToUI(slot->transform(), useAnim, time);
     }
-    const int index = TrayRules::InsertionIndex(x, slots, static_cast<float>(engine::Screen::width()));
-    GameObject* slot = NewSlot(index);
-    g->PushToUI(slot->transform(), useAnim, time);
 }
 
 void PieceListView::Shuffle() {

@@ -2,11 +2,13 @@
 // The piece tray: the horizontally scrolling strip at the bottom of the game screen that holds
 // the pieces not yet on the board, one slot per piece.
 #include <map>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventHandlers.h"
+#include "puzzle/TrayRules.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +40,9 @@ public:
 
     /// Puts a piece into the strip at the pointer's place.
     void Push(Piece* g, bool useAnim, float time);
+    /// Push for each piece in order, within one frame: the same slots in the same places as
+    /// pushing them one by one, with the row measured once instead of once per piece.
+    void PushAll(const std::vector<Piece*>& pieces, bool useAnim, float time);
     /// Empties the strip onto the board (each piece at world (0, -1)).
     void PopAll();
     /// Takes one random piece out for a hint; null when the strip is empty.
@@ -60,6 +65,8 @@ public:
 
 private:
     engine::GameObject* NewSlot(int index);
+    std::vector<SlotExtent> MeasureRow() const;
+    static SlotExtent Extent(engine::Transform* slot);
 };
 
 }  // namespace jigsaw

@@ -229,11 +229,14 @@ void PiecesContainer::RotateSinglePiece(GameObject* piece, bool isInit, bool isH
 void PiecesContainer::PushPieceToUI(bool useAnim, float time) {
     if (listView == nullptr) return;
     Transform* node = transform();
+    std::vector<Piece*> loose;
+    loose.reserve(static_cast<size_t>(node->childCount()));
     for (int i = node->childCount() - 1; i >= 0; --i) {
         Transform* child = node->GetChild(i);
         if (!child->gameObject()->activeSelf()) continue;
-        if (Piece* piece = child->GetComponent<Piece>()) listView->Push(piece, useAnim, time);
+        if (Piece* piece = child->GetComponent<Piece>()) loose.push_back(piece);
     }
+    listView->PushAll(loose, useAnim, time);
     listView->Shuffle();
 }
 
