@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "content/demo/DemoScene.h"
 #include "content/puzzle/PlayScene.h"
+#include "content/scene/MainScene.h"
+#include "core/ApplicationStart.h"
+#include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/backend/SdlWindow.h"
@@ -17,11 +19,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
+#include "platform/ActiveHost.h"
 #include "puzzle/PlayRequest.h"
 
 namespace {
 
-constexpr const char* kMainScene = "Main";
+constexpr const char* kPlayScene = "Play";
 
 int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRequest>& play) {
     engine::Debug::SetLogEnabled(options.log);
@@ -51,6 +54,11 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
     }
     if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
 
+    // The game's main scene opens on the home screen. The start component switches the log off
+    // unless --log asked to keep it.
+    jigsaw::ApplicationStart::keepLogOutput = options.log;
+    if (options.noHost) jigsaw::ActiveHost::UseNoHost();
+    if (!options.apiUrl.empty()) Core::Reg::SetDomain(options.apiUrl);
     if (play) {
         // The display has installed the image decoder; a picture that cannot be read ends the run
         // here, before anything is written.
@@ -60,12 +68,13 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
             std::cerr << "quorvane-jigsaw: " << error << "\n";
             return 1;
         }
-        engine::SceneManager::RegisterScene(kMainScene, [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
+        engine::SceneManager::RegisterScene(kPlayScene,
+                                            [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
+        engine::SceneManager::LoadScene(kPlayScene);
+    } else {
+        jigsaw::content::MainScene::Register();
+        engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
     }
-    // Until the screens exist the main scene is the engine's demo.
-    if (!engine::SceneManager::HasScene(kMainScene))
-        engine::SceneManager::RegisterScene(kMainScene, &jigsaw::DemoScene::Build);
-    engine::SceneManager::LoadScene(kMainScene);
 
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);

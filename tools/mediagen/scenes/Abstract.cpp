@@ -68,7 +68,12 @@ void Waves(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
         Path band = Below(ridge);
         Color col = pal[b % pal.size()];
         c.Shadow(band, 0, -8, 24, 0.35f);
-        c.Fill(band, Textured(Linear(0, y0 - amp, 0, y0 + 200, {{0, col * 1.15f}, {1, col * 0.8f}}), rng.Fork(), 0.1f, 50));
+        Paint base = Textured(Linear(0, y0 - amp, 0, y0 + 200, {{0, col * 1.15f}, {1, col * 0.8f}}), rng.Fork(), 0.1f, 50);
+        // Fine ribs run along each ribbon, lighter and darker, so even a dark ribbon has grain.
+        c.Fill(band, [=](float x, float y) {
+            float rib = std::sin((y - ridge(x)) * 0.9f);
+            return base(x, y) * (0.95f + 0.05f * rib) + Color{0.03f, 0.03f, 0.03f} * rib;
+        });
     }
 }
 
@@ -110,7 +115,7 @@ void Rings(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     c.Fill(Textured([=](float x, float y) {
         float wave = 0;
         for (const Vec2& p : centres) wave += std::sin(std::hypot(x - p.x, y - p.y) / 11);
-        return ground * (0.9f + 0.08f * wave);
+        return ground * (0.9f + 0.08f * wave) + Color{0.02f, 0.02f, 0.02f} * wave;
     }, rng.Fork(), 0.1f, 80));
     // Discs stand on a jittered grid so that they spread over the whole square.
     std::vector<Vec2> spots;
@@ -128,7 +133,12 @@ void Rings(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
             Path disc;
             disc.AddCircle(x, y, rr);
             Color col = pal[(g + k) % pal.size()];
-            c.Fill(disc, Textured(Lit([col](float, float) { return col; }, x - rr, y - rr, x + rr, y + rr, 1.15f, 0.8f), rng.Fork(), 0.07f, 25));
+            Paint lit = Textured(Lit([col](float, float) { return col; }, x - rr, y - rr, x + rr, y + rr, 1.15f, 0.8f), rng.Fork(), 0.07f, 25);
+            // Grooves like a record's, so a dark ring still shows its grain.
+            c.Fill(disc, [=](float px, float py) {
+                float groove = std::sin(std::hypot(px - x, py - y) * 0.8f);
+                return lit(px, py) * (0.96f + 0.04f * groove) + Color{0.025f, 0.025f, 0.025f} * groove;
+            });
         }
     }
     Path dots;

@@ -25,7 +25,9 @@ void Sky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t s
         // Streaks of high cloud and brushed haze: a sky piece must still show where it belongs.
         float w = wisp.Fbm(x / 340 + 0.3f * n, y / 38, 5);
         c = Mix(c, light, 0.32f * Smooth(0.0f, 0.7f, w) * (0.4f + 0.6f * t));
-        return c * (1 + 0.045f * brush.Fbm(x / 36, y / 13, 3));
+        // Part of the brushing is added rather than scaled, so that a dark night sky shows it too.
+        float b = brush.Fbm(x / 36, y / 13, 3);
+        return c * (1 + 0.045f * b) + horizon * (0.05f * b);
     });
     if (Luma(zenith) > 0.32f) return;
     // A dusk or night sky shows its first stars, thinning out toward the glow of the horizon.
@@ -111,6 +113,22 @@ void Grass(Canvas& canvas, Rng& rng, float top, float bottom, Color color, int b
     }
     canvas.Fill(dark, color * 0.75f, 0.9f);
     canvas.Fill(light, color * 1.25f, 0.9f);
+}
+
+Path RidgeLine(const std::function<float(float x)>& ridge, float width) {
+    std::vector<Vec2> pts;
+    for (float x = -8; x <= kDesign + 8; x += 6) pts.push_back({x, ridge(x)});
+    Path p;
+    p.AddStroke(pts, width);
+    return p;
+}
+
+Path Outline(const Path& shape, float width) {
+    Path ink;
+    for (const auto& contour : shape.contours()) {
+        ink.AddStroke(contour, width, true);
+    }
+    return ink;
 }
 
 void Finish(Canvas& canvas, Rng& rng, float vignette) {

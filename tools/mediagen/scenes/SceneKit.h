@@ -23,6 +23,10 @@ void Clouds(Canvas& canvas, Rng& rng, float top, float bottom, int count, Color 
 Path Pine(float x, float y, float height, float width);
 /// Grass blades over a band, in shades around the given colour.
 void Grass(Canvas& canvas, Rng& rng, float top, float bottom, Color color, int blades);
+/// A pen line along a ridge y = ridge(x) across the square (the inked edge of a hill).
+Path RidgeLine(const std::function<float(float x)>& ridge, float width);
+/// The contours of a shape traced with a round pen of the given width (cartoon ink lines).
+Path Outline(const Path& shape, float width);
 /// Last touch for every picture: gentle grain and vignette, so that no area is flat.
 void Finish(Canvas& canvas, Rng& rng, float vignette = 0.25f);
 /// A palette colour drifted slightly in hue and brightness.

@@ -1,0 +1,272 @@
+// Cities: skylines by night and by day, canal houses with their reflections, and a hillside town
+// above a harbour.
+#include <algorithm>
+#include <cmath>
+
+#include "Composers.h"
+#include "SceneKit.h"
+
+namespace mediagen {
+
+namespace {
+
+Paint Flat(Color c) {
+    return [c](float, float) { return c; };
+}
+
+// A tower block with rows of windows. At night some windows glow; by day they reflect the sky.
+void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color wall, bool night, Color sky) {
+    Path body;
+    body.AddRect(x, top, w, base - top);
+    int crown = rng.Int(0, 3);
+    if (crown == 1) body.AddRect(x + w * 0.2f, top - w * 0.3f, w * 0.6f, w * 0.3f + 1);
+    if (crown == 2) body.AddPolygon({{x + w * 0.1f, top + 1}, {x + w * 0.5f, top - w * 0.5f}, {x + w * 0.9f, top + 1}});
+    c.Fill(body, Textured(Lit(Flat(wall), x, 0, x + w, 0, 1.15f, 0.75f), rng.Fork(), 0.06f, 30));
+    if (crown == 3) {
+        Path mast;
+        mast.AddRect(x + w * 0.48f, top - w * 0.8f, w * 0.04f + 1, w * 0.8f);
+        c.Fill(mast, wall * 0.7f);
+        if (night) {
+            Path light;
+            light.AddCircle(x + w * 0.5f, top - w * 0.8f, 4);
+            c.Glow(light, 20, Color::Hex(0xFF4030), 0.8f);
+        }
+    }
+    float ww = std::max(5.0f, w / rng.Int(5, 9)), wh = ww * rng.Range(0.9f, 1.5f);
+    float gap = ww * 0.6f;
+    Path lit, dark;
+    for (float wy = top + gap; wy + wh < base - gap; wy += wh + gap)
+        for (float wx = x + gap; wx + ww < x + w - gap * 0.5f; wx += ww + gap) {
+            bool on = night ? rng.Chance(0.45f) : rng.Chance(0.2f);
+            (on ? lit : dark).AddRect(wx, wy, ww, wh);
+        }
+    if (night) {
+        c.Fill(dark, wall * 0.55f);
+        c.Glow(lit, 10, Color::Hex(0xF8C060) * 0.35f, 0.6f);
+        c.Fill(lit, Textured(Color::Hex(0xFFD88A), rng.Fork(), 0.15f, 12));
+    } else {
+        c.Fill(dark, Linear(0, top, 0, base, {{0, Mix(sky, wall, 0.3f) * 1.1f}, {1, Mix(sky, wall, 0.5f) * 0.8f}}));
+        c.Fill(lit, Mix(sky, Color{1, 1, 1}, 0.5f));
+    }
+}
+
+void Skyline(Canvas& c, Rng& rng, bool night) {
+    float water = rng.Range(700, 780);
+    Color zenith = night ? Color::Hex(0x1A2454) : Color::Hex(0x4A90D8);
+    Color horizon = night ? Color::Hex(0xC86A6A) : Color::Hex(0xD8ECF6);
+    Sky(c, zenith, horizon, water, rng.Fork());
+    if (!night) Clouds(c, rng, 40, 300, 5, Color{1, 1, 1}, Color::Hex(0xB8C8DA));
+    else {
+        Path moon;
+        float mx = rng.Range(120, 900);
+        moon.AddCircle(mx, 140, 50).AddCircle(mx + 22, 128, 44, true);
+        c.Glow(moon, 60, Color::Hex(0xFFF0C0) * 0.4f, 0.6f);
+        c.Fill(moon, Color::Hex(0xFFF4D0));
+    }
+    // Three rows of towers; the far ones paler with haze.
+    for (int row = 0; row < 3; ++row) {
+        float depth = row / 2.0f;
+        float x = rng.Range(-60, 0);
+        Color base = night ? Mix(Color::Hex(0x2A2E4A), Color::Hex(0x3A3A5A), depth) : Mix(Color::Hex(0x9AB0C8), Color::Hex(0x5A6A80), depth);
+        while (x < kDesign) {
+            float w = rng.Range(60, 140) * (0.7f + 0.4f * depth);
+            float h = rng.Range(180, 460) * (1.1f - 0.3f * depth);
+            const std::vector<Color> nightWalls = {Color::Hex(0xC8A080), Color::Hex(0x8A9AB0), Color::Hex(0xB0B8C0), Color::Hex(0x6A7A8A)};
+            const std::vector<Color> dayWalls = {Color::Hex(0xE0B88A), Color::Hex(0xC87A5A), Color::Hex(0x6A9AD0), Color::Hex(0x5AAAA8),
+                                                 Color::Hex(0xF0E2C8), Color::Hex(0x9A8AC0)};
+            Color wall = Vary(rng, Mix(base, rng.Pick(night ? nightWalls : dayWalls), night ? 0.35f : 0.65f), 0.06f);
+            Tower(c, rng, x, w, water - h, water + 2, wall, night, horizon);
+            x += w + rng.Range(-10, 14);
+        }
+    }
+    // The river mirrors the skyline, broken into ripples.
+    Noise ripple(rng.Fork());
+    const Canvas* src = &c;
+    float scale = c.scale();
+    Color river = night ? Color::Hex(0x1A2448) : Color::Hex(0x3A6A98);
+    c.Fill(Below([=](float) { return water; }), [=](float x, float y) {
+        float depth = y - water;
+        float wob = ripple.Fbm(x / 14, y / 3, 3) * (4 + depth * 0.05f);
+        int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
+        int py = std::clamp(static_cast<int>((water - depth * 1.1f - 2) * scale), 0, src->height() - 1);
+        return Mix(src->At(px, py), river, 0.45f) * (0.92f + 0.1f * ripple.Value(x / 30, y / 2));
+    });
+    if (!night) {
+        // A strip of park along the water.
+        Path trees;
+        for (float x = -20; x < kDesign + 20; x += rng.Range(30, 50)) trees.AddCircle(x, water - 24 - rng.Range(0, 16), rng.Range(22, 34));
+        c.Fill(trees, Textured(Radial(512, water - 80, 600, {{0, Color::Hex(0x6AAA4A)}, {1, Color::Hex(0x3A7A3A)}}), rng.Fork(), 0.25f, 8));
+    }
+    Path quay;
+    quay.AddRect(-4, water - 6, kDesign + 8, 12);
+    c.Fill(quay, night ? Color::Hex(0x2A2A3A) : Color::Hex(0x8A8A8A));
+    if (night) {
+        Path lamps;
+        for (float x = 20; x < kDesign; x += rng.Range(60, 90)) lamps.AddCircle(x, water - 16, 4);
+        c.Glow(lamps, 30, Color::Hex(0xF8C060) * 0.5f, 0.8f);
+        c.Fill(lamps, Color::Hex(0xFFF0C0));
+    }
+}
+
+void CanalHouses(Canvas& c, Rng& rng) {
+    float street = rng.Range(640, 700);
+    Sky(c, Color::Hex(0x5A9ADA), Color::Hex(0xE8F0F6), street, rng.Fork());
+    Clouds(c, rng, 30, 200, 4, Color{1, 1, 1}, Color::Hex(0xC0CCDA));
+    const std::vector<Color> fronts = {Color::Hex(0xB84A3A), Color::Hex(0xE8B84A), Color::Hex(0x4A7AB0), Color::Hex(0x7AA85A),
+                                       Color::Hex(0xE88A5A), Color::Hex(0xF0E0C8), Color::Hex(0x8A5A9A), Color::Hex(0x3A6A5A)};
+    float x = rng.Range(-40, 0);
+    while (x < kDesign) {
+        float w = rng.Range(120, 170), h = rng.Range(330, 480);
+        float top = street - h;
+        Color col = Vary(rng, rng.Pick(fronts), 0.05f);
+        Path front;
+        front.AddRect(x, top, w, h);
+        int gable = rng.Int(0, 2);
+        if (gable == 0) front.AddPolygon({{x, top + 1}, {x + w / 2, top - w * 0.45f}, {x + w, top + 1}});
+        else if (gable == 1) front.AddPolygon({{x + w * 0.15f, top + 1}, {x + w * 0.15f, top - w * 0.25f}, {x + w * 0.35f, top - w * 0.25f}, {x + w * 0.35f, top - w * 0.45f},
+                                               {x + w * 0.65f, top - w * 0.45f}, {x + w * 0.65f, top - w * 0.25f}, {x + w * 0.85f, top - w * 0.25f}, {x + w * 0.85f, top + 1}});
+        else front.AddRoundRect(x + w * 0.2f, top - w * 0.35f, w * 0.6f, w * 0.4f, w * 0.3f);
+        c.Shadow(front, 8, 0, 16, 0.35f);
+        c.Fill(front, Textured(Lit(Flat(col), x, 0, x + w, 0, 1.1f, 0.85f), rng.Fork(), 0.1f, 8));
+        // Brick courses.
+        Path courses;
+        for (float y = top + 8; y < street; y += 9) courses.AddRect(x, y, w, 1.2f);
+        c.Fill(courses, col * 0.8f, 0.35f);
+        int cols = 3, rows = static_cast<int>(h / 100);
+        for (int r = 0; r < rows; ++r)
+            for (int k = 0; k < cols; ++k) {
+                float wx = x + w * (0.14f + k * 0.27f), wy = top + 30 + r * 100;
+                bool door = r == rows - 1 && k == 1;
+                Path frame;
+                frame.AddRect(wx - 5, wy - 5, w * 0.18f + 10, door ? street - wy + 5 : 62);
+                c.Fill(frame, Color{0.96f, 0.95f, 0.92f});
+                Path glass;
+                glass.AddRect(wx, wy, w * 0.18f, door ? street - wy : 52);
+                c.Fill(glass, door ? Flat(col * 0.45f) : Linear(wx, wy, wx + 30, wy + 52, {{0, Color::Hex(0xA8C8E0)}, {1, Color::Hex(0x2A4A6A)}}));
+                if (!door) {
+                    Path bars;
+                    bars.AddRect(wx + w * 0.09f - 1.5f, wy, 3, 52).AddRect(wx, wy + 24, w * 0.18f, 3);
+                    c.Fill(bars, Color{0.96f, 0.95f, 0.92f});
+                }
+            }
+        Path hoist;
+        hoist.AddRect(x + w / 2 - 3, top - w * 0.2f, 6, 20);
+        c.Fill(hoist, Color::Hex(0x3A2A2A));
+        x += w;
+    }
+    // The canal with a boat, mirroring the houses.
+    Noise ripple(rng.Fork());
+    const Canvas* src = &c;
+    float scale = c.scale();
+    float water = street + 40;
+    Path kerb;
+    kerb.AddRect(-4, street, kDesign + 8, 40);
+    c.Fill(kerb, Textured(Color::Hex(0x8A7A6A), rng.Fork(), 0.2f, 6));
+    c.Fill(Below([=](float) { return water; }), [=](float x, float y) {
+        float depth = y - water;
+        float wob = ripple.Fbm(x / 16, y / 3, 3) * (5 + depth * 0.06f);
+        int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
+        int py = std::clamp(static_cast<int>((street - depth * 1.2f) * scale), 0, src->height() - 1);
+        return Mix(src->At(px, py), Color::Hex(0x2A5A5A), 0.4f) * (0.9f + 0.12f * ripple.Value(x / 25, y / 2));
+    });
+    float bx = rng.Range(150, 650), by = rng.Range(870, 930);
+    Path hull;
+    hull.MoveTo(bx, by).LineTo(bx + 300, by).CubicTo(bx + 290, by + 40, bx + 260, by + 60, bx + 220, by + 60).LineTo(bx + 40, by + 60).CubicTo(bx + 20, by + 50, bx + 5, by + 30, bx, by).Close();
+    c.Shadow(hull, 0, 16, 20, 0.4f);
+    c.Fill(hull, Lit(Flat(Vary(rng, Color::Hex(0x2A4A7A))), 0, by, 0, by + 60));
+    Path cabin;
+    cabin.AddRoundRect(bx + 70, by - 50, 150, 54, 10);
+    c.Fill(cabin, Lit(Flat(Color::Hex(0xF0E8D8)), bx + 70, 0, bx + 220, 0));
+    Path portholes;
+    for (int k = 0; k < 4; ++k) portholes.AddCircle(bx + 95 + k * 34, by - 24, 8);
+    c.Fill(portholes, Color::Hex(0x4A6A8A));
+}
+
+void HillTown(Canvas& c, Rng& rng) {
+    Sky(c, Color::Hex(0x3A7AD0), Color::Hex(0xF0E4D0), 500, rng.Fork());
+    Clouds(c, rng, 30, 220, 3, Color{1, 1, 1}, Color::Hex(0xD0D8E4));
+    Path hill = Below([](float x) { return 260 + 0.0004f * (x - 600) * (x - 600); });
+    c.Fill(hill, Textured(Color::Hex(0x8AA05A), rng.Fork(), 0.2f, 20));
+    // Houses climb the hill, each row in front of the one above it.
+    const std::vector<Color> walls = {Color::Hex(0xF4EEE4), Color::Hex(0xF0D8B0), Color::Hex(0xE8B890), Color::Hex(0xF8F4EC), Color::Hex(0xE8C8C0)};
+    const std::vector<Color> roofs = {Color::Hex(0xC8643A), Color::Hex(0xB85030), Color::Hex(0xD8784A)};
+    for (float y = 300; y < 820; y += 46) {
+        float x = rng.Range(-60, 0);
+        float size = 0.7f + (y - 300) / 520 * 0.7f;
+        while (x < kDesign) {
+            float w = rng.Range(70, 120) * size, h = rng.Range(50, 80) * size;
+            float ground = 260 + 0.0004f * (x + w / 2 - 600) * (x + w / 2 - 600);
+            if (y < ground + 30) {
+                x += w;
+                continue;
+            }
+            Path wall;
+            wall.AddRect(x, y - h, w, h + 40);
+            Color col = Vary(rng, rng.Pick(walls), 0.03f);
+            c.Fill(wall, Lit(Flat(col), x, 0, x + w, 0, 1.08f, 0.82f));
+            Path roof;
+            roof.AddPolygon({{x - 6, y - h}, {x + w * 0.5f, y - h - h * 0.45f}, {x + w + 6, y - h}});
+            Color rc = Vary(rng, rng.Pick(roofs), 0.06f);
+            c.Fill(roof, Textured(Lit(Flat(rc), x, 0, x + w, 0, 1.1f, 0.8f), rng.Fork(), 0.15f, 4));
+            Path tiles;
+            for (float ty = y - h - h * 0.4f; ty < y - h; ty += 5 * size) tiles.AddRect(x, ty, w, 1.2f);
+            c.Fill(tiles, rc * 0.7f, 0.35f);
+            Path windows;
+            for (int k = 0; k < 2; ++k) windows.AddRect(x + w * (0.2f + 0.4f * k), y - h * 0.7f, w * 0.18f, h * 0.35f);
+            c.Fill(windows, Color::Hex(0x3A4A5A));
+            Path shutters;
+            for (int k = 0; k < 2; ++k) shutters.AddRect(x + w * (0.12f + 0.4f * k), y - h * 0.7f, w * 0.06f, h * 0.35f).AddRect(x + w * (0.38f + 0.4f * k), y - h * 0.7f, w * 0.06f, h * 0.35f);
+            c.Fill(shutters, rng.Pick(std::vector<Color>{Color::Hex(0x3A7A5A), Color::Hex(0x3A6AA8), Color::Hex(0xA84A3A)}));
+            x += w + rng.Range(4, 24) * size;
+        }
+        if (rng.Chance(0.3f)) {
+            Path cypress;
+            float cx = rng.Range(0, kDesign);
+            cypress.AddEllipse(cx, y - 80 * size, 16 * size, 80 * size);
+            c.Fill(cypress, Textured(Color::Hex(0x2A4A2A), rng.Fork(), 0.3f, 6));
+        }
+    }
+    // A church tower on top of the town.
+    float tx = rng.Range(420, 640);
+    Path tower;
+    tower.AddRect(tx, 150, 70, 200).AddPolygon({{tx - 6, 152}, {tx + 35, 80}, {tx + 76, 152}});
+    c.Fill(tower, Lit(Flat(Color::Hex(0xF0E0C8)), tx, 0, tx + 70, 0, 1.1f, 0.8f));
+    Path bell;
+    bell.AddRoundRect(tx + 20, 180, 30, 44, 14);
+    c.Fill(bell, Color::Hex(0x3A3030));
+    // The harbour below with boats.
+    Noise waves(rng.Fork());
+    c.Fill(Below([](float) { return 820.0f; }), [=](float x, float y) {
+        return Mix(Color::Hex(0x1A6AA0), Color::Hex(0x4AB0D0), 0.4f + 0.3f * waves.Fbm(x / 50, y / 10, 4));
+    });
+    Path pier;
+    pier.AddRect(-4, 812, kDesign + 8, 14);
+    c.Fill(pier, Color::Hex(0xB8A890));
+    for (int k = 0; k < 5; ++k) {
+        float bx = 60 + k * 200 + rng.Range(-30, 30), by = rng.Range(880, 960);
+        Color hullCol = rng.Pick(std::vector<Color>{Color::Hex(0xE84A3A), Color::Hex(0x3A7AD0), Color::Hex(0xF8F0E0), Color::Hex(0xF8C030)});
+        Path hull;
+        hull.AddPolygon({{bx - 70, by}, {bx + 70, by}, {bx + 50, by + 30}, {bx - 50, by + 30}});
+        c.Fill(hull, Lit(Flat(hullCol), 0, by, 0, by + 30));
+        Path mast;
+        mast.AddRect(bx - 2, by - 110, 4, 110);
+        c.Fill(mast, Color::Hex(0x5A4030));
+        Path sail;
+        sail.AddPolygon({{bx + 3, by - 104}, {bx + 3, by - 12}, {bx + 60, by - 12}});
+        c.Fill(sail, Lit(Flat(Color{0.98f, 0.97f, 0.94f}), bx, 0, bx + 60, 0, 1.05f, 0.85f));
+    }
+}
+
+}  // namespace
+
+void ComposeCity(Canvas& c, Rng& rng, int variant) {
+    switch (variant % 4) {
+        case 0: Skyline(c, rng, true); break;
+        case 1: CanalHouses(c, rng); break;
+        case 2: Skyline(c, rng, false); break;
+        default: HillTown(c, rng); break;
+    }
+    Finish(c, rng, 0.2f);
+}
+
+}  // namespace mediagen
