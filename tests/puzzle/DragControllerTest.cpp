@@ -26,7 +26,9 @@ TEST_F(DragControllerTest, SnapsStrictlyInsideTwelvePercentOfTheDiagonal) {
         Park(piece, Target(piece) + Vector3(1.5f, 0, 0));
         Drag(piece, Target(piece) + offset);
         EXPECT_EQ(IsPlaced(piece), c.placed) << c.percent << " %";
-        if (c.placed) EXPECT_TRUE(piece->transform()->position() == Target(piece));
+        if (c.placed) {
+            EXPECT_TRUE(piece->transform()->position() == Target(piece));
+        }
     }
 }
 

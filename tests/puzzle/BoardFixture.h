@@ -49,6 +49,8 @@ class ScriptedBackend final : public engine::FrameBackend {
 public:
     std::function<void()> next;
     engine::HeadlessDisplay* display = nullptr;
+    /// Frames are drawn only while this is set (drawing is slow under the sanitizers).
+    bool drawing = true;
     engine::FrameEvents PollEvents() override {
         if (display != nullptr) {
             display->PollEvents();
@@ -60,7 +62,7 @@ public:
         return {};
     }
     void Render() override {
-        if (display != nullptr) display->Render();
+        if (display != nullptr && drawing) display->Render();
     }
     void Present() override {
         if (display != nullptr) display->Present();

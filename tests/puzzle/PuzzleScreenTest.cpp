@@ -40,6 +40,7 @@ TEST_F(PuzzleScreenTest, AHalfSolvedBoardShowsPlacedPiecesInTheirCells) {
     // Drag out of the tray is covered elsewhere; here every piece is poured out and the top
     // half of the picture is dragged into place with the pointer.
     PourOut();
+    backend.drawing = false;
     for (int y = 1; y <= 4; ++y) {
         for (int x = 1; x <= 8; ++x) {
             GameObject* piece = At(x, y);
@@ -49,6 +50,8 @@ TEST_F(PuzzleScreenTest, AHalfSolvedBoardShowsPlacedPiecesInTheirCells) {
         }
     }
     Steps(40);  // glows fade
+    backend.drawing = true;
+    Step();
     const std::string out = std::string(JIGSAW_TEST_OUTPUT_DIR) + "/puzzle-half-solved-8x8.png";
     std::filesystem::create_directories(JIGSAW_TEST_OUTPUT_DIR);
     ASSERT_TRUE(display->SaveScreenshot(out));
