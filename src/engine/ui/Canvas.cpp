@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -286,6 +287,9 @@ void Canvas::Render(RenderBatcher& batcher) {
         if (alpha <= 0) continue;
         mesh_.Clear();
         graphic->PopulateMesh(mesh_);
+        for (const auto& component : graphic->gameObject()->components()) {
+            if (auto* effect = dynamic_cast<BaseMeshEffect*>(component.get())) effect->ModifyMesh(mesh_);
+        }
         if (mesh_.indices.empty()) continue;
         screenVertices_.clear();
         const Transform* t = graphic->transform();

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/UIMesh.h"
 
 namespace uitest {
 namespace {
@@ -116,6 +118,37 @@ TEST_F(CanvasDrawTest, TheInterfaceSortingLayerDrawsOverTheDefaultOne) {
     Box(screens->transform(), {100, 100}, {0, 0}, Color::red());
     EXPECT_TRUE(Near(At(0, 0), Color32(255, 255, 255)));
     EXPECT_TRUE(Near(At(40, 0), Color32(255, 0, 0)));
+}
+
+TEST_F(CanvasDrawTest, ShadowsAndOutlinesAreDrawnUnderTheGraphic) {
+    RectTransform* box = Box(canvas->transform(), {40, 40}, {-40, 0}, Color::red());
+    auto* outline = box->gameObject()->AddComponent<Outline>();
+    outline->effectColor = Color::green();
+    outline->effectDistance = {10, 10};
+    RectTransform* other = Box(canvas->transform(), {40, 40}, {40, 0}, Color::white());
+    auto* shadow = other->gameObject()->AddComponent<Shadow>();
+    shadow->effectColor = Color::blue();
+    shadow->effectDistance = {10, -10};
+    EXPECT_TRUE(Near(At(-40, 0), Color32(255, 0, 0))) << "the graphic stays on top";
+    EXPECT_TRUE(Near(At(-40 + 25, 0), Color32(0, 255, 0))) << "the outline shows to the right";
+    EXPECT_TRUE(Near(At(-40 - 25, 0), Color32(0, 255, 0))) << "and to the left";
+    EXPECT_TRUE(Near(At(40 + 25, -25), Color32(0, 0, 255))) << "the shadow lies right and down";
+    EXPECT_TRUE(Near(At(40 - 25, 25), Color32(0, 0, 0))) << "and not up and left";
+}
+
+TEST_F(CanvasDrawTest, EachOutlineCopiesWhatTheOnesBeforeLeft) {
+    RectTransform* box = Box(canvas->transform(), {20, 20}, {0, 0}, Color::white());
+    box->gameObject()->AddComponent<Outline>();
+    UIMesh mesh;
+    box->GetComponent<ui::Image>()->PopulateMesh(mesh);
+    for (auto* effect : box->gameObject()->GetComponents<BaseMeshEffect>()) effect->ModifyMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 5u * 4u) << "four copies and the graphic";
+    EXPECT_EQ(mesh.vertices.back().color, Color32(255, 255, 255)) << "the graphic comes last";
+    box->gameObject()->AddComponent<Outline>();
+    mesh.Clear();
+    box->GetComponent<ui::Image>()->PopulateMesh(mesh);
+    for (auto* effect : box->gameObject()->GetComponents<BaseMeshEffect>()) effect->ModifyMesh(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 25u * 4u) << "a second outline thickens the first";
 }
 
 }  // namespace
