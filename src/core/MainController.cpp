@@ -13,6 +13,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "puzzle/LevelData.h"
 #include "storage/GameProgressManager.h"
 
@@ -77,15 +78,7 @@ void MainController::Transition(bool backHome) {
     if (transition_) transition_->Kill();
     transition_ = engine::Tweens::NewSequence();
     if (!backHome) transition_->AppendInterval(0.3f);
-    engine::WeakRef<engine::ui::CanvasGroup> weak(curtain);
-    auto fade = [weak, curtain](float to) {
-        return engine::Tweens::To<float>([weak] { return weak ? weak->alpha() : 0.0f; },
-                                         [weak](float a) {
-                                             if (weak) weak->SetAlpha(a);
-                                         },
-                                         to, 0.3f)
-            ->SetTarget(curtain);
-    };
+    auto fade = [curtain](float to) { return engine::ui::UITweens::Fade(curtain, to, 0.3f); };
     engine::WeakRef<MainController> self(this);
     transition_->Append(fade(1)->SetEase(engine::Ease::OutCirc));
     transition_->AppendCallback([self, backHome] {
