@@ -6,6 +6,8 @@
 
 #include "content/demo/DemoScene.h"
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/app/FrameLoop.h"
@@ -38,6 +40,9 @@ int Run(const engine::LaunchOptions& options) {
         }
     }
     if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
+    // Headless runs mix silently; a machine without sound output plays silently too.
+    const std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(options.headless);
+    engine::AudioDevice::SetCurrent(audio.get());
 
     // Until the screens exist the main scene is the engine's demo.
     if (!engine::SceneManager::HasScene(kMainScene))
@@ -49,6 +54,7 @@ int Run(const engine::LaunchOptions& options) {
     const bool shotFailed = !options.screenshot.empty() && !display->SaveScreenshot(options.screenshot);
     if (shotFailed) std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
     engine::SceneManager::UnloadAll();
+    engine::AudioDevice::SetCurrent(nullptr);
     return shotFailed ? 1 : 0;
 }
 
