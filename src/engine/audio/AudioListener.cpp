@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
+
 namespace engine {
 
 namespace {
@@ -12,11 +14,15 @@ bool listenerPaused = false;
 float AudioListener::volume() { return listenerVolume; }
 void AudioListener::SetVolume(float volume) { listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
 bool AudioListener::pause() { return listenerPaused; }
-void AudioListener::SetPause(bool paused) { listenerPaused = paused; }
+void AudioListener::SetPause(bool paused) {
+    if (paused == listenerPaused) return;
+    listenerPaused = paused;
+    AudioMixer::SyncAll();
+}
 
 void AudioListener::Reset() {
     listenerVolume = 1.0f;
-    listenerPaused = false;
+    SetPause(false);
 }
 
 }  // namespace engine

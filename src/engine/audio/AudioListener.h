@@ -7,7 +7,8 @@ public:
     /// Master volume 0..1 (values outside are clamped); 1 at start.
     static float volume();
     static void SetVolume(float volume);
-    /// While set, every source that does not ignore the listener's pause is held where it is.
+    /// While set, every source that does not ignore the listener's pause is held where it is; the
+    /// change reaches the device at once.
     static bool pause();
     static void SetPause(bool paused);
     /// Volume 1, not paused (tests).

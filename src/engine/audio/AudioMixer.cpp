@@ -42,7 +42,12 @@ void AudioMixer::Update(float unscaledDeltaTime) {
         AudioSource* source = sources[i];
         source->Advance(seconds);
         source->Sync();
+        source->EndPass();
     }
+}
+
+void AudioMixer::SyncAll() {
+    for (AudioSource* source : Sources()) source->Sync();
 }
 
 int AudioMixer::activeSourceCount() { return static_cast<int>(Sources().size()); }

@@ -22,10 +22,13 @@ public:
 private:
     friend class AudioSource;
     friend class AudioDevice;
+    friend class AudioListener;
 
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
     static AudioDevice::VoiceId NextVoiceId();
+    // Sends every source's state now (the listener's pause takes effect at once).
+    static void SyncAll();
     // The device changed: every voice leaves the old one and is started again on the new.
     static void MoveVoices(AudioDevice& from);
 };

@@ -131,10 +131,10 @@ void AudioSource::EndMain() {
 }
 
 void AudioSource::Advance(double seconds) {
-    const bool held = isHeld();
-    auto step = [&](Voice& voice) {
-        if (!voice.fresh && !held) voice.position += seconds;
-        voice.fresh = false;
+    // Only what the device played through the frame moves on: not a voice that started during it,
+    // nor one that was held or not yet on the device.
+    auto step = [seconds](Voice& voice) {
+        if (!voice.fresh && voice.onDevice && !voice.sentPaused) voice.position += seconds;
     };
     if (main_) {
         step(*main_);
@@ -172,6 +172,12 @@ void AudioSource::Sync() {
     for (Voice& voice : oneShots_) SyncVoice(voice, false);
 }
 
+void AudioSource::EndPass() {
+    // Whatever the device has now, it plays through the whole of the next frame.
+    if (main_) main_->fresh = false;
+    for (Voice& voice : oneShots_) voice.fresh = false;
+}
+
 void AudioSource::SyncVoice(Voice& voice, bool loops) {
     AudioDevice& device = AudioDevice::Current();
     if (isHeld()) {
@@ -186,6 +192,7 @@ void AudioSource::SyncVoice(Voice& voice, bool loops) {
         // Voices reach the device only once they are to be heard, so a held voice never starts
         // with a blip.
         device.Start(voice.id, voice.clip, voice.position, loops, volume);
+        voice.fresh = true;
         voice.onDevice = true;
         voice.deviceLoops = loops;
         voice.sentPaused = false;

@@ -76,7 +76,7 @@ private:
         std::shared_ptr<AudioClip> clip;
         double position = 0;
         float volumeScale = 1;
-        bool fresh = true;        // started in this frame: the frame's time is not counted for it
+        bool fresh = false;       // started on the device during this frame: its time is not counted
         bool onDevice = false;
         bool deviceLoops = false;
         bool sentPaused = false;
@@ -90,6 +90,8 @@ private:
     void Advance(double seconds);
     // Tells the device what changed.
     void Sync();
+    // Closes the frame's audio pass.
+    void EndPass();
     void SyncVoice(Voice& voice, bool loops);
     void UpdateRegistration();
     // Leaves the device behind: the voices are started again on the next one.
