@@ -1,8 +1,11 @@
 // One frame of drawing: 1,024 textured piece meshes on a board, 50 interface quads and 10 texts
 // on an interface camera, drawn by SDL's software renderer (the headless display) and, where the
-// machine has one, by the window's GPU renderer.
+// machine has one, by the window's GPU renderer. Pieces of about 100 triangles and the game's
+// real piece mesh (about 1,000, most of them in the bevel band) are measured apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -26,7 +29,8 @@ using engine::Vector3;
 
 constexpr int kGrid = 32;  // 32 x 32 = 1,024 pieces
 
-std::shared_ptr<engine::Mesh> PieceMesh() {
+// The game's real centre piece: knobbed outline, bevel band and all.
+std::shared_ptr<engine::Mesh> RealPieceMesh() {
     const jigsaw::PieceShapeGeometry g = jigsaw::PieceShapeBuilder::Build("C");
     std::vector<Vector3> positions;
     std::vector<engine::Vector2> uv;
@@ -38,6 +42,31 @@ std::shared_ptr<engine::Mesh> PieceMesh() {
     mesh->SetVertices(std::move(positions));
     mesh->SetUVs(std::move(uv));
     mesh->SetTriangles(std::vector<int>(g.indices.begin(), g.indices.end()));
+    return mesh;
+}
+
+// A piece outline of 100 points (a square body with a knob on each side) as a fan of 100
+// triangles, laid out like a template: origin top-left, body towards -x and -y, uv over one cell.
+std::shared_ptr<engine::Mesh> SimplePieceMesh() {
+    constexpr int n = 100;
+    const float side = jigsaw::PieceShapeBuilder::kBodySize;
+    std::vector<Vector3> positions{{-side / 2, -side / 2, 0}};
+    std::vector<engine::Vector2> uv{{0.1f, 0.9f}};
+    std::vector<int> triangles;
+    for (int k = 0; k < n; ++k) {
+        const float a = 6.2831853f * static_cast<float>(k) / n;
+        const float c = std::cos(a), sn = std::sin(a);
+        const float square = 1.0f / std::max(std::fabs(c), std::fabs(sn));
+        const float knob = std::pow(std::max(0.0f, std::cos(4 * a)), 16.0f) * 0.35f;
+        const float r = (square + knob) * side / 2;
+        positions.push_back({-side / 2 + c * r, -side / 2 + sn * r, 0});
+        uv.push_back({0.1f + c * r / side * 0.2f, 0.9f + sn * r / side * 0.2f});
+        triangles.insert(triangles.end(), {0, 1 + (k + 1) % n, 1 + k});
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(std::move(positions));
+    mesh->SetUVs(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
     return mesh;
 }
 
@@ -62,11 +91,10 @@ engine::Camera* MakeCamera(float size, float depth, int mask, bool clear) {
 
 // The board as the game lays it out: a turned node, one material per piece (their own offsets and
 // glow), all sharing one picture and one mesh shape.
-void BuildScene() {
+void BuildScene(const std::shared_ptr<engine::Mesh>& mesh) {
     MakeCamera(5.5f, 0, 1 << 31, true);
     MakeCamera(5.0f, 1, 1 << 5, false);
     const auto picture = Picture(1024);
-    const auto mesh = PieceMesh();
     GameObject* board = GameObject::Create("board");
     board->transform()->SetRotation(engine::Quaternion::Euler(0, 180, 0));
     const float cell = 5.4f / kGrid;
@@ -103,8 +131,10 @@ void BuildScene() {
     }
 }
 
+// Argument 0: pieces of about 100 triangles; 1: the game's real piece mesh.
 void RunFrames(benchmark::State& state, engine::Display& display) {
-    BuildScene();
+    const auto mesh = state.range(0) == 0 ? SimplePieceMesh() : RealPieceMesh();
+    BuildScene(mesh);
     // The first frame uploads the textures and rasterises the texts.
     display.Render();
     display.Present();
@@ -113,7 +143,7 @@ void RunFrames(benchmark::State& state, engine::Display& display) {
         display.Present();
     }
     state.counters["draw_calls"] = display.lastDrawCalls();
-    state.counters["piece_triangles"] = static_cast<double>(PieceMesh()->triangles().size() / 3);
+    state.counters["piece_triangles"] = static_cast<double>(mesh->triangles().size() / 3);
     engine::SceneManager::UnloadAll();
     engine::Lifecycle::ProcessDestroyQueue();
 }
@@ -122,7 +152,7 @@ void BM_FrameSoftware(benchmark::State& state) {
     engine::HeadlessDisplay display(540, 960);
     RunFrames(state, display);
 }
-BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FrameGpu(benchmark::State& state) {
     engine::SdlWindow::Settings settings;
@@ -137,6 +167,6 @@ void BM_FrameGpu(benchmark::State& state) {
     state.SetLabel(window->rendererName());
     RunFrames(state, *window);
 }
-BENCHMARK(BM_FrameGpu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameGpu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

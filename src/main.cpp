@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
-#include "content/demo/DemoScene.h"
+#include "content/scene/MainScene.h"
+#include "core/ApplicationStart.h"
+#include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/SdlAudioDevice.h"
@@ -15,10 +17,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
+#include "platform/ActiveHost.h"
 
 namespace {
-
-constexpr const char* kMainScene = "Main";
 
 int Run(const engine::LaunchOptions& options) {
     engine::Debug::SetLogEnabled(options.log);
@@ -44,10 +45,13 @@ int Run(const engine::LaunchOptions& options) {
     const std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(options.headless);
     engine::AudioDevice::SetCurrent(audio.get());
 
-    // Until the screens exist the main scene is the engine's demo.
-    if (!engine::SceneManager::HasScene(kMainScene))
-        engine::SceneManager::RegisterScene(kMainScene, &jigsaw::DemoScene::Build);
-    engine::SceneManager::LoadScene(kMainScene);
+    // The game's main scene opens on the home screen. The start component switches the log off
+    // unless --log asked to keep it.
+    jigsaw::ApplicationStart::keepLogOutput = options.log;
+    if (options.noHost) jigsaw::ActiveHost::UseNoHost();
+    if (!options.apiUrl.empty()) Core::Reg::SetDomain(options.apiUrl);
+    jigsaw::content::MainScene::Register();
+    engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
 
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);

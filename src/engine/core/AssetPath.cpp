@@ -28,22 +28,23 @@ std::filesystem::path ExecutableFolder() {
     return ec ? std::filesystem::path() : exe.parent_path();
 }
 
-std::filesystem::path Search() {
+}  // namespace
+
+std::filesystem::path AssetPath::SearchFrom(const std::filesystem::path& exeFolder, const std::filesystem::path& installed) {
     std::error_code ec;
-    std::filesystem::path exeDir = ExecutableFolder();
-    if (!exeDir.empty()) {
-        for (const auto& candidate : {exeDir / "assets", exeDir / ".." / "share" / "quorvane-jigsaw" / "assets"})
+    if (!exeFolder.empty()) {
+        // A build tree keeps assets/ beside the executable; an installed tree (moved or not)
+        // keeps them in share/ next to bin/.
+        for (const auto& candidate : {exeFolder / "assets", exeFolder / ".." / "share" / "quorvane-jigsaw" / "assets"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
     }
-    return JIGSAW_INSTALLED_ASSET_DIR;
+    return installed;
 }
-
-}  // namespace
 
 std::filesystem::path AssetPath::Get() {
     std::lock_guard guard(Lock());
     if (!Override().empty()) return Override();
-    static const std::filesystem::path found = Search();
+    static const std::filesystem::path found = SearchFrom(ExecutableFolder(), JIGSAW_INSTALLED_ASSET_DIR);
     return found;
 }
 

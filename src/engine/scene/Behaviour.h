@@ -14,7 +14,9 @@ public:
 
 protected:
     Behaviour() { SetKind(Kind::Behaviour); }
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { SetKind(Kind::Behaviour); }
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {
+        SetKind(Kind::Behaviour);
+    }
 
     /// When the behaviour becomes live.
     virtual void OnEnable() {}

@@ -92,6 +92,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    // The root of a teardown in progress (Object::DestroyImmediate is running on it).
+    bool tearingDown_ = false;
 };
 
 namespace detail {
@@ -194,8 +196,8 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 }
 
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original, Transform* parent,
+                                                                bool worldPositionStays) {
     return static_cast<T*>(InstantiateComponent(original, parent, worldPositionStays));
 }
 

@@ -66,7 +66,9 @@ std::vector<WeakRef<Component>> Snapshot(const GameObject& go) {
 
 }  // namespace
 
-Lifecycle::Hold::Hold() { ++S().holdDepth; }
+Lifecycle::Hold::Hold() {
+    ++S().holdDepth;
+}
 
 Lifecycle::Hold::~Hold() {
     if (--S().holdDepth == 0) ReleaseHeld();
@@ -90,7 +92,8 @@ void Lifecycle::ReleaseHeld() {
 
 int Lifecycle::liveBehaviourCount() {
     const auto& list = S().updateList;
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const MonoBehaviour* b) { return b != nullptr; }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const MonoBehaviour* b) { return b != nullptr; }));
 }
 
 void Lifecycle::CallHook(Component& component, std::string_view hook, void (*call)(MonoBehaviour&)) {
@@ -110,7 +113,8 @@ void Lifecycle::Refresh(GameObject& root) {
         static void Set(GameObject& go, bool parentActive) {
             go.activeInHierarchy_ = go.activeSelf_ && parentActive && !go.destroying_;
             const Transform* t = go.transform_;
-            for (int i = 0; i < t->childCount(); ++i) Set(*t->GetChild(i)->gameObject(), go.activeInHierarchy_);
+            for (int i = 0; i < t->childCount(); ++i)
+                Set(*t->GetChild(i)->gameObject(), go.activeInHierarchy_);
         }
     };
     const Transform* parent = root.transform_->parent();
@@ -155,8 +159,10 @@ void Lifecycle::Reconcile(Component& component) {
     // Awake may have switched things; decide on the state as it is now.
     const bool live = component.gameObject_->activeInHierarchy_ && !component.gameObject_->destroying_ &&
                       !component.destroying_ && static_cast<Behaviour&>(component).enabled_;
-    if (live && !component.live_) GoLive(component);
-    else if (!live && component.live_) StopBeingLive(component);
+    if (live && !component.live_)
+        GoLive(component);
+    else if (!live && component.live_)
+        StopBeingLive(component);
 }
 
 void Lifecycle::GoLive(Component& component) {
@@ -173,7 +179,8 @@ void Lifecycle::GoLive(Component& component) {
         static_cast<Behaviour&>(component).OnEnable();
     } catch (...) {
         const std::string what = Describe(std::current_exception());
-        Debug::LogError("OnEnable of '" + (alive ? alive->name() : std::string("(destroyed)")) + "' failed: " + what);
+        Debug::LogError("OnEnable of '" + (alive ? alive->name() : std::string("(destroyed)")) +
+                        "' failed: " + what);
     }
 }
 
@@ -191,7 +198,8 @@ void Lifecycle::StopBeingLive(Component& component) {
         static_cast<Behaviour&>(component).OnDisable();
     } catch (...) {
         const std::string what = Describe(std::current_exception());
-        Debug::LogError("OnDisable of '" + (alive ? alive->name() : std::string("(destroyed)")) + "' failed: " + what);
+        Debug::LogError("OnDisable of '" + (alive ? alive->name() : std::string("(destroyed)")) +
+                        "' failed: " + what);
     }
     if (alive && component.kind_ == Component::Kind::Mono) {
         auto& mono = static_cast<MonoBehaviour&>(component);
@@ -248,21 +256,28 @@ void Lifecycle::RunPass(std::string_view hook, void (*call)(MonoBehaviour&), boo
 }
 
 void Lifecycle::RunUpdates() {
-    RunPass("Update", [](MonoBehaviour& b) { b.Update(); }, true);
+    RunPass(
+        "Update", [](MonoBehaviour& b) { b.Update(); }, true);
 }
 
 void Lifecycle::RunLateUpdates() {
-    RunPass("LateUpdate", [](MonoBehaviour& b) { b.LateUpdate(); }, true);
+    RunPass(
+        "LateUpdate", [](MonoBehaviour& b) { b.LateUpdate(); }, true);
 }
 
 void Lifecycle::BroadcastApplicationPause(bool paused) {
     // Every live behaviour hears it, started or not.
-    if (paused) RunPass("OnApplicationPause", [](MonoBehaviour& b) { b.OnApplicationPause(true); }, false);
-    else RunPass("OnApplicationPause", [](MonoBehaviour& b) { b.OnApplicationPause(false); }, false);
+    if (paused)
+        RunPass(
+            "OnApplicationPause", [](MonoBehaviour& b) { b.OnApplicationPause(true); }, false);
+    else
+        RunPass(
+            "OnApplicationPause", [](MonoBehaviour& b) { b.OnApplicationPause(false); }, false);
 }
 
 void Lifecycle::BroadcastApplicationQuit() {
-    RunPass("OnApplicationQuit", [](MonoBehaviour& b) { b.OnApplicationQuit(); }, false);
+    RunPass(
+        "OnApplicationQuit", [](MonoBehaviour& b) { b.OnApplicationQuit(); }, false);
 }
 
 void Lifecycle::Queue(Object& object) {
@@ -294,7 +309,8 @@ void Lifecycle::Teardown(Component& component) {
     }
     if (!alive) return;
     auto& list = go->components_;
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (found == list.end()) return;
     // Out of the list before it dies, so that its destructor sees a consistent object.
     std::unique_ptr<Component> doomed = std::move(*found);
@@ -304,6 +320,7 @@ void Lifecycle::Teardown(Component& component) {
 
 void Lifecycle::Teardown(GameObject& root) {
     if (root.destroying_) return;
+    root.tearingDown_ = true;
     std::vector<GameObject*> doomed;
     CollectSubtree(root, doomed);
     for (GameObject* go : doomed) go->destroying_ = true;
@@ -319,7 +336,8 @@ void Lifecycle::Teardown(GameObject& root) {
     for (GameObject* go : doomed) {
         for (const WeakRef<Component>& c : Snapshot(*go)) {
             Component* component = c.get();
-            if (component == nullptr || !component->awoken_ || component->kind_ != Component::Kind::Mono) continue;
+            if (component == nullptr || !component->awoken_ || component->kind_ != Component::Kind::Mono)
+                continue;
             component->awoken_ = false;
             CallHook(*component, "OnDestroy", [](MonoBehaviour& b) { b.OnDestroy(); });
         }
@@ -339,13 +357,15 @@ void Lifecycle::Unlink(GameObject& object) {
 }
 
 void Lifecycle::DeleteTree(GameObject* object) {
-    // Children first, including any made under the tree by its own OnDestroy.
+    // Children first, including any made under the tree by its own OnDestroy. A child whose own
+    // teardown is still running further up the call stack (its hook destroyed this ancestor) is
+    // only let go: that teardown finishes and deletes it.
     Transform* t = object->transform_;
     while (!t->children_.empty()) {
         Transform* child = t->children_.back();
         t->children_.pop_back();
         child->parent_ = nullptr;
-        DeleteTree(child->gameObject());
+        if (!child->gameObject()->tearingDown_) DeleteTree(child->gameObject());
     }
     delete object;
 }

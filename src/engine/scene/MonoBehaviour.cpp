@@ -20,8 +20,12 @@ RoutineHandle MonoBehaviour::StartRoutine(Routine routine) {
     return RoutineScheduler::Start(*this, std::move(routine));
 }
 
-void MonoBehaviour::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle, this); }
+void MonoBehaviour::StopRoutine(const RoutineHandle& handle) {
+    RoutineScheduler::Stop(handle, this);
+}
 
-void MonoBehaviour::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
+void MonoBehaviour::StopAllRoutines() {
+    RoutineScheduler::StopAll(*this);
+}
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/scene/Object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/Debug.h"
@@ -12,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeName.h"
 
 namespace engine {
 
@@ -19,27 +17,23 @@ namespace {
 
 std::int64_t nextId = 1;
 
-// A readable type name for log lines.
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable != nullptr ? readable : type.name();
-    std::free(readable);
-    return name;
-}
-
 }  // namespace
 
-Object::Object(std::string name) : name_(std::move(name)), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
 
-Object::Object(const Object& other) : name_(other.name_), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
+Object::Object(const Object& other)
+    : name_(other.name_), id_(nextId++), anchor_(std::make_shared<Anchor>()) {}
 
-Object::~Object() { anchor_->alive = false; }
+Object::~Object() {
+    anchor_->alive = false;
+}
 
 bool Object::destroyRequested() const {
     if (destroyRequested_) return true;
     const Transform* t = nullptr;
-    if (const auto* go = dynamic_cast<const GameObject*>(this)) t = go->transform();
+    if (const auto* go = dynamic_cast<const GameObject*>(this))
+        t = go->transform();
     else if (const auto* c = dynamic_cast<const Component*>(this); c != nullptr && c->gameObject() != nullptr)
         t = c->transform();
     for (; t != nullptr; t = t->parent()) {
@@ -60,8 +54,10 @@ void Object::Destroy(Object* object) {
 
 void Object::DestroyImmediate(Object* object) {
     if (object == nullptr) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) Lifecycle::Teardown(*go);
-    else if (auto* component = dynamic_cast<Component*>(object)) Lifecycle::Teardown(*component);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        Lifecycle::Teardown(*go);
+    else if (auto* component = dynamic_cast<Component*>(object))
+        Lifecycle::Teardown(*component);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {
@@ -75,13 +71,7 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (root->scene_ == &persistent) return;
     if (root->scene_ != nullptr) std::erase(root->scene_->roots_, root->transform());
     persistent.roots_.push_back(root->transform());
-    struct Move {
-        static void ToScene(Transform& t, Scene* scene) {
-            t.gameObject()->scene_ = scene;
-            for (int i = 0; i < t.childCount(); ++i) ToScene(*t.GetChild(i), scene);
-        }
-    };
-    Move::ToScene(*root->transform(), &persistent);
+    root->transform()->MoveToScene(&persistent);
 }
 
 GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
@@ -94,14 +84,13 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
     // The transform first, of the original's own type, so that the rest attaches to the right one.
     std::unique_ptr<Component> transform = original.transform_->Clone();
     if (auto* t = dynamic_cast<Transform*>(transform.get())) {
-        transform.release();
         t->gameObject_ = copy;
-        copy->components_.front() = std::unique_ptr<Component>(t);
+        copy->components_.front() = std::move(transform);
         copy->transform_ = t;
     } else {
-        copy->transform_->localPosition_ = original.transform_->localPosition_;
-        copy->transform_->localRotation_ = original.transform_->localRotation_;
-        copy->transform_->localScale_ = original.transform_->localScale_;
+        copy->transform_->SetLocalPosition(original.transform_->localPosition_);
+        copy->transform_->SetLocalRotation(original.transform_->localRotation_);
+        copy->transform_->SetLocalScale(original.transform_->localScale_);
     }
     map.Add(original.transform_, copy->transform_);
 
@@ -155,13 +144,7 @@ GameObject* Object::InstantiateInto(const GameObject* original, Transform* paren
     }
     Scene* scene = &SceneManager::GetActiveScene();
     scene->roots_.push_back(t);
-    struct Move {
-        static void ToScene(Transform& node, Scene* into) {
-            node.gameObject()->scene_ = into;
-            for (Transform* child : node.children_) ToScene(*child, into);
-        }
-    };
-    Move::ToScene(*t, scene);
+    t->MoveToScene(scene);
     if (parent != nullptr) t->SetParent(parent, worldPositionStays);
     for (const auto& [source, made] : map.pairs()) {
         if (auto* component = dynamic_cast<Component*>(made)) component->OnCloned(map);

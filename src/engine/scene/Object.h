@@ -48,7 +48,7 @@ public:
     /// Copies the tree of the component's game object and answers the copy of that component.
     /// (Defined with GameObject.)
     template <typename T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
 
     /// What weak references watch: alive until the object is really gone.

@@ -47,7 +47,9 @@ std::shared_ptr<void> Resources::Get(std::string_view path, std::type_index type
     return entry.loaded;
 }
 
-bool Resources::Exists(std::string_view path) { return Table().contains(path); }
+bool Resources::Exists(std::string_view path) {
+    return Table().contains(path);
+}
 
 std::vector<std::string> Resources::Paths(std::string_view prefix) {
     std::vector<std::string> paths;

@@ -20,7 +20,8 @@ public:
     /// Registers (or replaces) the asset at `path`, made by `loader` when first loaded.
     template <typename T>
     static void Register(std::string path, Loader<T> loader) {
-        Put(std::move(path), typeid(T), [loader = std::move(loader)]() -> std::shared_ptr<void> { return loader(); });
+        Put(std::move(path), typeid(T),
+            [loader = std::move(loader)]() -> std::shared_ptr<void> { return loader(); });
     }
     /// Registers a prefab under `path`; the prefab is named after the last part of the path.
     static void RegisterPrefab(std::string path, Prefab::Factory factory);

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/WeakRef.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace engine {
@@ -24,9 +25,12 @@ SceneState& S() {
 }
 
 void DestroyRoots(Scene& scene) {
-    // Roots are destroyed one by one; each takes itself out of the list.
-    while (scene.rootCount() > 0) {
-        Object::DestroyImmediate(scene.GetRootGameObjects().back());
+    // A few passes, for roots that OnDestroy makes meanwhile; a root already being torn down (an
+    // unload from inside its own OnDestroy) stays for its teardown to finish.
+    for (int pass = 0; pass < 4 && scene.rootCount() > 0; ++pass) {
+        std::vector<WeakRef<GameObject>> roots;
+        for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+        for (const WeakRef<GameObject>& root : roots) Object::DestroyImmediate(root.get());
     }
 }
 
@@ -43,9 +47,13 @@ Scene& SceneManager::GetPersistentScene() {
     return *persistent;
 }
 
-void SceneManager::RegisterScene(std::string name, Builder build) { S().builders[std::move(name)] = std::move(build); }
+void SceneManager::RegisterScene(std::string name, Builder build) {
+    S().builders[std::move(name)] = std::move(build);
+}
 
-bool SceneManager::HasScene(std::string_view name) { return S().builders.contains(name); }
+bool SceneManager::HasScene(std::string_view name) {
+    return S().builders.contains(name);
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     if (!HasScene(name)) {

@@ -32,23 +32,23 @@ Transform::Transform(const Transform& other)
 
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation.normalized();
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     localPosition_ = position;
     localRotation_ = rotation.normalized();
-    OnTransformChanged();
+    Changed();
 }
 
 Vector3 Transform::position() const {
@@ -57,7 +57,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-    OnTransformChanged();
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -65,14 +65,16 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
-    OnTransformChanged();
+    localRotation_ =
+        (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-    localRotation_ = (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
-    OnTransformChanged();
+    localRotation_ =
+        (parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation).normalized();
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -84,11 +86,30 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (worldDirty_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return worldMatrix_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+void Transform::Changed() {
+    MarkWorldDirty();
+    OnTransformChanged();
+}
+
+void Transform::MarkWorldDirty() {
+    // A dirty transform's whole subtree is dirty already (a matrix is only ever computed after its
+    // parent's), so the walk stops there: moving many pieces one by one stays cheap.
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
@@ -120,17 +141,21 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
-    else SetRotation(turn * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * rotation());
 }
 
-Vector3 Transform::ScaleFor(const Transform* parent, Quaternion localRotation, const Vector3 (&worldAxes)[3]) {
+Vector3 Transform::ScaleFor(const Transform* parent, Quaternion localRotation,
+                            const Vector3 (&worldAxes)[3]) {
     // The local rotation-and-scale that reproduces the world axes is the parent's inverse applied
     // to them; what remains after undoing the local rotation is the scale, one axis per column.
     const Quaternion undo = Quaternion::Inverse(localRotation);
     Vector3 scale;
     for (int i = 0; i < 3; ++i) {
-        const Vector3 inParent = parent != nullptr ? parent->InverseTransformVector(worldAxes[i]) : worldAxes[i];
+        const Vector3 inParent =
+            parent != nullptr ? parent->InverseTransformVector(worldAxes[i]) : worldAxes[i];
         scale[i] = (undo * inParent)[i];
     }
     return scale;
@@ -141,6 +166,11 @@ std::vector<Transform*>& Transform::SiblingList() const {
     GameObject* go = gameObject();
     if (go->scene_ == nullptr) go->scene_ = &SceneManager::GetActiveScene();
     return go->scene_->roots_;
+}
+
+void Transform::MoveToScene(Scene* scene) {
+    gameObject()->scene_ = scene;
+    for (Transform* child : children_) child->MoveToScene(scene);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -156,25 +186,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
-    const Vector3 worldAxes[3] = {TransformVector(kAxes[0]), TransformVector(kAxes[1]), TransformVector(kAxes[2])};
+    const Vector3 worldAxes[3] = {TransformVector(kAxes[0]), TransformVector(kAxes[1]),
+                                  TransformVector(kAxes[2])};
 
     std::erase(SiblingList(), this);
     parent_ = parent;
     SiblingList().push_back(this);
-    struct Move {
-        static void ToScene(Transform& t, Scene* scene) {
-            t.gameObject()->scene_ = scene;
-            for (Transform* child : t.children_) ToScene(*child, scene);
-        }
-    };
-    Move::ToScene(*this, parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
+    MoveToScene(parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
 
     if (worldPositionStays) {
-        localRotation_ = (parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation)
-                             .normalized();
+        localRotation_ =
+            (parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation)
+                .normalized();
         localPosition_ = parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition;
         localScale_ = ScaleFor(parent, localRotation_, worldAxes);
     }
+    MarkWorldDirty();
     OnParentChanged();
 
     const bool active = go->activeSelf() && (parent == nullptr || parent->gameObject()->activeInHierarchy());
@@ -237,7 +264,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, const_cast<Transform*>(this));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 void Transform::DetachChildren() {
     const std::vector<Transform*> children = children_;
@@ -255,6 +284,10 @@ void Transform::TakeOver(Transform& previous) {
     previous.children_.clear();
     previous.parent_ = nullptr;
     for (Transform* child : children_) child->parent_ = this;
+    // The children may hold matrices cached under the old transform: walk them even though this
+    // new one starts out dirty.
+    worldDirty_ = false;
+    MarkWorldDirty();
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Scene;
+
 enum class Space { World, Self };
 
 class Transform : public Component {
@@ -83,7 +85,9 @@ public:
     /// Turns every child into a root, keeping their world placement.
     void DetachChildren();
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Transform(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Transform(*this));
+    }
 
 protected:
     /// Copies the placement only; the copy has no parent and no children.
@@ -92,7 +96,8 @@ protected:
     /// Called when AddComponent replaces `previous` (the object's transform so far) by this one:
     /// takes over placement, parent, sibling place and children. Derived transforms extend it.
     virtual void TakeOver(Transform& previous);
-    /// After any change of this transform's local position, rotation or scale.
+    /// After any change of this transform's local position, rotation or scale. (Derived transforms
+    /// change the placement through the setters, which keep the cached world matrices right.)
     virtual void OnTransformChanged() {}
     /// After the parent changed (the local values may have changed with it).
     virtual void OnParentChanged() {}
@@ -108,12 +113,19 @@ private:
     friend class Scene;
 
     std::vector<Transform*>& SiblingList() const;
+    // Marks the cached world matrices of this subtree stale and tells the derived transform.
+    void Changed();
+    void MarkWorldDirty();
+    // Records `scene` as the scene of this object and everything below it.
+    void MoveToScene(Scene* scene);
     // The local scale that gives `worldVectors` (this transform's world images of the unit axes)
     // under the given parent and local rotation.
     static Vector3 ScaleFor(const Transform* parent, Quaternion localRotation, const Vector3 (&worldAxes)[3]);
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Matrix4x4 worldMatrix_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ public:
     WeakRef(T* object) { Reset(object); }
     /// From a reference to a derived type (or any type the pointer converts to).
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    WeakRef(const WeakRef<U>& other) : anchor_(other.anchor_), object_(other.object_) {}
+    requires std::is_convertible_v<U*, T*> WeakRef(const WeakRef<U>& other)
+        : anchor_(other.anchor_), object_(other.object_) {}
 
     WeakRef& operator=(T* object) {
         Reset(object);

@@ -101,23 +101,30 @@ struct WaitAwaiter {
 }  // namespace detail
 
 /// Resumes in the next frame, after Update.
-inline detail::WaitAwaiter NextFrame() { return detail::WaitAwaiter(WaitKind::NextFrame); }
+inline detail::WaitAwaiter NextFrame() {
+    return detail::WaitAwaiter(WaitKind::NextFrame);
+}
 /// Resumes in the first later frame by which `seconds` of scaled time have passed; it does not
 /// advance while the time scale is 0.
-inline detail::WaitAwaiter WaitForSeconds(float seconds) { return detail::WaitAwaiter(WaitKind::Seconds, seconds); }
+inline detail::WaitAwaiter WaitForSeconds(float seconds) {
+    return detail::WaitAwaiter(WaitKind::Seconds, seconds);
+}
 /// The same in real time, whatever the time scale.
 inline detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return detail::WaitAwaiter(WaitKind::SecondsRealtime, seconds);
 }
 /// Resumes at the end of the current frame, after rendering (from within an end-of-frame step, the next one).
-inline detail::WaitAwaiter WaitForEndOfFrame() { return detail::WaitAwaiter(WaitKind::EndOfFrame); }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return detail::WaitAwaiter(WaitKind::EndOfFrame);
+}
 /// Resumes in the first later frame in which `condition` answers true (checked once per frame).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return detail::WaitAwaiter(WaitKind::Until, 0, std::move(condition));
 }
 /// Resumes in the first later frame in which `condition` answers false.
 inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return detail::WaitAwaiter(WaitKind::Until, 0, [condition = std::move(condition)] { return !condition(); });
+    return detail::WaitAwaiter(WaitKind::Until, 0,
+                               [condition = std::move(condition)] { return !condition(); });
 }
 
 namespace detail {
@@ -131,6 +138,8 @@ struct NestedAwaiter {
 };
 }  // namespace detail
 
-inline auto Routine::operator co_await() && noexcept { return detail::NestedAwaiter{handle_}; }
+inline auto Routine::operator co_await() && noexcept {
+    return detail::NestedAwaiter{handle_};
+}
 
 }  // namespace engine

@@ -170,7 +170,9 @@ bool RoutineHandle::IsRunning() const {
     return state && !state->finished && !state->stopped;
 }
 
-void RoutineHandle::Stop() const { RoutineScheduler::Stop(*this, nullptr); }
+void RoutineHandle::Stop() const {
+    RoutineScheduler::Stop(*this, nullptr);
+}
 
 RoutineHandle RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -250,9 +252,8 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 int RoutineScheduler::runningCount() {
-    return static_cast<int>(std::count_if(S().routines.begin(), S().routines.end(), [](const auto& r) {
-        return !r->finished && !r->stopped;
-    }));
+    return static_cast<int>(std::count_if(S().routines.begin(), S().routines.end(),
+                                          [](const auto& r) { return !r->finished && !r->stopped; }));
 }
 
 void RoutineScheduler::Clear() {

@@ -32,16 +32,36 @@ State& S() {
 
 }  // namespace
 
-float Time::deltaTime() { return S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(S().time); }
-float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
-std::int64_t Time::frameCount() { return S().frameCount; }
-float Time::timeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = scale > 0 ? scale : 0; }
-float Time::maximumDeltaTime() { return S().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { S().maximumDeltaTime = std::max(seconds, 0.001f); }
-float Time::fixedStep() { return S().fixedStep; }
+float Time::deltaTime() {
+    return S().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return S().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(S().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
+std::int64_t Time::frameCount() {
+    return S().frameCount;
+}
+float Time::timeScale() {
+    return S().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    S().timeScale = scale > 0 ? scale : 0;
+}
+float Time::maximumDeltaTime() {
+    return S().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    S().maximumDeltaTime = std::max(seconds, 0.001f);
+}
+float Time::fixedStep() {
+    return S().fixedStep;
+}
 
 float Time::realtimeSinceStartup() {
     const State& s = S();

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 template <typename T>
-std::shared_ptr<Tweener<T>> Start(std::function<T()> getter, std::function<void(T)> setter, T to, float duration,
-                                  const void* target) {
+std::shared_ptr<Tweener<T>> Start(std::function<T()> getter, std::function<void(T)> setter, T to,
+                                  float duration, const void* target) {
     auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), to, duration);
     tween->SetTarget(target);
     TweenManager::Main().Add(tween);
@@ -50,8 +50,10 @@ std::shared_ptr<Tweener<float>> Turn(Transform* target, Vector3 toEuler, float d
             Transform* t = ref.get();
             if (t == nullptr) return;
             const Quaternion q = Quaternion::SlerpUnclamped(ends->from, ends->to, progress);
-            if (local) t->SetLocalRotation(q);
-            else t->SetRotation(q);
+            if (local)
+                t->SetLocalRotation(q);
+            else
+                t->SetRotation(q);
         },
         1.0f, duration, target);
 }
@@ -64,24 +66,23 @@ std::shared_ptr<Tweener<Vector3>> ShortcutTweens::Move(Transform* target, Vector
         [](Transform& t, Vector3 v) { t.SetPosition(v); });
 }
 
-std::shared_ptr<Tweener<float>> ShortcutTweens::MoveX(Transform* target, float to, float duration) {
+namespace {
+std::shared_ptr<Tweener<float>> WorldAxis(Transform* target, int axis, float to, float duration) {
     return OnTransform<float>(
-        target, to, duration, [](Transform& t) { return t.position().x; },
-        [](Transform& t, float x) {
+        target, to, duration, [axis](Transform& t) { return t.position()[axis]; },
+        [axis](Transform& t, float value) {
             Vector3 p = t.position();
-            p.x = x;
+            p[axis] = value;
             t.SetPosition(p);
         });
 }
+}  // namespace
 
+std::shared_ptr<Tweener<float>> ShortcutTweens::MoveX(Transform* target, float to, float duration) {
+    return WorldAxis(target, 0, to, duration);
+}
 std::shared_ptr<Tweener<float>> ShortcutTweens::MoveY(Transform* target, float to, float duration) {
-    return OnTransform<float>(
-        target, to, duration, [](Transform& t) { return t.position().y; },
-        [](Transform& t, float y) {
-            Vector3 p = t.position();
-            p.y = y;
-            t.SetPosition(p);
-        });
+    return WorldAxis(target, 1, to, duration);
 }
 
 std::shared_ptr<Tweener<Vector3>> ShortcutTweens::LocalMove(Transform* target, Vector3 to, float duration) {
@@ -122,22 +123,27 @@ std::shared_ptr<Tweener<float>> ShortcutTweens::Rotate(Transform* target, Vector
     return Turn(target, toEuler, duration, false);
 }
 
-std::shared_ptr<Tweener<float>> ShortcutTweens::LocalRotate(Transform* target, Vector3 toEuler, float duration) {
+std::shared_ptr<Tweener<float>> ShortcutTweens::LocalRotate(Transform* target, Vector3 toEuler,
+                                                            float duration) {
     return Turn(target, toEuler, duration, true);
 }
 
 std::shared_ptr<Tweener<float>> ShortcutTweens::FloatValue(float from, float to, float duration,
                                                            std::function<void(float)> onValue) {
-    return Start<float>([from] { return from; }, [onValue = std::move(onValue)](float v) {
-        if (onValue) onValue(v);
-    }, to, duration, nullptr);
+    return Start<float>([from] { return from; },
+                        [onValue = std::move(onValue)](float v) {
+                            if (onValue) onValue(v);
+                        },
+                        to, duration, nullptr);
 }
 
 std::shared_ptr<Tweener<Color>> ShortcutTweens::ColorValue(Color from, Color to, float duration,
                                                            std::function<void(Color)> onValue) {
-    return Start<Color>([from] { return from; }, [onValue = std::move(onValue)](Color c) {
-        if (onValue) onValue(c);
-    }, to, duration, nullptr);
+    return Start<Color>([from] { return from; },
+                        [onValue = std::move(onValue)](Color c) {
+                            if (onValue) onValue(c);
+                        },
+                        to, duration, nullptr);
 }
 
 }  // namespace engine

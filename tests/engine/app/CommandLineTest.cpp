@@ -9,13 +9,16 @@ using engine::CommandLine;
 
 namespace {
 
-CommandLine::Result Parse(const std::vector<const char*>& args) { return CommandLine::Parse(args); }
+CommandLine::Result Parse(const std::vector<const char*>& args) {
+    return CommandLine::Parse(args);
+}
 
 }  // namespace
 
 TEST(CommandLineTest, AcceptedLines) {
-    const auto all = Parse({"--headless", "--frames", "10", "--data-dir", "/tmp/q", "--window", "720x1280",
-                            "--screenshot", "out.png", "--no-host", "--api-url", "http://127.0.0.1:8080/", "--log"});
+    const auto all =
+        Parse({"--headless", "--frames", "10", "--data-dir", "/tmp/q", "--window", "720x1280", "--screenshot",
+               "out.png", "--no-host", "--api-url", "http://127.0.0.1:8080/", "--log"});
     ASSERT_TRUE(all.options) << all.error;
     const engine::LaunchOptions& o = *all.options;
     EXPECT_TRUE(o.headless);

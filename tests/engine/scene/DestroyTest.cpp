@@ -78,8 +78,10 @@ TEST_F(DestroyTest, DestroyingOthersAndSelfDuringUpdateIsSafe) {
         engine::Lifecycle::RunStarts();
         WeakRef<Actor> victim = c.self ? first : second;
         first->onUpdate = [&](Actor&) {
-            if (c.immediate) Object::DestroyImmediate(victim->gameObject());
-            else Object::Destroy(victim->gameObject());
+            if (c.immediate)
+                Object::DestroyImmediate(victim->gameObject());
+            else
+                Object::Destroy(victim->gameObject());
         };
         WeakRef<Actor> other = c.self ? second : first;
         engine::Lifecycle::RunUpdates();

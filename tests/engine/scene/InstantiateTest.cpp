@@ -80,7 +80,8 @@ TEST_F(InstantiateTest, ACopyRepeatsTheTreeAndPointsInnerReferencesAtTheCopies) 
     EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name(), "label") << "only the root is renamed";
     EXPECT_FALSE(copy->transform()->Find("hidden")->gameObject()->activeSelf());
     EXPECT_EQ(copy->transform()->position(), Vector3(1, 2, 3));
-    EXPECT_EQ(copy->transform()->Find("label")->position(), Vector3(-1, 2, 3)) << "label at (0, 1) under a doubled quarter turn";
+    EXPECT_EQ(copy->transform()->Find("label")->position(), Vector3(-1, 2, 3))
+        << "label at (0, 1) under a doubled quarter turn";
 
     auto* card = copy->GetComponent<Card>();
     ASSERT_NE(card, nullptr);
@@ -180,11 +181,9 @@ TEST_F(InstantiateTest, ResourcesAnswerByPathAndType) {
         bool found;
     };
     const Case cases[] = {
-        {"Texts/hello", true, true},
-        {"Texts/hello", false, false},  // asked as a prefab: the wrong type answers nothing
-        {"Dialogs/A", false, true},
-        {"Dialogs/A", true, false},
-        {"Dialogs/Missing", false, false},
+        {"Texts/hello", true, true}, {"Texts/hello", false, false},  // asked as a prefab: the wrong type
+                                                                     // answers nothing
+        {"Dialogs/A", false, true},  {"Dialogs/A", true, false},    {"Dialogs/Missing", false, false},
         {"", false, false},
     };
     for (const Case& c : cases) {

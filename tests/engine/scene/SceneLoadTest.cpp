@@ -92,3 +92,20 @@ TEST_F(SceneLoadTest, UnloadAllTakesPersistentObjectsToo) {
     EXPECT_EQ(SceneManager::GetPersistentScene().rootCount(), 0);
     EXPECT_EQ(Take(), (Lines{"OnDestroy Keeper"}));
 }
+
+TEST_F(SceneLoadTest, UnloadingFromInsideATeardownFinishes) {
+    // A script that, while being destroyed, unloads everything and leaves a new root behind.
+    class Unloader : public engine::MonoBehaviour {
+    protected:
+        void OnDestroy() override {
+            GameObject::Create("made while going");
+            SceneManager::UnloadAll();
+        }
+    };
+    GameObject* go = GameObject::Create("unloader");
+    go->AddComponent<Unloader>();
+    GameObject::Create("bystander");
+    Object::DestroyImmediate(go);
+    SceneManager::UnloadAll();
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}

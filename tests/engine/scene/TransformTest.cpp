@@ -1,5 +1,6 @@
-#include "engine/core/Debug.h"
 #include <cmath>
+#include <functional>
+#include "engine/core/Debug.h"
 
 #include "engine/math/Quaternion.h"
 #include "engine/support/SceneTest.h"
@@ -20,7 +21,8 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what << ": " << actual << " vs " << expected;
 }
 
-Transform* Make(const char* name, Vector3 position, Vector3 euler, Vector3 scale, Transform* parent = nullptr) {
+Transform* Make(const char* name, Vector3 position, Vector3 euler, Vector3 scale,
+                Transform* parent = nullptr) {
     Transform* t = GameObject::Create(name, parent)->transform();
     t->SetLocalPosition(position);
     t->SetLocalEulerAngles(euler);
@@ -84,7 +86,8 @@ TEST_F(TransformTest, WorldValuesFollowParentChanges) {
     ExpectNear(child->position(), {-3, 0, 0}, "scaled");
     child->SetPosition({0, 6, 0});
     ExpectNear(child->localPosition(), {0, 2, 0}, "world to local");
-    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({1, 2, 3})), {1, 2, 3}, "point round trip");
+    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({1, 2, 3})), {1, 2, 3},
+               "point round trip");
     ExpectNear(parent->TransformDirection({1, 0, 0}), {-1, 0, 0}, "direction ignores scale");
     ExpectNear(parent->TransformVector({1, 0, 0}), {-3, 0, 0}, "vector scales");
 }
@@ -200,7 +203,7 @@ TEST_F(TransformTest, QuarterTurnsThroughTheHierarchyReadBackAsWholeDegreesFrom0
         Vector3 parent, child, world;
     };
     const Case cases[] = {
-        {{0, 0, 90}, {0, 0, 270}, {0, 0, 0}},     // a full turn reads 0, never 360
+        {{0, 0, 90}, {0, 0, 270}, {0, 0, 0}},  // a full turn reads 0, never 360
         {{0, 0, 270}, {0, 0, 270}, {0, 0, 180}},
         {{0, 0, -90}, {0, 0, 0}, {0, 0, 270}},    // negative input reads back positive
         {{0, 180, 0}, {0, 0, 90}, {0, 180, 90}},  // the board's half turn with a turned piece
@@ -216,10 +219,11 @@ TEST_F(TransformTest, QuarterTurnsThroughTheHierarchyReadBackAsWholeDegreesFrom0
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_GE(world[axis], 0.0f) << c.parent << " + " << c.child;
             EXPECT_LT(world[axis], 360.0f) << c.parent << " + " << c.child;
-            EXPECT_EQ(world[axis], std::round(world[axis])) << c.parent << " + " << c.child << " reads " << world;
+            EXPECT_EQ(world[axis], std::round(world[axis]))
+                << c.parent << " + " << c.child << " reads " << world;
         }
-        EXPECT_TRUE(Quaternion::Euler(world) == Quaternion::Euler(c.world)) << c.parent << " + " << c.child
-                                                                          << " reads " << world;
+        EXPECT_TRUE(Quaternion::Euler(world) == Quaternion::Euler(c.world))
+            << c.parent << " + " << c.child << " reads " << world;
         const Vector3 local = child->localEulerAngles();
         EXPECT_TRUE(Quaternion::Euler(local) == Quaternion::Euler(c.child)) << local;
     }
@@ -246,5 +250,77 @@ TEST_F(TransformTest, MovingAndTurningInOwnOrWorldAxes) {
     ExpectNear(t->localEulerAngles(), {0, 0, 270}, "world rotation set through a turned parent");
     ExpectNear(t->up(), Vector3::up(), "its up is the world's again");
     EXPECT_TRUE(t->localToWorldMatrix().MultiplyPoint({0, 0, 0}) == t->position());
-    ExpectNear(t->worldToLocalMatrix().MultiplyPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3}, "matrix round trip");
+    ExpectNear(t->worldToLocalMatrix().MultiplyPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3},
+               "matrix round trip");
+}
+
+TEST_F(TransformTest, WorldMatricesFollowEveryChangeAboveThem) {
+    // The matrix is kept between reads; after each change it must agree with the point mapping,
+    // which is worked out afresh every time.
+    Transform* grand = Make("grand", {1, 0, 0}, {0, 0, 0}, {1, 1, 1});
+    Transform* parent = Make("parent", {0, 1, 0}, {0, 0, 0}, {1, 1, 1}, grand);
+    Transform* child = Make("child", {0, 0, 1}, {0, 0, 0}, {1, 1, 1}, parent);
+    Transform* other = Make("other", {5, 5, 5}, {0, 90, 0}, {2, 2, 2});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"grandparent moved",
+         [&] {
+             grand->SetLocalPosition({3, 0, 0});
+         }},
+        {"grandparent turned",
+         [&] {
+             grand->SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"parent scaled",
+         [&] {
+             parent->SetLocalScale({2, 3, 4});
+         }},
+        {"parent set in world space",
+         [&] {
+             parent->SetPosition({-2, 2, 0});
+         }},
+        {"child moved itself",
+         [&] {
+             child->Translate({1, 0, 0});
+         }},
+        {"parent moved elsewhere, keeping the world", [&] { parent->SetParent(other, true); }},
+        {"the new grandparent turned",
+         [&] {
+             other->Rotate({0, 0, 45});
+         }},
+        {"child to the root, keeping local values", [&] { child->SetParent(nullptr, false); }},
+        {"child back, keeping the world", [&] { child->SetParent(parent, true); }},
+        {"parent's transform replaced", [&] { parent->gameObject()->AddComponent<Transform>(); }},
+        {"the replacement moved",
+         [&] {
+             child->parent()->SetLocalPosition({0, -7, 0});
+         }},
+    };
+    const Vector3 probe{0.5f, -1.5f, 2.0f};
+    for (const Case& c : cases) {
+        (void)child->localToWorldMatrix();  // cache it before the change
+        c.change();
+        ExpectNear(child->localToWorldMatrix().MultiplyPoint(probe), child->TransformPoint(probe), c.what);
+        ExpectNear(child->worldToLocalMatrix().MultiplyPoint(child->TransformPoint(probe)), probe, c.what);
+    }
+}
+
+TEST_F(TransformTest, AFlattenedParentGivesFiniteValuesNotInfinities) {
+    // A parent scaled to nothing along an axis (a card flipping, a tray folding) cannot keep a
+    // child's world placement; the child's values must still be numbers, never inf or NaN.
+    Transform* flat = Make("flat", {1, 2, 3}, {0, 0, 30}, {0, 1, 1});
+    Transform* child = Make("child", {4, 5, 6}, {0, 0, 90}, {1, 1, 1});
+    child->SetParent(flat, true);
+    auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    EXPECT_TRUE(finite(child->localPosition())) << child->localPosition();
+    EXPECT_TRUE(finite(child->localScale())) << child->localScale();
+    EXPECT_TRUE(finite(child->position())) << child->position();
+    EXPECT_TRUE(finite(flat->InverseTransformPoint({7, 8, 9})));
+    EXPECT_TRUE(finite(child->lossyScale()));
+    flat->SetLocalScale({1, 1, 1});
+    child->SetParent(nullptr, true);
+    EXPECT_TRUE(finite(child->position()));
 }

@@ -68,12 +68,13 @@ TEST_F(FrameLoopTest, EveryFrameRunsInTheFixedOrder) {
     go->AddComponent<Stage>();
     loop.Step();
     // The routines start in Start, so the first frame has no due routine yet; its end-of-frame one runs.
-    EXPECT_EQ(Take(), (Lines{"poll", "Start", "Update", "tween", "LateUpdate", "render", "end of frame", "present"}));
+    EXPECT_EQ(Take(),
+              (Lines{"poll", "Start", "Update", "tween", "LateUpdate", "render", "end of frame", "present"}));
     Object::Destroy(go);
     backend.next.paused = true;
     loop.Step();
-    EXPECT_EQ(Take(), (Lines{"poll", "Pause", "Update", "routine", "tween", "LateUpdate", "render", "end of frame",
-                             "OnDestroy", "present"}));
+    EXPECT_EQ(Take(), (Lines{"poll", "Pause", "Update", "routine", "tween", "LateUpdate", "render",
+                             "end of frame", "OnDestroy", "present"}));
     loop.Step();
     EXPECT_EQ(Take(), (Lines{"poll", "render", "present"})) << "nothing of the stage is left";
 }

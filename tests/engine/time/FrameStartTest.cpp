@@ -33,8 +33,8 @@ TEST_F(FrameStartTest, FrameStartCallbacksRunAfterThePlatformEventsAndBeforeAnyS
     loop.Step();
     loop.Step();
     engine::Application::onFrameStart().Remove(token);
-    EXPECT_EQ(Take(), (Lines{"poll", "frame start", "r:Start", "r:Update", "r:LateUpdate", "poll", "frame start",
-                             "r:Update", "r:LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"poll", "frame start", "r:Start", "r:Update", "r:LateUpdate", "poll",
+                             "frame start", "r:Update", "r:LateUpdate"}));
 }
 
 }  // namespace

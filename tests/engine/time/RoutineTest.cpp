@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/WeakRef.h"
 #include "engine/support/SceneTest.h"
 #include "engine/time/Routine.h"
-#include "engine/scene/WeakRef.h"
 #include "engine/time/RoutineScheduler.h"
 
 using engine::GameObject;
@@ -77,10 +77,13 @@ TEST_F(RoutineTest, EachWaitResumesInTheFrameItsConditionComes) {
         {"half a second at half speed", [] { return engine::WaitForSeconds(0.5f); }, 0.5f, 60},
         {"half a second while time stands still", [] { return engine::WaitForSeconds(0.5f); }, 0, -1},
         {"no seconds still waits a frame", [] { return engine::WaitForSeconds(0); }, 1, 1},
-        {"half a real second while time stands still", [] { return engine::WaitForSecondsRealtime(0.5f); }, 0, 30},
+        {"half a real second while time stands still", [] { return engine::WaitForSecondsRealtime(0.5f); }, 0,
+         30},
         {"end of this frame", [] { return engine::WaitForEndOfFrame(); }, 1, 1},
-        {"until the fifth frame", [] { return engine::WaitUntil([] { return Time::frameCount() >= 5; }); }, 1, 5},
-        {"while before the seventh", [] { return engine::WaitWhile([] { return Time::frameCount() < 7; }); }, 1, 7},
+        {"until the fifth frame", [] { return engine::WaitUntil([] { return Time::frameCount() >= 5; }); }, 1,
+         5},
+        {"while before the seventh", [] { return engine::WaitWhile([] { return Time::frameCount() < 7; }); },
+         1, 7},
     };
     for (const Case& c : cases) {
         Time::Reset(1.0f / 60.0f);
@@ -123,26 +126,29 @@ TEST_F(RoutineTest, RoutinesEndWithTheirOwnerAndDoNotComeBack) {
     const Case cases[] = {
         {"owner disabled", [](Owner& o, Owner&, const RoutineHandle&) { o.SetEnabled(false); },
          [](Owner& o) { o.SetEnabled(true); }, 0, false},
-        {"owner's object deactivated", [](Owner& o, Owner&, const RoutineHandle&) { o.gameObject()->SetActive(false); },
+        {"owner's object deactivated",
+         [](Owner& o, Owner&, const RoutineHandle&) { o.gameObject()->SetActive(false); },
          [](Owner& o) { o.gameObject()->SetActive(true); }, 0, false},
         {"a parent deactivated",
-         [](Owner& o, Owner&, const RoutineHandle&) { o.transform()->parent()->gameObject()->SetActive(false); },
+         [](Owner& o, Owner&, const RoutineHandle&) {
+             o.transform()->parent()->gameObject()->SetActive(false);
+         },
          [](Owner& o) { o.transform()->parent()->gameObject()->SetActive(true); }, 0, false},
-        {"owner's object destroyed", [](Owner& o, Owner&, const RoutineHandle&) { Object::Destroy(o.gameObject()); },
+        {"owner's object destroyed",
+         [](Owner& o, Owner&, const RoutineHandle&) { Object::Destroy(o.gameObject()); }, nullptr, 1, false},
+        {"owner destroyed alone", [](Owner& o, Owner&, const RoutineHandle&) { Object::Destroy(&o); },
          nullptr, 1, false},
-        {"owner destroyed alone", [](Owner& o, Owner&, const RoutineHandle&) { Object::Destroy(&o); }, nullptr, 1,
-         false},
-        {"owner destroyed at once", [](Owner& o, Owner&, const RoutineHandle&) { Object::DestroyImmediate(&o); },
-         nullptr, 0, false},
+        {"owner destroyed at once",
+         [](Owner& o, Owner&, const RoutineHandle&) { Object::DestroyImmediate(&o); }, nullptr, 0, false},
         {"handle stopped", [](Owner&, Owner&, const RoutineHandle& h) { h.Stop(); }, nullptr, 0, false},
-        {"stopped through the owner", [](Owner& o, Owner&, const RoutineHandle& h) { o.StopRoutine(h); }, nullptr, 0,
-         false},
-        {"all of the owner's stopped", [](Owner& o, Owner&, const RoutineHandle&) { o.StopAllRoutines(); }, nullptr,
-         0, false},
-        {"stopped through another behaviour", [](Owner&, Owner& s, const RoutineHandle& h) { s.StopRoutine(h); },
-         nullptr, 5, true},
-        {"another behaviour's routines stopped", [](Owner&, Owner& s, const RoutineHandle&) { s.StopAllRoutines(); },
-         nullptr, 5, true},
+        {"stopped through the owner", [](Owner& o, Owner&, const RoutineHandle& h) { o.StopRoutine(h); },
+         nullptr, 0, false},
+        {"all of the owner's stopped", [](Owner& o, Owner&, const RoutineHandle&) { o.StopAllRoutines(); },
+         nullptr, 0, false},
+        {"stopped through another behaviour",
+         [](Owner&, Owner& s, const RoutineHandle& h) { s.StopRoutine(h); }, nullptr, 5, true},
+        {"another behaviour's routines stopped",
+         [](Owner&, Owner& s, const RoutineHandle&) { s.StopAllRoutines(); }, nullptr, 5, true},
     };
     for (const Case& c : cases) {
         GameObject* parent = GameObject::Create("parent");
@@ -201,11 +207,17 @@ TEST_F(RoutineTest, AwaitedRoutinesRunInsideTheirCallerAndPassTheirFailuresUp) {
         bool logged;
     };
     const Case cases[] = {
-        {"child ends normally", false, false,
-         {"parent starts", "child starts in 0", "child ends in 1", "parent ends in 2"}, false},
+        {"child ends normally",
+         false,
+         false,
+         {"parent starts", "child starts in 0", "child ends in 1", "parent ends in 2"},
+         false},
         {"child fails, nobody catches", true, false, {"parent starts", "child starts in 0"}, true},
-        {"child fails, parent catches", true, true,
-         {"parent starts", "child starts in 0", "caught: the piece was lost", "parent ends in 2"}, false},
+        {"child fails, parent catches",
+         true,
+         true,
+         {"parent starts", "child starts in 0", "caught: the piece was lost", "parent ends in 2"},
+         false},
     };
     for (const Case& c : cases) {
         Time::Reset(1.0f / 60.0f);
@@ -267,4 +279,19 @@ TEST_F(RoutineTest, StartingRunsAtOnceUpToTheFirstWaitAndNeedsALiveOwner) {
     EXPECT_TRUE(capture.Has("'off' is inactive"));
     EXPECT_FALSE(RoutineHandle().IsRunning());
     RoutineHandle().Stop();  // an empty handle stops nothing and does not fail
+}
+
+TEST_F(RoutineTest, AFailingConditionEndsItsRoutineOnly) {
+    LogCapture capture;
+    auto probe = std::make_shared<Probe>();
+    auto other = std::make_shared<Probe>();
+    Owner* owner = MakeOwner("waiter");
+    const RoutineHandle failing = owner->StartRoutine(
+        ResumeAfter(engine::WaitUntil([]() -> bool { throw std::runtime_error("no board"); }), probe));
+    owner->StartRoutine(TickEveryFrame(other));
+    RunFrames(3);
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(probe->resumedAt, -1);
+    EXPECT_TRUE(capture.Has("Routine condition of 'waiter' failed: no board"));
+    EXPECT_EQ(other->ticks, 3);
 }

@@ -21,13 +21,10 @@ TEST_F(TimeTest, FramesAddUpByScaledAndRealTime) {
         float delta, unscaled;
     };
     const Case cases[] = {
-        {1, 0.02f, 0.02f, 0.02f},
-        {2, 0.02f, 0.04f, 0.02f},
-        {0, 0.02f, 0, 0.02f},
-        {-1, 0.02f, 0, 0.02f},            // a negative scale counts as 0
-        {1, 2.0f, 1.0f / 3.0f, 2.0f},     // a stall counts as the longest frame
-        {0.5f, 2.0f, 1.0f / 6.0f, 2.0f},
-        {1, -1.0f, 0, 0},                 // a clock going backwards counts as no time
+        {1, 0.02f, 0.02f, 0.02f},        {2, 0.02f, 0.04f, 0.02f}, {0, 0.02f, 0, 0.02f},
+        {-1, 0.02f, 0, 0.02f},                              // a negative scale counts as 0
+        {1, 2.0f, 1.0f / 3.0f, 2.0f},                       // a stall counts as the longest frame
+        {0.5f, 2.0f, 1.0f / 6.0f, 2.0f}, {1, -1.0f, 0, 0},  // a clock going backwards counts as no time
     };
     float time = 0, unscaled = 0;
     std::int64_t frame = 0;

@@ -17,7 +17,9 @@ using ShortcutTweensTest = SceneTest;
 
 namespace {
 
-void Step(float seconds) { engine::TweenManager::Main().Update(seconds, seconds); }
+void Step(float seconds) {
+    engine::TweenManager::Main().Update(seconds, seconds);
+}
 
 void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what << ": " << actual << " vs " << expected;
@@ -37,24 +39,55 @@ TEST_F(ShortcutTweensTest, EachShortcutDrivesItsPartOfTheTransform) {
         Vector3 half, end;
     };
     const Case cases[] = {
-        {"world position", [](Transform* t) { Tweens::Move(t, {0, 0, 0}, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->position(); }, {6, 1, 1}, {0, 0, 0}},
-        {"world x", [](Transform* t) { Tweens::MoveX(t, 0, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->position(); }, {6, 2, 2}, {0, 2, 2}},
-        {"world y", [](Transform* t) { Tweens::MoveY(t, 0, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->position(); }, {12, 1, 2}, {12, 0, 2}},
-        {"local position", [](Transform* t) { Tweens::LocalMove(t, {3, 3, 3}, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->localPosition(); }, {2, 2, 2}, {3, 3, 3}},
-        {"local x", [](Transform* t) { Tweens::LocalMoveX(t, 3, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->localPosition(); }, {2, 1, 1}, {3, 1, 1}},
-        {"local y", [](Transform* t) { Tweens::LocalMoveY(t, 667, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->localPosition(); }, {1, 334, 1}, {1, 667, 1}},
-        {"local z", [](Transform* t) { Tweens::LocalMoveZ(t, -1, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->localPosition(); }, {1, 1, 0}, {1, 1, -1}},
-        {"scale", [](Transform* t) { Tweens::Scale(t, Vector3(3, 5, 1), 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->localScale(); }, {2, 3, 1}, {3, 5, 1}},
-        {"uniform scale", [](Transform* t) { Tweens::Scale(t, 3000.0f, 1)->SetEase(Ease::Linear); },
-         [](const Transform* t) { return t->localScale(); }, {1500.5f, 1500.5f, 1500.5f}, {3000, 3000, 3000}},
+        {"world position",
+         [](Transform* t) {
+             Tweens::Move(t, {0, 0, 0}, 1)->SetEase(Ease::Linear);
+         },
+         [](const Transform* t) { return t->position(); },
+         {6, 1, 1},
+         {0, 0, 0}},
+        {"world x",
+         [](Transform* t) { Tweens::MoveX(t, 0, 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->position(); },
+         {6, 2, 2},
+         {0, 2, 2}},
+        {"world y",
+         [](Transform* t) { Tweens::MoveY(t, 0, 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->position(); },
+         {12, 1, 2},
+         {12, 0, 2}},
+        {"local position",
+         [](Transform* t) {
+             Tweens::LocalMove(t, {3, 3, 3}, 1)->SetEase(Ease::Linear);
+         },
+         [](const Transform* t) { return t->localPosition(); },
+         {2, 2, 2},
+         {3, 3, 3}},
+        {"local x",
+         [](Transform* t) { Tweens::LocalMoveX(t, 3, 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->localPosition(); },
+         {2, 1, 1},
+         {3, 1, 1}},
+        {"local y",
+         [](Transform* t) { Tweens::LocalMoveY(t, 667, 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->localPosition(); },
+         {1, 334, 1},
+         {1, 667, 1}},
+        {"local z",
+         [](Transform* t) { Tweens::LocalMoveZ(t, -1, 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->localPosition(); },
+         {1, 1, 0},
+         {1, 1, -1}},
+        {"scale",
+         [](Transform* t) { Tweens::Scale(t, Vector3(3, 5, 1), 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->localScale(); },
+         {2, 3, 1},
+         {3, 5, 1}},
+        {"uniform scale",
+         [](Transform* t) { Tweens::Scale(t, 3000.0f, 1)->SetEase(Ease::Linear); },
+         [](const Transform* t) { return t->localScale(); },
+         {1500.5f, 1500.5f, 1500.5f},
+         {3000, 3000, 3000}},
     };
     for (const Case& c : cases) {
         Transform* parent = GameObject::Create("parent")->transform();
@@ -91,7 +124,8 @@ TEST_F(ShortcutTweensTest, RotationsTakeTheShortWayAndLandOnTheTarget) {
         Step(0.5f);
         EXPECT_NEAR(t->localEulerAngles().z, c.halfZ, 1e-3f) << c.what;
         Step(0.5f);
-        EXPECT_TRUE(t->localRotation() == engine::Quaternion::Euler(c.to)) << c.what << ": " << t->localEulerAngles();
+        EXPECT_TRUE(t->localRotation() == engine::Quaternion::Euler(c.to))
+            << c.what << ": " << t->localEulerAngles();
         engine::SceneManager::UnloadAll();
     }
 }
@@ -128,8 +162,9 @@ TEST_F(ShortcutTweensTest, ValueTweensHandEveryStepToTheirCallback) {
     std::vector<float> floats;
     Tweens::FloatValue(0, 10, 1, [&floats](float v) { floats.push_back(v); })->SetEase(Ease::Linear);
     engine::Color last;
-    Tweens::ColorValue(engine::Color(0, 0, 0, 0), engine::Color(1, 0.5f, 0, 1), 1, [&last](engine::Color c) { last = c; })
-        ->SetEase(Ease::Linear);
+    Tweens::ColorValue(engine::Color(0, 0, 0, 0), engine::Color(1, 0.5f, 0, 1), 1, [&last](engine::Color c) {
+        last = c;
+    })->SetEase(Ease::Linear);
     Step(0.25f);
     Step(0.75f);
     ASSERT_EQ(floats.size(), 2u);

@@ -90,7 +90,7 @@ void Cat(Canvas& c, Rng& rng, int alt) {
     mouth.AddStroke({{cx, 462}, {cx, 478}, {cx - 22, 492}}, 4).AddStroke({{cx, 478}, {cx + 22, 492}}, 4);
     c.Fill(mouth, Color::Hex(0x3A2A2A));
     Path whiskers;
-    for (int k = -1; k <= 1; ++k) {
+    for (float k = -1; k <= 1; ++k) {
         whiskers.AddStroke({{cx - 70, 472 + k * 10}, {cx - 220, 450 + k * 30}}, 2.5f);
         whiskers.AddStroke({{cx + 70, 472 + k * 10}, {cx + 220, 450 + k * 30}}, 2.5f);
     }

@@ -108,9 +108,9 @@ void Skyline(Canvas& c, Rng& rng, bool night) {
     }
 }
 
-void CanalHouses(Canvas& c, Rng& rng) {
+void CanalHouses(Canvas& c, Rng& rng, int alt) {
     float street = rng.Range(640, 700);
-    Sky(c, Color::Hex(0x5A9ADA), Color::Hex(0xE8F0F6), street, rng.Fork());
+    MoodSky(c, Color::Hex(0x5A9ADA), Color::Hex(0xE8F0F6), street, rng.Fork(), alt);
     Clouds(c, rng, 30, 200, 4, Color{1, 1, 1}, Color::Hex(0xC0CCDA));
     const std::vector<Color> fronts = {Color::Hex(0xB84A3A), Color::Hex(0xE8B84A), Color::Hex(0x4A7AB0), Color::Hex(0x7AA85A),
                                        Color::Hex(0xE88A5A), Color::Hex(0xF0E0C8), Color::Hex(0x8A5A9A), Color::Hex(0x3A6A5A)};
@@ -182,8 +182,8 @@ void CanalHouses(Canvas& c, Rng& rng) {
     c.Fill(portholes, Color::Hex(0x4A6A8A));
 }
 
-void HillTown(Canvas& c, Rng& rng) {
-    Sky(c, Color::Hex(0x3A7AD0), Color::Hex(0xF0E4D0), 500, rng.Fork());
+void HillTown(Canvas& c, Rng& rng, int alt) {
+    MoodSky(c, Color::Hex(0x3A7AD0), Color::Hex(0xF0E4D0), 500, rng.Fork(), alt);
     Clouds(c, rng, 30, 220, 3, Color{1, 1, 1}, Color::Hex(0xD0D8E4));
     Path hill = Below([](float x) { return 260 + 0.0004f * (x - 600) * (x - 600); });
     c.Fill(hill, Textured(Color::Hex(0x8AA05A), rng.Fork(), 0.2f, 20));
@@ -262,9 +262,9 @@ void HillTown(Canvas& c, Rng& rng) {
 void ComposeCity(Canvas& c, Rng& rng, int variant) {
     switch (variant % 4) {
         case 0: Skyline(c, rng, true); break;
-        case 1: CanalHouses(c, rng); break;
+        case 1: CanalHouses(c, rng, variant / 4); break;
         case 2: Skyline(c, rng, false); break;
-        default: HillTown(c, rng); break;
+        default: HillTown(c, rng, variant / 4); break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -1,4 +1,5 @@
-// Food seen from above or on the table: pizza, doughnuts, fruit and layered cakes.
+// Food seen from above or on the table: pizza, doughnuts, fruit, layered cakes, sushi, cupcakes,
+// a cooked breakfast and ice cream cones.
 #include <cmath>
 
 #include "Composers.h"
@@ -253,14 +254,256 @@ void Cake(Canvas& c, Rng& rng) {
     }
 }
 
+
+Paint Flat(Color c) {
+    return [c](float, float) { return c; };
+}
+
+void Sushi(Canvas& c, Rng& rng) {
+    WoodTable(c, rng, Vary(rng, Color::Hex(0x8A5A3A)));
+    // A dark slate board carries the pieces.
+    Path board;
+    board.AddRoundRect(40, 60, 944, 700, 34);
+    c.Shadow(board, 16, 22, 40, 0.5f);
+    c.Fill(board, Textured(Color::Hex(0x3A3E46), rng.Fork(), 0.12f, 20));
+    Noise rice(rng.Fork());
+    auto riceGrain = [=](float x, float y) {
+        float g = rice.Value(x / 3.5f, y / 6) * 0.5f + 0.5f;
+        return Color::Hex(0xF6F2EA) * (0.86f + 0.16f * g);
+    };
+    // A row of maki rolls.
+    const Color fillings[3] = {Color::Hex(0xF07A5A), Color::Hex(0x6AB84A), Color::Hex(0xF8C84A)};
+    for (int k = 0; k < 10; ++k) {
+        float x = 160 + (k % 5) * 176, y = 170 + (k / 5) * 190, r = 78;
+        Path roll;
+        roll.AddCircle(x, y, r);
+        c.Shadow(roll, 6, 10, 14, 0.5f);
+        c.Fill(roll, Flat(Color::Hex(0x1E2A22)));
+        Path inner;
+        inner.AddCircle(x, y, r - 9);
+        c.Fill(inner, riceGrain);
+        Path filling;
+        filling.AddCircle(x + rng.Range(-4, 4), y + rng.Range(-4, 4), r * 0.38f);
+        Color f = fillings[(k + k / 5 + rng.Int(0, 2)) % 3];
+        c.Fill(filling, Textured(Sphere(x, y, r * 0.4f, f, 0.3f), rng.Fork(), 0.15f, 4));
+    }
+    // Nigiri: rice pillows under striped slices of fish.
+    for (int k = 0; k < 4; ++k) {
+        float x = 170 + k * 228, y = 620;
+        Path base;
+        base.AddEllipse(x, y + 14, 96, 50);
+        c.Shadow(base, 6, 10, 16, 0.5f);
+        c.Fill(base, riceGrain);
+        bool salmon = (k + rng.Int(0, 1)) % 2 == 0;
+        Color fish = salmon ? Color::Hex(0xF88A5A) : Color::Hex(0xD8343A);
+        Path slice;
+        slice.AddRoundRect(x - 110, y - 44, 220, 80, 36);
+        slice.Rotate(rng.Range(-0.12f, 0.12f), x, y);
+        c.Fill(slice, [=](float px, float py) {
+            float stripe = 0.5f + 0.5f * std::sin((px + py * 0.6f) / 9);
+            return Mix(fish, salmon ? Color::Hex(0xFFE0C8) : Color::Hex(0xF07A80), stripe * 0.45f) * (1.1f - 0.25f * (py - y + 44) / 80);
+        });
+    }
+    // Soy sauce, ginger, wasabi and chopsticks.
+    Path dish;
+    dish.AddCircle(860, 840, 90);
+    c.Shadow(dish, 10, 14, 24, 0.45f);
+    c.Fill(dish, Sphere(850, 830, 96, Color::Hex(0xF4F0E8), 0.4f));
+    Path soy;
+    soy.AddCircle(860, 840, 66);
+    c.Fill(soy, Radial(840, 820, 80, {{0, Color::Hex(0x6A3418)}, {1, Color::Hex(0x2A1008)}}));
+    Path ginger;
+    for (int k = 0; k < 6; ++k) ginger.AddEllipse(230 + k * 22, 830 + (k % 2) * 14, 40, 26, 0.4f + k * 0.3f);
+    c.Fill(ginger, Color::Hex(0xF8C0B8), 0.85f);
+    Path wasabi;
+    wasabi.AddEllipse(400, 840, 44, 30);
+    c.Fill(wasabi, Textured(Sphere(392, 830, 48, Color::Hex(0x8AC84A), 0.2f), rng.Fork(), 0.2f, 4));
+    for (float k = 0; k < 2; ++k) {
+        Path stick;
+        stick.AddPolygon({{480, 930 + k * 34}, {1010, 890 + k * 30}, {1010, 900 + k * 30}, {480, 946 + k * 34}});
+        c.Shadow(stick, 6, 8, 10, 0.45f);
+        c.Fill(stick, Lit(Flat(Color::Hex(0xC89A6A)), 0, 880, 0, 960));
+    }
+}
+
+void Cupcakes(Canvas& c, Rng& rng) {
+    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8E0E8), Color::Hex(0xE0F0F8), Color::Hex(0xF8F0D0)}));
+    Wallpaper(c, rng, wall, 640);
+    Tablecloth(c, rng, Color::Hex(0xF0B8C8), Color::Hex(0x905060));
+    const std::vector<Color> frostings = {Color::Hex(0xF8A8C8), Color::Hex(0xFFF4E0), Color::Hex(0x8A5A3A), Color::Hex(0xB8E0F8), Color::Hex(0xD8B8F0), Color::Hex(0xC8F0B0)};
+    const std::vector<Color> wrappers = {Color::Hex(0xF05A7A), Color::Hex(0x5AB0E8), Color::Hex(0xF8C040), Color::Hex(0x7AC86A)};
+    // Bunting strung across the wall.
+    for (int line = 0; line < 2; ++line) {
+        float y0 = 60 + line * 150;
+        Path string;
+        std::vector<Vec2> pts;
+        for (int k = 0; k <= 20; ++k) pts.push_back({k * kDesign / 20, y0 + 40 * std::sin(k / 20.0f * kPi)});
+        string.AddStroke(pts, 3);
+        c.Fill(string, Color::Hex(0x6A4A4A));
+        for (int k = 0; k < 10; ++k) {
+            Vec2 a = pts[k * 2], b = pts[k * 2 + 1], m{(a.x + b.x) / 2, (a.y + b.y) / 2 + 70};
+            Path flag;
+            flag.AddPolygon({a, b, m});
+            c.Fill(flag, Lit(Flat(wrappers[(k + line) % wrappers.size()]), a.x, a.y, m.x, m.y, 1.1f, 0.85f));
+        }
+    }
+    for (int row = 0; row < 1; ++row)
+        for (int k = 0; k < 3; ++k) {
+            float s = 1.2f;
+            float x = 190 + k * 322 + rng.Range(-12, 12), base = 960;
+            Color wrap = Vary(rng, rng.Pick(wrappers), 0.05f);
+            Path cup;
+            cup.AddPolygon({{x - 110 * s, base - 150 * s}, {x + 110 * s, base - 150 * s}, {x + 80 * s, base}, {x - 80 * s, base}});
+            c.Shadow(cup, 10, 12, 24, 0.4f);
+            c.Fill(cup, [=](float px, float py) {
+                float pleat = 0.5f + 0.5f * std::sin((px - x) / (py - base + 400 * s) * 90);
+                return wrap * (0.8f + 0.3f * pleat);
+            });
+            Color ice = Vary(rng, rng.Pick(frostings), 0.04f);
+            for (int t = 0; t < 4; ++t) {
+                float w = (140 - t * 30) * s, yy = base - (160 + t * 52) * s;
+                Path swirl;
+                swirl.AddEllipse(x + (t % 2 ? 8 : -8) * s, yy, w, 44 * s);
+                c.Shadow(swirl, 0, 8, 14, 0.25f);
+                c.Fill(swirl, Sphere(x - w * 0.3f, yy - 20 * s, w * 1.2f, ice, 0.45f));
+            }
+            Path tip;
+            tip.AddPolygon({{x - 20 * s, base - 340 * s}, {x + 20 * s, base - 340 * s}, {x + 4 * s, base - 372 * s}});
+            c.Fill(tip, ice);
+            Path sprinkles;
+            for (int p = 0; p < 26; ++p) {
+                float a = rng.Range(0, kPi), px = x + rng.Range(-110, 110) * s, py = base - rng.Range(170, 330) * s;
+                if (std::fabs(px - x) > (150 - (base - py) / s * 0.35f) * s) continue;
+                sprinkles.AddStroke({{px - std::cos(a) * 6, py - std::sin(a) * 6}, {px + std::cos(a) * 6, py + std::sin(a) * 6}}, 4 * s);
+            }
+            c.Fill(sprinkles, Color::Hsv(rng.Unit(), 0.6f, 1.0f));
+            if (rng.Chance(0.6f)) {
+                Path cherry;
+                cherry.AddCircle(x + 10 * s, base - 370 * s, 30 * s);
+                c.Fill(cherry, Sphere(x, base - 380 * s, 32 * s, Color::Hex(0xD8182A), 0.7f));
+                Path stalk;
+                stalk.AddStroke({{x + 10 * s, base - 396 * s}, {x + 30 * s, base - 440 * s}}, 4 * s);
+                c.Fill(stalk, Color::Hex(0x5A3A1A));
+            }
+        }
+}
+
+void Breakfast(Canvas& c, Rng& rng) {
+    Tablecloth(c, rng, Vary(rng, Color::Hex(0x6AA0D8)), Color::Hex(0x2A4A6A));
+    float cx = 470, cy = 540;
+    Path plate;
+    plate.AddCircle(cx, cy, 380);
+    c.Shadow(plate, 16, 22, 44, 0.45f);
+    c.Fill(plate, Radial(cx - 60, cy - 60, 440, {{0, Color::Hex(0xFFFFFF)}, {0.8f, Color::Hex(0xEDEBE6)}, {1, Color::Hex(0xD0CCC4)}}));
+    Path rim;
+    rim.AddCircle(cx, cy, 300).AddCircle(cx, cy, 292, true);
+    c.Fill(rim, Color::Hex(0xC8C4BC), 0.6f);
+    // Two fried eggs.
+    for (int k = 0; k < 2; ++k) {
+        float ex = cx - 120 + k * 190, ey = cy - 110 + k * 40;
+        std::vector<Vec2> edge;
+        Noise wob(rng.Fork());
+        for (int s = 0; s < 60; ++s) {
+            float a = s * 2 * kPi / 60, r = 120 * (0.85f + 0.25f * wob.Fbm(a, 1.5f, 3));
+            edge.push_back({ex + std::cos(a) * r, ey + std::sin(a) * r * 0.9f});
+        }
+        Path white;
+        white.AddPolygon(edge);
+        c.Shadow(white, 4, 6, 10, 0.25f);
+        c.Fill(white, Textured(Color::Hex(0xFCFAF4), rng.Fork(), 0.03f, 20));
+        Path yolk;
+        yolk.AddCircle(ex + 10, ey, 46);
+        c.Fill(yolk, Sphere(ex, ey - 12, 52, Color::Hex(0xF8A818), 0.8f));
+    }
+    // Bacon rashers.
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Vec2> line;
+        for (int s = 0; s <= 20; ++s) line.push_back({cx - 220 + s * 16.0f, cy + 140 + k * 56 + 12 * std::sin(s * 0.9f + k)});
+        Path rasher;
+        rasher.AddStroke(line, 40);
+        c.Fill(rasher, [=](float x, float y) {
+            float fat = 0.5f + 0.5f * std::sin((y - cy - 140 - k * 56) / 5 + x / 60);
+            return Mix(Color::Hex(0xB83A2A), Color::Hex(0xF4C8A8), fat * 0.6f);
+        });
+    }
+    // Toast and juice on the side.
+    for (int k = 0; k < 2; ++k) {
+        float tx = 800 + k * 40, ty = 780 + k * 60;
+        Path toast;
+        toast.AddRoundRect(tx - 100, ty - 90, 200, 180, 40).Rotate(0.3f + k * 0.3f, tx, ty);
+        c.Shadow(toast, 10, 12, 20, 0.45f);
+        c.Fill(toast, Textured(Radial(tx, ty, 140, {{0, Color::Hex(0xF0C880)}, {0.8f, Color::Hex(0xD8984A)}, {1, Color::Hex(0x8A5A2A)}}), rng.Fork(), 0.2f, 4));
+    }
+    float gx = 860, gy = 240;
+    Path glass;
+    glass.AddCircle(gx, gy, 110);
+    c.Shadow(glass, 12, 16, 30, 0.4f);
+    c.Fill(glass, Radial(gx - 30, gy - 30, 130, {{0, Color::Hex(0xFFD878)}, {1, Color::Hex(0xF09020)}}));
+    Path shine;
+    shine.AddCircle(gx, gy, 110).AddCircle(gx, gy, 96, true);
+    c.Fill(shine, Color{1, 1, 1}, 0.5f);
+    Path cutlery;
+    cutlery.AddRoundRect(60, 250, 26, 560, 12).AddRoundRect(120, 250, 22, 560, 10);
+    for (int k = 0; k < 4; ++k) cutlery.AddRect(56 + k * 9, 190, 6, 80);
+    c.Shadow(cutlery, 8, 10, 14, 0.4f);
+    c.Fill(cutlery, Lit(Flat(Color::Hex(0xC8CCD4)), 50, 0, 150, 0, 1.3f, 0.7f));
+}
+
+void IceCream(Canvas& c, Rng& rng) {
+    Color a = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x8ADCE8), Color::Hex(0xF8C8D8), Color::Hex(0xF8E8A0)}));
+    Noise paper(rng.Fork());
+    c.Fill([=](float x, float y) {
+        float stripe = std::sin((x + y) / 40) > 0 ? 1.0f : 0.9f;
+        return a * stripe * (0.94f + 0.06f * paper.Fbm(x / 30, y / 30, 3));
+    });
+    const std::vector<Color> flavours = {Color::Hex(0xF8B8C8), Color::Hex(0xFFF4DC), Color::Hex(0x8A5234), Color::Hex(0xB8E8A0), Color::Hex(0xF8E070), Color::Hex(0xC8A8F0)};
+    for (int k = 0; k < 3; ++k) {
+        float x = 200 + k * 312, tip = 980, top = 560 + (k % 2) * 40;
+        Path cone;
+        cone.AddPolygon({{x - 110, top}, {x + 110, top}, {x, tip}});
+        c.Shadow(cone, 12, 14, 24, 0.4f);
+        c.Fill(cone, [=](float px, float py) {
+            float u = std::sin((px + py * 0.5f) / 9), v = std::sin((px - py * 0.5f) / 9);
+            float waffle = std::max(Smooth(0.7f, 0.95f, u), Smooth(0.7f, 0.95f, v));
+            return Mix(Color::Hex(0xE0A058), Color::Hex(0x9A6030), waffle) * (1.1f - 0.25f * (px - x + 110) / 220);
+        });
+        int scoops = rng.Int(2, 3);
+        for (int s = 0; s < scoops; ++s) {
+            float r = 118 - s * 8, sy = top - 10 - s * r * 1.45f;
+            Color f = Vary(rng, flavours[(k * 2 + s + rng.Int(0, 5)) % flavours.size()], 0.04f);
+            // A round scoop with a wavy skirt where it sits on the one below.
+            Path scoop;
+            scoop.AddCircle(x, sy - r * 0.45f, r * 0.95f);
+            std::vector<Vec2> skirt;
+            for (int e = 0; e <= 24; ++e) {
+                float t = static_cast<float>(e) / 24;
+                skirt.push_back({x - r * 1.02f + 2.04f * r * t, sy + 14 + 12 * std::sin(t * kPi * 6)});
+            }
+            skirt.push_back({x + r * 0.9f, sy - r * 0.4f});
+            skirt.push_back({x - r * 0.9f, sy - r * 0.4f});
+            scoop.AddPolygon(skirt);
+            c.Shadow(scoop, 6, 10, 18, 0.3f);
+            c.Fill(scoop, Textured(Sphere(x - r * 0.35f, sy - r * 0.5f, r * 1.4f, f, 0.3f), rng.Fork(), 0.06f, 8));
+            if (f.r < 0.6f) continue;
+            Path chips;
+            for (int p = 0; p < 10; ++p) chips.AddEllipse(x + rng.Range(-0.7f, 0.7f) * r, sy - rng.Range(0.1f, 0.7f) * r, 6, 4, rng.Range(0, kPi));
+            c.Fill(chips, Color::Hex(0x4A2A1A));
+        }
+    }
+}
+
 }  // namespace
 
 void ComposeFood(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 4) {
+    switch (variant % 8) {
         case 0: Pizza(c, rng); break;
         case 1: Doughnuts(c, rng); break;
         case 2: Fruit(c, rng); break;
-        default: Cake(c, rng); break;
+        case 3: Cake(c, rng); break;
+        case 4: Sushi(c, rng); break;
+        case 5: Cupcakes(c, rng); break;
+        case 6: Breakfast(c, rng); break;
+        default: IceCream(c, rng); break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -28,9 +28,9 @@ void Reflect(Canvas& c, Rng& rng, float line, Color water, float mix) {
     });
 }
 
-void Pyramids(Canvas& c, Rng& rng) {
+void Pyramids(Canvas& c, Rng& rng, int alt) {
     float horizon = rng.Range(560, 640);
-    Sky(c, Color::Hex(0x3A7AC8), Color::Hex(0xF8E0B0), horizon, rng.Fork());
+    MoodSky(c, Color::Hex(0x3A7AC8), Color::Hex(0xF8E0B0), horizon, rng.Fork(), alt);
     float sx = rng.Range(150, 870);
     Path sun;
     sun.AddCircle(sx, rng.Range(140, 220), 60);
@@ -80,9 +80,9 @@ void Pyramids(Canvas& c, Rng& rng) {
     c.Fill(camels, Color::Hex(0x5A3A22));
 }
 
-void LatticeTower(Canvas& c, Rng& rng) {
+void LatticeTower(Canvas& c, Rng& rng, int alt) {
     float ground = rng.Range(780, 830);
-    Sky(c, Vary(rng, Color::Hex(0x5A8ED8)), Color::Hex(0xF6DCC8), ground, rng.Fork());
+    MoodSky(c, Vary(rng, Color::Hex(0x5A8ED8)), Color::Hex(0xF6DCC8), ground, rng.Fork(), alt);
     Clouds(c, rng, 60, 420, 6, Color{1, 1, 1}, Color::Hex(0xD8C8D0));
     // Roofs of the city around the tower.
     for (int row = 0; row < 2; ++row) {
@@ -144,9 +144,9 @@ void LatticeTower(Canvas& c, Rng& rng) {
     Grass(c, rng, ground + 160, kDesign, Color::Hex(0x5A9A3A), 500);
 }
 
-void Bridge(Canvas& c, Rng& rng) {
+void Bridge(Canvas& c, Rng& rng, int alt) {
     float water = rng.Range(640, 700);
-    Sky(c, Color::Hex(0x4A6AB0), Color::Hex(0xF8B890), water, rng.Fork());
+    MoodSky(c, Color::Hex(0x4A6AB0), Color::Hex(0xF8B890), water, rng.Fork(), alt);
     Clouds(c, rng, 80, 380, 5, Color::Hex(0xFFE8D8), Color::Hex(0xC8909A));
     Path hills = Below([=](float x) { return water - 120 + 60 * std::sin(x / 180 + 2) + 30 * std::sin(x / 61); });
     c.Fill(hills, Textured(Color::Hex(0x6A7A5A), rng.Fork(), 0.2f, 20));
@@ -186,9 +186,9 @@ void Bridge(Canvas& c, Rng& rng) {
     c.Fill(boat, Color{0.98f, 0.96f, 0.92f});
 }
 
-void ClockTower(Canvas& c, Rng& rng) {
+void ClockTower(Canvas& c, Rng& rng, int alt) {
     float water = rng.Range(760, 820);
-    Sky(c, Color::Hex(0x6A8AB8), Color::Hex(0xE8E0D8), water, rng.Fork());
+    MoodSky(c, Color::Hex(0x6A8AB8), Color::Hex(0xE8E0D8), water, rng.Fork(), alt);
     Clouds(c, rng, 40, 380, 6, Color{1, 1, 1}, Color::Hex(0xB8C0CC));
     Color stone = Vary(rng, Color::Hex(0xD8C08A), 0.04f);
     float tx = rng.Range(620, 760), tw = 130;
@@ -260,9 +260,9 @@ void ClockTower(Canvas& c, Rng& rng) {
     }
 }
 
-void Pagoda(Canvas& c, Rng& rng) {
+void Pagoda(Canvas& c, Rng& rng, int alt) {
     float ground = rng.Range(720, 780);
-    Sky(c, Color::Hex(0x5A9AD8), Color::Hex(0xF8E8E8), ground, rng.Fork());
+    MoodSky(c, Color::Hex(0x5A9AD8), Color::Hex(0xF8E8E8), ground, rng.Fork(), alt);
     // The snowy volcano behind.
     float mx = rng.Range(300, 700);
     Path peak;
@@ -315,9 +315,9 @@ void Pagoda(Canvas& c, Rng& rng) {
     c.Fill(petals, Color::Hex(0xFFC0D4), 0.9f);
 }
 
-void Lighthouse(Canvas& c, Rng& rng) {
+void Lighthouse(Canvas& c, Rng& rng, int alt) {
     float sea = rng.Range(560, 620);
-    Sky(c, Color::Hex(0x2A4A8A), Color::Hex(0xF8C08A), sea, rng.Fork());
+    MoodSky(c, Color::Hex(0x2A4A8A), Color::Hex(0xF8C08A), sea, rng.Fork(), alt);
     Clouds(c, rng, 60, 300, 5, Color::Hex(0xFFE0C8), Color::Hex(0x8A6A8A));
     Noise waves(rng.Fork());
     c.Fill(Below([=](float) { return sea; }), [=](float x, float y) {
@@ -369,9 +369,9 @@ void Lighthouse(Canvas& c, Rng& rng) {
     c.Fill(gulls, Color::Hex(0x2A2A3A));
 }
 
-void Palace(Canvas& c, Rng& rng) {
+void Palace(Canvas& c, Rng& rng, int alt) {
     float ground = rng.Range(560, 600);
-    Sky(c, Color::Hex(0x5A8ACA), Color::Hex(0xF8E4D0), ground, rng.Fork());
+    MoodSky(c, Color::Hex(0x5A8ACA), Color::Hex(0xF8E4D0), ground, rng.Fork(), alt);
     Clouds(c, rng, 40, 240, 4, Color{1, 1, 1}, Color::Hex(0xD8C8D0));
     Color marble = Color::Hex(0xF6F0E8);
     float cx = 512;
@@ -444,13 +444,13 @@ void Palace(Canvas& c, Rng& rng) {
 
 void ComposeLandmark(Canvas& c, Rng& rng, int variant) {
     switch (variant % 7) {
-        case 0: Pyramids(c, rng); break;
-        case 1: LatticeTower(c, rng); break;
-        case 2: Bridge(c, rng); break;
-        case 3: ClockTower(c, rng); break;
-        case 4: Pagoda(c, rng); break;
-        case 5: Lighthouse(c, rng); break;
-        default: Palace(c, rng); break;
+        case 0: Pyramids(c, rng, variant / 7); break;
+        case 1: LatticeTower(c, rng, variant / 7); break;
+        case 2: Bridge(c, rng, variant / 7); break;
+        case 3: ClockTower(c, rng, variant / 7); break;
+        case 4: Pagoda(c, rng, variant / 7); break;
+        case 5: Lighthouse(c, rng, variant / 7); break;
+        default: Palace(c, rng, variant / 7); break;
     }
     Finish(c, rng, 0.2f);
 }

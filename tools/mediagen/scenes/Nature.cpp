@@ -148,16 +148,216 @@ void Wildflowers(Canvas& c, Rng& rng, float top, int count) {
     }
 }
 
+
+void Palm(Canvas& c, Rng& rng, float x, float base, float h, float lean) {
+    std::vector<Vec2> trunk;
+    for (int k = 0; k <= 10; ++k) {
+        float t = k / 10.0f;
+        trunk.push_back({x + lean * h * t * t, base - h * t});
+    }
+    Path stem;
+    for (size_t k = 0; k + 1 < trunk.size(); ++k) stem.AddStroke({trunk[k], trunk[k + 1]}, h * (0.07f - 0.03f * k / 10));
+    c.Fill(stem, [=](float, float py) {
+        float ring = 0.5f + 0.5f * std::sin(py / 7);
+        return Color::Hex(0x8A6A4A) * (0.8f + 0.25f * ring);
+    });
+    Vec2 top = trunk.back();
+    Path fronds;
+    for (int f = 0; f < 8; ++f) {
+        float a = f * 2 * kPi / 8 + rng.Range(-0.2f, 0.2f);
+        float len = h * rng.Range(0.4f, 0.55f);
+        std::vector<Vec2> rib;
+        for (int k = 0; k <= 8; ++k) {
+            float t = k / 8.0f;
+            rib.push_back({top.x + std::cos(a) * len * t, top.y + std::sin(a) * len * t * 0.6f + len * 0.35f * t * t});
+        }
+        for (size_t k = 1; k < rib.size(); ++k) {
+            float w = h * 0.07f * std::sin(static_cast<float>(k) / rib.size() * kPi);
+            fronds.AddStroke({rib[k - 1], rib[k]}, w + 2);
+        }
+    }
+    c.Fill(fronds, Textured(Color::Hex(0x3E8A3A), rng.Fork(), 0.25f, 6));
+    Path nuts;
+    for (int k = 0; k < 3; ++k) nuts.AddCircle(top.x + (k - 1) * h * 0.035f, top.y + h * 0.03f, h * 0.025f);
+    c.Fill(nuts, Color::Hex(0x5A3A1A));
+}
+
+void Beach(Canvas& c, Rng& rng, const Mood& m) {
+    float horizon = rng.Range(400, 470);
+    Sky(c, m.zenith, m.horizon, horizon, rng.Fork());
+    Sun(c, rng.Range(150, 870), rng.Range(120, horizon - 150), rng.Range(40, 60), m.sun);
+    Clouds(c, rng, 50, horizon - 120, rng.Int(3, 6), Color{1, 1, 1}, Mix(m.horizon, m.zenith, 0.5f));
+    // Sea from deep blue at the horizon to turquoise shallows, with lines of surf.
+    Noise swell(rng.Fork());
+    float shore = rng.Range(700, 760);
+    c.Fill(Below([=](float) { return horizon; }), [=](float x, float y) {
+        float t = Clamp01((y - horizon) / (shore - horizon));
+        Color col = Mix(Color::Hex(0x1A5A9A), Color::Hex(0x3AC8C8), t);
+        float w = swell.Fbm(x / (90 - 60 * t), y / (6 + 10 * t), 4);
+        float crest = std::pow(Clamp01(w * 1.3f), 4.0f);
+        return Mix(col * (0.9f + 0.12f * w), Color{1, 1, 1}, crest * 0.7f);
+    });
+    auto beachLine = [=](float x) { return shore + 30 * std::sin(x / 170 + 1) + 12 * std::sin(x / 43); };
+    Path foam;
+    std::vector<Vec2> edge;
+    for (float x = -10; x <= kDesign + 10; x += 8) edge.push_back({x, beachLine(x) - 6});
+    foam.AddStroke(edge, 14);
+    c.Fill(Below(beachLine), Textured(Linear(0, shore, 0, kDesign, {{0, Color::Hex(0xF0DCA8)}, {1, Color::Hex(0xE0B878)}}), rng.Fork(), 0.12f, 5));
+    c.Fill(foam, Color{1, 1, 1}, 0.85f);
+    Path shells;
+    for (int k = 0; k < 16; ++k) {
+        float x = rng.Range(0, kDesign), y = rng.Range(shore + 80, kDesign);
+        shells.AddEllipse(x, y, rng.Range(8, 16), rng.Range(6, 11), rng.Range(0, kPi));
+    }
+    c.Shadow(shells, 3, 4, 6, 0.4f);
+    c.Fill(shells, Textured(Color::Hex(0xF8E8E0), rng.Fork(), 0.2f, 3));
+    Path star;
+    float sx = rng.Range(100, 900), sy = rng.Range(shore + 120, 960);
+    star.AddStar(sx, sy, 40, 16, 5, rng.Range(0, kPi));
+    c.Shadow(star, 4, 6, 10, 0.4f);
+    c.Fill(star, Textured(Color::Hex(0xF07A3A), rng.Fork(), 0.25f, 4));
+    bool left = rng.Chance(0.5f);
+    Palm(c, rng, left ? 120 : 900, 1000, 620, left ? 0.35f : -0.35f);
+    Palm(c, rng, left ? 260 : 760, 960, 440, left ? 0.2f : -0.2f);
+}
+
+void Waterfall(Canvas& c, Rng& rng, const Mood& m) {
+    Sky(c, m.zenith, m.horizon, 300, rng.Fork());
+    Noise rock(rng.Fork());
+    float lip = rng.Range(260, 330), left = rng.Range(380, 440), right = left + rng.Range(160, 220);
+    // Cliffs on both sides, a notch where the river drops.
+    Path cliffs = Below([=](float x) {
+        float notch = (x > left && x < right) ? 40.0f : 0.0f;
+        return lip - 80 + 40 * std::sin(x / 90) + notch - (x < left ? (left - x) * 0.2f : 0) - (x > right ? (x - right) * 0.18f : 0);
+    });
+    Color stone = Mix(m.mountain, Color::Hex(0x8A7A62), 0.75f);
+    c.Fill(cliffs, [=](float x, float y) {
+        float r = rock.Ridged(x / 120, y / 60, 5);
+        float strata = 0.5f + 0.5f * std::sin(y / 18 + rock.Value(x / 80, y / 40) * 3);
+        return stone * (0.7f + 0.35f * r + 0.1f * strata);
+    });
+    // Moss and bushes on the ledges.
+    Path moss;
+    for (int k = 0; k < 70; ++k) {
+        float x = rng.Range(0, kDesign);
+        if (x > left - 30 && x < right + 30) continue;
+        // Ledges run across the rock; moss grows along them in flat cushions.
+        float y = lip - 60 + std::floor(rng.Range(0, 9)) * 60 + rng.Range(-6, 6);
+        moss.AddEllipse(x, y, rng.Range(40, 90), rng.Range(8, 16));
+    }
+    for (float x = -20; x < kDesign + 20; x += rng.Range(30, 50))
+        if (x < left - 20 || x > right + 20) moss.AddCircle(x, lip - 100 + 40 * std::sin(x / 90) - (x < left ? (left - x) * 0.2f : (x - right) * 0.18f), rng.Range(24, 44));
+    c.Fill(moss, Textured(Radial(512, 0, 900, {{0, m.meadow * 1.1f}, {1, m.forest}}), rng.Fork(), 0.25f, 8));
+    // The falling water: bright streaks that drift slowly apart.
+    Noise streak(rng.Fork());
+    Path fall;
+    fall.AddPolygon({{left, lip - 40}, {right, lip - 40}, {right + 60, 800}, {left - 60, 800}});
+    c.Fill(fall, [=](float x, float y) {
+        float t = (y - lip) / (800 - lip);
+        float u = (x - left + 60 * t) / (right - left + 120 * t);
+        float s = streak.Fbm(u * 14, y / 160, 3);
+        return Mix(Color::Hex(0x8AB8D0), Color{1, 1, 1}, Clamp01(0.55f + 0.6f * s));
+    });
+    // Spray and the pool below.
+    Path mist;
+    for (int k = 0; k < 14; ++k) mist.AddCircle(rng.Range(left - 120, right + 120), rng.Range(770, 830), rng.Range(40, 80));
+    Noise ripple(rng.Fork());
+    c.Fill(Below([](float x) { return 800 + 10 * std::sin(x / 60); }), [=](float x, float y) {
+        float w = ripple.Fbm(x / 40, y / 8, 4);
+        return Mix(m.water * 0.8f, Mix(m.water, Color{1, 1, 1}, 0.4f), 0.4f + 0.4f * w);
+    });
+    c.Fill(mist, Color{1, 1, 1}, 0.55f);
+    Path ferns;
+    for (int k = 0; k < 10; ++k) {
+        float x = k < 5 ? rng.Range(-40, left - 140) : rng.Range(right + 140, kDesign + 40), y = rng.Range(860, 1020);
+        for (int f = 0; f < 7; ++f) {
+            float a = -kPi / 2 + (f - 3) * 0.35f;
+            ferns.AddEllipse(x + std::cos(a) * 70, y + std::sin(a) * 70, 80, 14, a);
+        }
+    }
+    c.Fill(ferns, Textured(m.forest * 1.3f, rng.Fork(), 0.25f, 6));
+}
+
+void Winter(Canvas& c, Rng& rng) {
+    float horizon = rng.Range(520, 580);
+    Sky(c, Color::Hex(0x5A7AB0), Color::Hex(0xF0D8D8), horizon, rng.Fork());
+    Path hills = Below([=](float x) { return horizon - 40 + 40 * std::sin(x / 220 + 1); });
+    c.Fill(hills, Textured(Color::Hex(0xD8E0F0), rng.Fork(), 0.06f, 30));
+    Path snowfield = Below([=](float x) { return horizon + 40 + 20 * std::sin(x / 150); });
+    Noise drift(rng.Fork());
+    c.Fill(snowfield, [=](float x, float y) {
+        float d = drift.Fbm(x / 120, y / 30, 4);
+        return Mix(Color::Hex(0xC8D4EC), Color::Hex(0xFAFCFF), 0.6f + 0.3f * d);
+    });
+    // A cabin with warm windows and smoke.
+    float cx = rng.Range(560, 760), cy = horizon + 150;
+    Path cabin;
+    cabin.AddRect(cx - 120, cy - 120, 240, 124);
+    c.Shadow(cabin, 10, 8, 20, 0.35f);
+    c.Fill(cabin, [=](float, float y) {
+        float log = 0.5f + 0.5f * std::sin((y - cy) / 6);
+        return Color::Hex(0x8A4A2A) * (0.75f + 0.3f * log);
+    });
+    Path roof;
+    roof.AddPolygon({{cx - 150, cy - 116}, {cx, cy - 220}, {cx + 150, cy - 116}});
+    c.Fill(roof, Lit([](float, float) { return Color::Hex(0x7A3A2A); }, cx - 150, 0, cx + 150, 0, 1.15f, 0.75f));
+    Path snowOnRoof;
+    snowOnRoof.AddStroke({{cx - 152, cy - 120}, {cx, cy - 224}, {cx + 152, cy - 120}}, 22);
+    c.Fill(snowOnRoof, Lit([](float, float) { return Color::Hex(0xF6F9FF); }, cx - 150, 0, cx + 150, 0, 1.05f, 0.85f));
+    Path windows;
+    windows.AddRect(cx - 90, cy - 90, 50, 44).AddRect(cx + 40, cy - 90, 50, 44);
+    c.Glow(windows, 40, Color::Hex(0xF8B050) * 0.5f, 0.7f);
+    c.Fill(windows, Color::Hex(0xFFD888));
+    Path chimney;
+    chimney.AddRect(cx + 60, cy - 220, 30, 70);
+    c.Fill(chimney, Color::Hex(0x6A4A3A));
+    Path smoke;
+    for (int k = 0; k < 6; ++k) smoke.AddCircle(cx + 75 + k * 14, cy - 240 - k * 34, 16 + k * 6);
+    c.Fill(smoke, Color::Hex(0xE0E4EC), 0.6f);
+    // Snow-laden pines in three depths.
+    for (int row = 0; row < 3; ++row) {
+        float base = horizon + 30 + row * 150;
+        float size = 110 + row * 120;
+        int count = 18 - row * 5;
+        for (int k = 0; k < count; ++k) {
+            float x = rng.Range(-40, kDesign + 40);
+            if (std::fabs(x - cx) < 190 + row * 50) continue;  // keep the cabin in view
+            float h = size * rng.Range(0.8f, 1.2f);
+            Path tree = Pine(x, base + rng.Range(-10, 10), h, h * 0.5f);
+            c.Shadow(tree, 8, 4, 12, 0.25f);
+            c.Fill(tree, Textured(Color::Hex(0x2A5A4A) * (0.7f + 0.15f * row), rng.Fork(), 0.2f, 8));
+            Path caps;
+            for (int t = 0; t < 4; ++t) {
+                float ty = base - h + t * h * 0.2f + h * 0.02f;
+                caps.AddEllipse(x, ty + h * 0.06f, h * (0.08f + 0.06f * t), h * 0.03f);
+            }
+            c.Fill(caps, Color::Hex(0xF6F8FF));
+        }
+    }
+    Path flakes;
+    for (int k = 0; k < 260; ++k) flakes.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(1.5f, 4.5f));
+    c.Fill(flakes, Color{1, 1, 1}, 0.85f);
+}
+
 }  // namespace
 
 void ComposeNature(Canvas& c, Rng& rng, int variant) {
     const Mood& m = kMoods[(variant + rng.Int(0, 1) * 2) % kMoods.size()];
+    int kind = variant % 6;
+    if (kind >= 3) {
+        // These scenes paint their own skies.
+        if (kind == 3) Beach(c, rng, m);
+        else if (kind == 4) Waterfall(c, rng, m);
+        else Winter(c, rng);
+        Finish(c, rng);
+        return;
+    }
     float horizon = rng.Range(520, 640);
     Sky(c, m.zenith, m.horizon, horizon, rng.Fork());
     if (rng.Chance(0.8f)) Sun(c, rng.Range(150, 870), rng.Range(140, horizon - 200), rng.Range(40, 70), m.sun);
     Clouds(c, rng, 60, horizon - 220, rng.Int(4, 8), Mix(m.sun, Color{1, 1, 1}, 0.5f), Mix(m.horizon, m.zenith, 0.5f));
 
-    switch (variant % 3) {
+    switch (kind) {
         case 0: {  // mountain lake
             Mountains(c, rng, m, horizon, 3, true);
             ForestLine(c, rng, horizon, 6, m.forest, 70, 60);

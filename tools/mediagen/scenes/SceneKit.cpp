@@ -42,6 +42,14 @@ void Sky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t s
     canvas.Fill(bright, Color{1, 1, 1}, 0.95f);
 }
 
+void MoodSky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t seed, int alt) {
+    if (alt % 2 == 1) {
+        zenith = Mix(zenith, Color::Hex(0x2E3A7A), 0.55f);
+        horizon = Mix(horizon, Color::Hex(0xF8A060), 0.7f);
+    }
+    Sky(canvas, zenith, horizon, horizonY, seed);
+}
+
 void Wallpaper(Canvas& canvas, Rng& rng, Color base, float bottom) {
     Noise paper(rng.Fork());
     float cell = rng.Range(44, 64);

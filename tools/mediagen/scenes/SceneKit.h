@@ -17,6 +17,8 @@ Path Below(const std::function<float(float x)>& ridge, float bottom = kDesign + 
 void Sky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t seed);
 /// A patterned wall (diamonds, stripes or small flowers) from the top down to `bottom`.
 void Wallpaper(Canvas& canvas, Rng& rng, Color base, float bottom);
+/// The same sky, but every odd `alt` is painted at golden hour, so two pictures of one kind differ.
+void MoodSky(Canvas& canvas, Color zenith, Color horizon, float horizonY, uint64_t seed, int alt);
 /// Puffy clouds scattered across a band of the sky.
 void Clouds(Canvas& canvas, Rng& rng, float top, float bottom, int count, Color light, Color shade);
 /// A pine tree standing on (x, y).

@@ -25,7 +25,9 @@ void Wave::Normalize(float peak) {
 }
 
 std::vector<uint8_t> Wave::ToWav() const {
+    uint32_t bytes = static_cast<uint32_t>(data_.size() * 2);
     std::vector<uint8_t> out;
+    out.reserve(44 + bytes);
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
@@ -33,8 +35,9 @@ std::vector<uint8_t> Wave::ToWav() const {
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
-    uint32_t bytes = static_cast<uint32_t>(data_.size() * 2);
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     u32(36 + bytes);
     tag("WAVE");
@@ -48,7 +51,6 @@ std::vector<uint8_t> Wave::ToWav() const {
     u16(16);
     tag("data");
     u32(bytes);
-    out.reserve(out.size() + bytes);
     for (float v : data_) {
         long s = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
         u16(static_cast<uint16_t>(static_cast<int16_t>(s)));

@@ -1,0 +1,92 @@
+#include "content/scene/UiBuilder.h"
+
+#include "content/scene/UiArt.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace jigsaw::content {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace engine::ui;
+
+RectTransform* UiBuilder::Node(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
+                               Vector2 position) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetLayer(kUiLayer);
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform* UiBuilder::Fill(const std::string& name, engine::Transform* parent) {
+    RectTransform* rect = Node(name, parent);
+    rect->Stretch();
+    return rect;
+}
+
+Canvas* UiBuilder::RootCanvas(const std::string& name, engine::Camera* camera, int sortingOrder) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(kUiLayer);
+    go->AddComponent<RectTransform>();
+    auto* scaler = go->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+Image* UiBuilder::AddImage(RectTransform* node, engine::Color color) {
+    auto* image = node->gameObject()->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+}
+
+Image* UiBuilder::AddCard(RectTransform* node, engine::Color color) {
+    // Shadow first, so that the face is drawn over it.
+    RectTransform* shadow = Fill("Shadow", node);
+    // The blur reaches 24 units beyond the card and lies a little lower, as if lit from above.
+    shadow->SetOffsetMin({-24, -34});
+    shadow->SetOffsetMax({24, 14});
+    auto* shadowImage = shadow->gameObject()->AddComponent<Image>();
+    shadowImage->SetSprite(UiArt::CardShadow());
+    shadowImage->type = Image::Type::Sliced;
+    shadowImage->SetColor({0, 0, 0, 1});
+    shadowImage->raycastTarget = false;
+    RectTransform* face = Fill("Face", node);
+    auto* image = face->gameObject()->AddComponent<Image>();
+    image->SetSprite(UiArt::RoundedCard());
+    image->type = Image::Type::Sliced;
+    image->SetColor(color);
+    return image;
+}
+
+Text* UiBuilder::AddText(RectTransform* node, const std::string& text, int fontSize, engine::Color color,
+                         TextAnchor alignment) {
+    auto* label = node->gameObject()->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->SetColor(color);
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* UiBuilder::AddButton(RectTransform* node, const std::string& label, engine::Color color, engine::Color labelColor) {
+    Image* background = AddCard(node, color);
+    auto* button = node->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(background);
+    button->pressedScale = 0.96f;
+    if (!label.empty()) {
+        RectTransform* text = Fill("Label", node);
+        AddText(text, label, 44, labelColor, TextAnchor::MiddleCenter)->bold = true;
+    }
+    return button;
+}
+
+}  // namespace jigsaw::content

@@ -1,0 +1,28 @@
+#include "core/ApplicationStart.h"
+
+#include "core/EventDispatcherExtension.h"
+#include "core/Reg.h"
+#include "engine/core/Debug.h"
+#include "storage/GameProgressManager.h"
+
+namespace jigsaw {
+
+bool ApplicationStart::keepLogOutput = false;
+
+void ApplicationStart::Awake() {
+    Core::MonoSingleton<ApplicationStart>::Awake();
+    if (!keepLogOutput) engine::Debug::SetLogEnabled(false);
+}
+
+void ApplicationStart::OnApplicationPause(bool paused) {
+    if (paused) {
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::GAME_SCREEN_LEAVE);
+        jigsaw::GameProgressManager::Instance().SavePlayedData();
+    } else {
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::GAME_SCREEN_BACK);
+    }
+}
+
+void ApplicationStart::OnApplicationQuit() { jigsaw::GameProgressManager::Instance().SavePlayedData(); }
+
+}  // namespace jigsaw

@@ -1,0 +1,108 @@
+#include "core/MainController.h"
+
+#include <string>
+
+#include "core/EventDispatcherExtension.h"
+#include "core/MultiValue.h"
+#include "core/Reg.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogUtil.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
+#include "puzzle/LevelData.h"
+#include "storage/GameProgressManager.h"
+
+namespace jigsaw {
+
+using Core::Events::AppEvent;
+using Core::Events::AppEventType;
+
+MainController::MainController(const MainController& other)
+    : MonoBehaviour(other),
+      homePanel(other.homePanel),
+      gamePanel(other.gamePanel),
+      transitionImage(other.transitionImage),
+      isHome(other.isHome) {}
+
+void MainController::OnCloned(const engine::CloneMap& map) {
+    homePanel = map.Map(homePanel);
+    gamePanel = map.Map(gamePanel);
+    transitionImage = map.Map(transitionImage);
+}
+
+void MainController::Start() {
+    Core::Reg::PlatformAPI().Initialize();
+    GameProgressManager::Instance().LoadSavedData();
+    ShowScreens(true);
+    Core::Reg::PlatformAPI().HidePlatformSplash();
+    auto& bus = Core::Reg::EventDispatcher();
+    bus.AddEventListener(AppEventType::SET_GAME_DIFFICULTY, {this, &MainController::OnSetGameDifficulty}, 0);
+    bus.AddEventListener(AppEventType::BACK_HOME, {this, &MainController::OnBackHome}, 0);
+    listening_ = true;
+}
+
+void MainController::OnDestroy() {
+    if (transition_) transition_->Kill();
+    if (!listening_) return;
+    auto& bus = Core::Reg::EventDispatcher();
+    bus.RemoveEventListener(AppEventType::SET_GAME_DIFFICULTY, {this, &MainController::OnSetGameDifficulty});
+    bus.RemoveEventListener(AppEventType::BACK_HOME, {this, &MainController::OnBackHome});
+}
+
+void MainController::OnSetGameDifficulty(AppEvent& evt) {
+    using Picked = Core::MultiValue<std::shared_ptr<LevelData>, std::shared_ptr<engine::Texture2D>>;
+    const auto picked = evt.GetValue<Picked>();
+    const std::shared_ptr<LevelData>& level = picked.v1();
+    Transition(false);
+    if (level) {
+        const std::string action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" +
+                                   std::to_string(level->size) + "_" + (level->rotate ? "True" : "False");
+        Core::Reg::PlatformAPI().ReportRealTimeEvent("level_enter", action, "");
+    }
+}
+
+void MainController::OnBackHome(AppEvent&) { Transition(true); }
+
+void MainController::ShowScreens(bool home) {
+    if (engine::GameObject* h = homePanel.get()) h->SetActive(home);
+    if (engine::GameObject* g = gamePanel.get()) g->SetActive(!home);
+}
+
+void MainController::Transition(bool backHome) {
+    engine::ui::CanvasGroup* curtain = transitionImage.get();
+    if (transition_) transition_->Kill();
+    transition_ = engine::Tweens::NewSequence();
+    if (!backHome) transition_->AppendInterval(0.3f);
+    auto fade = [curtain](float to) { return engine::ui::UITweens::Fade(curtain, to, 0.3f); };
+    engine::WeakRef<MainController> self(this);
+    transition_->Append(fade(1)->SetEase(engine::Ease::OutCirc));
+    transition_->AppendCallback([self, backHome] {
+        if (self) self->ShowScreens(backHome);
+    });
+    transition_->Append(fade(0)->SetEase(engine::Ease::InCirc));
+    transition_->AppendCallback([self, backHome] {
+        if (self) self->isHome = backHome;
+    });
+    transition_->SetTarget(this);
+}
+
+void MainController::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        if (!Dialog::TryCloseDialog()) {
+            if (isHome) {
+                engine::Application::Quit();
+            } else {
+                // What the game panel's back button does: it leads home through the bus.
+                Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::BACK_HOME);
+            }
+        }
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::A)) DialogUtil::ShowDialog("MyJigsawDialog");
+}
+
+}  // namespace jigsaw

@@ -1,0 +1,49 @@
+#pragma once
+// Decides which screen is up: starts the home screen, fades over to the puzzle screen when a
+// difficulty is confirmed and back home when asked, and handles the back key and the letter A.
+#include "core/events/AppEvent.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace jigsaw {
+
+class MainController : public engine::MonoBehaviour {
+public:
+    MainController() = default;
+
+    // Scene references.
+    /// The home screen's root.
+    engine::WeakRef<engine::GameObject> homePanel;
+    /// The puzzle screen's panel root.
+    engine::WeakRef<engine::GameObject> gamePanel;
+    /// The fade curtain over the whole screen (alpha 0 to 1).
+    engine::WeakRef<engine::ui::CanvasGroup> transitionImage;
+    /// The home screen is the current screen; changes only when a switch has finished.
+    bool isHome = true;
+
+    /// Switches screens behind the curtain: toward the puzzle a 0.3 s wait first, then 0.3 s
+    /// fade in, the swap at full opacity, 0.3 s fade out, and isHome set at the very end.
+    void Transition(bool backHome);
+    void OnSetGameDifficulty(Core::Events::AppEvent& evt);
+    void OnBackHome(Core::Events::AppEvent& evt);
+
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::unique_ptr<engine::Component>(new MainController(*this));
+    }
+
+protected:
+    MainController(const MainController& other);
+    void OnCloned(const engine::CloneMap& map) override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ShowScreens(bool home);
+    std::shared_ptr<engine::Sequence> transition_;
+    bool listening_ = false;
+};
+
+}  // namespace jigsaw

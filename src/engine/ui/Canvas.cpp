@@ -1,0 +1,309 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::vector<Canvas*>& Live() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->xMin(), b.xMin()), y0 = std::max(a->yMin(), b.yMin());
+    const float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : Renderer(other),
+      overrideSorting(other.overrideSorting),
+      renderMode_(other.renderMode_),
+      worldCamera_(other.worldCamera_),
+      planeDistance_(other.planeDistance_) {}
+
+Canvas::~Canvas() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() { return Live(); }
+
+void Canvas::OnEnable() {
+    // A canvas lives on an interface rectangle; a plain transform becomes one.
+    if (dynamic_cast<RectTransform*>(transform()) == nullptr) gameObject()->AddComponent<RectTransform>();
+    Renderer::OnEnable();
+    Live().push_back(this);
+    placedScreen_ = {-1, -1};
+    UpdatePlacement();
+}
+
+void Canvas::OnDisable() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    Renderer::OnDisable();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    placedScreen_ = {-1, -1};
+    UpdatePlacement();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = WeakRef<Camera>(camera);
+    placedScreen_ = {-1, -1};
+    UpdatePlacement();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    planeDistance_ = distance;
+    placedScreen_ = {-1, -1};
+    UpdatePlacement();
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+const Camera* Canvas::EventCamera() const {
+    if (!isRootCanvas()) {
+        auto* self = const_cast<Canvas*>(this);
+        Canvas* root = self->rootCanvas();
+        return root != this ? root->EventCamera() : nullptr;
+    }
+    switch (renderMode_) {
+    case RenderMode::ScreenSpaceCamera:
+        if (Camera* camera = worldCamera_.get()) return camera;
+        [[fallthrough]];
+    case RenderMode::ScreenSpaceOverlay: {
+        // An overlay is drawn by the camera drawn last, so that it covers everything.
+        const auto& cameras = Camera::allCameras();
+        return cameras.empty() ? nullptr : cameras.back();
+    }
+    case RenderMode::WorldSpace:
+        if (Camera* camera = worldCamera_.get()) return camera;
+        return Camera::main();
+    }
+    return nullptr;
+}
+
+void Canvas::UpdatePlacement() {
+    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) {
+        scaleFactor_ = isRootCanvas() ? 1.0f : rootCanvas()->scaleFactor();
+        return;
+    }
+    RectTransform* rect = rectTransform();
+    const Camera* camera = EventCamera();
+    if (rect == nullptr) return;
+    const Rect pixels = camera != nullptr
+                            ? camera->pixelRect()
+                            : Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vector2 screen = pixels.size();
+    const auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+    const float factor = scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    scaleFactor_ = factor > 0 ? factor : 1.0f;
+
+    if (!(screen == placedScreen_) || factor != placedFactor_) {
+        placedScreen_ = screen;
+        placedFactor_ = factor;
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta(screen / scaleFactor_);
+    }
+    if (camera == nullptr) {
+        const Vector3 position(pixels.center().x, pixels.center().y, 0);
+        if (!(rect->position() == position)) rect->SetPosition(position);
+        const Vector3 scale(scaleFactor_, scaleFactor_, 1);
+        if (!(rect->localScale() == scale)) rect->SetLocalScale(scale);
+        return;
+    }
+    // In front of the camera at the plane distance, facing it, one canvas unit covering
+    // scaleFactor pixels.
+    const float distance = renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_.get() != nullptr
+                               ? planeDistance_
+                               : (camera->nearClipPlane() + camera->farClipPlane()) * 0.5f;
+    const Vector3 position = camera->ScreenToWorldPoint({pixels.center().x, pixels.center().y, distance});
+    const float worldPerPixel = screen.y > 0 ? 2.0f * camera->orthographicSize() / screen.y : 1.0f;
+    const float unit = scaleFactor_ * worldPerPixel;
+    const Vector3 scale(unit, unit, unit);
+    if (!(rect->position() == position)) rect->SetPosition(position);
+    if (!(rect->rotation() == camera->transform()->rotation())) rect->SetRotation(camera->transform()->rotation());
+    if (!(rect->localScale() == scale)) rect->SetLocalScale(scale);
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    const Camera* camera = EventCamera();
+    if (camera == nullptr) return {world.x, world.y};
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+bool Canvas::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                Vector3& world) {
+    const Vector3 origin = rect.position();
+    const Vector3 normal = rect.forward();
+    if (camera == nullptr) {
+        // The screen is the world: look along +z.
+        if (std::fabs(normal.z) < 1e-6f) return false;
+        const float z = origin.z - ((screenPoint.x - origin.x) * normal.x + (screenPoint.y - origin.y) * normal.y) / normal.z;
+        world = {screenPoint.x, screenPoint.y, z};
+        return true;
+    }
+    const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const float facing = Vector3::Dot(ray.direction, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    const float t = Vector3::Dot(origin - ray.origin, normal) / facing;
+    world = ray.GetPoint(t);
+    return true;
+}
+
+bool Canvas::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                Vector2& local) {
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    const Vector3 p = rect.InverseTransformPoint(world);
+    local = {p.x, p.y};
+    return true;
+}
+
+bool Canvas::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    Vector2 local;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    const Rect r = rect.rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    // Placement first: a resized canvas re-places its children, which layouts then refine.
+    const auto& canvases = Live();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        if (canvases[i]->isRootCanvas()) canvases[i]->UpdatePlacement();
+    }
+    LayoutRebuilder::RebuildPending();
+}
+
+bool Canvas::DrawsForCamera(const Camera* camera) const {
+    if (renderMode_ == RenderMode::WorldSpace) return true;
+    return camera == EventCamera();
+}
+
+Bounds Canvas::bounds() const {
+    const RectTransform* rect = rectTransform();
+    if (rect == nullptr) return Bounds(transform()->position(), {});
+    const auto corners = rect->GetWorldCorners();
+    Bounds b(corners[0], {});
+    for (const Vector3& c : corners) b.Encapsulate(c);
+    return b;
+}
+
+void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect> clip, bool isSelf) {
+    GameObject* go = node->gameObject();
+    if (!go->activeSelf()) return;
+    if (!isSelf) {
+        // A canvas of its own sorting draws itself.
+        if (const auto* nested = go->GetComponent<Canvas>(); nested != nullptr && nested->enabled() && nested->overrideSorting) {
+            return;
+        }
+    }
+    // One walk over the components (no lists made): this runs for every node every frame.
+    std::optional<Rect> childClip = clip;
+    for (const auto& component : go->components()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            if (!group->enabled()) continue;
+            alpha = group->ignoreParentGroups ? group->alpha() : alpha * group->alpha();
+            blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(component.get())) {
+            const auto* rect = dynamic_cast<const RectTransform*>(node);
+            if (mask->enabled() && rect != nullptr) childClip = Intersect(childClip, ScreenRectOf(*rect));
+        }
+    }
+    for (const auto& component : go->components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->enabled()) {
+            drawn_.push_back({graphic, clip, alpha, blocks});
+        }
+    }
+    for (int i = 0; i < node->childCount(); ++i) Visit(node->GetChild(i), alpha, blocks, childClip, false);
+}
+
+Rect Canvas::ScreenRectOf(const RectTransform& rect) const {
+    const auto corners = rect.GetWorldCorners();
+    Vector2 lo = WorldToScreen(corners[0]), hi = lo;
+    for (const Vector3& c : corners) {
+        const Vector2 s = WorldToScreen(c);
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+const std::vector<Canvas::DrawnGraphic>& Canvas::CollectGraphics() {
+    drawn_.clear();
+    if (isActiveAndEnabled()) Visit(transform(), 1.0f, true, std::nullopt, true);
+    return drawn_;
+}
+
+void Canvas::Render(RenderBatcher& batcher) {
+    if (!DrawsForCamera(batcher.camera())) return;
+    ForceUpdateCanvases();
+    CollectGraphics();
+    for (const DrawnGraphic& item : drawn_) {
+        Graphic* graphic = item.graphic;
+        const float alpha = item.alpha * graphic->color().a * graphic->tint().a;
+        if (alpha <= 0) continue;
+        mesh_.Clear();
+        graphic->PopulateMesh(mesh_);
+        for (const auto& component : graphic->gameObject()->components()) {
+            if (auto* effect = dynamic_cast<BaseMeshEffect*>(component.get())) effect->ModifyMesh(mesh_);
+        }
+        if (mesh_.indices.empty()) continue;
+        screenVertices_.clear();
+        const Transform* t = graphic->transform();
+        for (const UIVertex& v : mesh_.vertices) {
+            Color32 c = v.color;
+            c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(item.alpha, 0.0f, 1.0f)));
+            screenVertices_.push_back({WorldToScreen(t->TransformPoint({v.position.x, v.position.y, 0})), c, v.uv});
+        }
+        std::optional<Rect> clip = item.clip;
+        if (clipRect()) clip = Intersect(clip, *clipRect());
+        batcher.SetRendererClip(clip);
+        batcher.DrawScreenTriangles(graphic->mainTexture(), graphic->blendMode(), screenVertices_, mesh_.indices);
+    }
+    batcher.SetRendererClip(clipRect());
+}
+
+}  // namespace engine::ui

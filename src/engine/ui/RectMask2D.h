@@ -1,0 +1,12 @@
+#pragma once
+// Clips everything below it to its rectangle, in drawing and in touches (a scroll view's viewport).
+#include "engine/scene/MonoBehaviour.h"
+
+namespace engine::ui {
+
+class RectMask2D : public MonoBehaviour {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RectMask2D>(*this); }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,218 @@
+#include "GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "content/scene/MainScene.h"
+#include "core/ApplicationStart.h"
+#include "core/DontDestroyLoader.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/ScreenHelper.h"
+#include "engine/app/Application.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/backend/HeadlessDisplay.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataPath.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/ActiveHost.h"
+#include "storage/GameStores.h"
+
+namespace e2e {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// The finger the harness uses; the display turns it into the first touch.
+constexpr std::int64_t kFinger = 1;
+
+std::vector<GameObject*> Roots() {
+    std::vector<GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
+    for (GameObject* go : engine::SceneManager::GetPersistentScene().GetRootGameObjects()) roots.push_back(go);
+    return roots;
+}
+
+void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, int depth, std::ostringstream& out) {
+    const GameObject* go = node->gameObject();
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->name();
+    if (!go->activeSelf()) {
+        out << " (hidden)\n";
+        return;
+    }
+    if (const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(node)) {
+        const engine::Rect r = canvas.ScreenRectOf(*rect);
+        out << " [" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
+            << std::lround(r.height) << "]";
+    }
+    if (const auto* text = go->GetComponent<engine::ui::Text>()) out << " text \"" << text->text() << "\"";
+    if (go->GetComponent<engine::ui::Button>() != nullptr) out << " button";
+    if (go->GetComponent<engine::ui::RawImage>() != nullptr) out << " picture";
+    else if (go->GetComponent<engine::ui::Image>() != nullptr) out << " image";
+    out << "\n";
+    for (int i = 0; i < node->childCount(); ++i) DumpNode(node->GetChild(i), canvas, depth + 1, out);
+}
+
+}  // namespace
+
+GameHarness::GameHarness(int width, int height) {
+    // A fresh process, as far as the game can tell.
+    engine::SceneManager::UnloadAll();
+    engine::Tweens::KillAll();
+    engine::Time::Reset(kStep);
+    engine::Input::Reset();
+    engine::Application::ResetQuit();
+    engine::DataPath::Set(data_.path());
+    jigsaw::GameStores::ForgetAll();
+    jigsaw::DontDestroyLoader::isLoaded = false;
+    jigsaw::ScreenHelper::isPad.reset();
+    jigsaw::Dialog::ClearAllDialogs();
+    jigsaw::ApplicationStart::keepLogOutput = false;
+    host_ = std::make_shared<testing_support::RecordingHost>();
+    jigsaw::ActiveHost::Set(host_);
+
+    display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
+    loop_ = std::make_unique<engine::FrameLoop>(*display_);
+    jigsaw::content::MainScene::Register();
+    engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
+    engine::SceneManager::ApplyPendingLoad();
+    Frames(1);
+}
+
+GameHarness::~GameHarness() {
+    engine::Tweens::KillAll();
+    jigsaw::Dialog::ClearAllDialogs();
+    engine::Lifecycle::ProcessDestroyQueue();
+    engine::SceneManager::UnloadAll();
+    loop_.reset();
+    display_.reset();
+    jigsaw::ActiveHost::UseNoHost();
+    jigsaw::GameStores::ForgetAll();
+    jigsaw::DontDestroyLoader::isLoaded = false;
+    jigsaw::ScreenHelper::isPad.reset();
+    engine::DataPath::Set({});
+    engine::Input::Reset();
+    engine::Application::ResetQuit();
+}
+
+int GameHarness::width() const { return display_->width(); }
+int GameHarness::height() const { return display_->height(); }
+
+GameObject* GameHarness::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : Roots()) {
+        // A copy of a template (a dialog) answers to the template's name too.
+        const bool named = root->name() == rootName || root->name() == std::string(rootName) + "(Clone)";
+        if (!named || root->destroyRequested()) continue;
+        if (slash == std::string_view::npos) return root;
+        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject& GameHarness::Get(std::string_view path) const {
+    GameObject* go = Find(path);
+    if (go == nullptr) {
+        ADD_FAILURE() << "no node at " << path << "\n" << DumpUiTree();
+        throw std::runtime_error("missing node " + std::string(path));
+    }
+    return *go;
+}
+
+bool GameHarness::IsShown(std::string_view path) const {
+    const GameObject* go = Find(path);
+    return go != nullptr && go->activeInHierarchy();
+}
+
+Vector2 GameHarness::ScreenPoint(std::string_view path, Vector2 at) const {
+    GameObject& go = Get(path);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(go.transform());
+    const auto* canvas = go.GetComponentInParent<engine::ui::Canvas>(true);
+    if (rect == nullptr || canvas == nullptr) {
+        ADD_FAILURE() << path << " is not an interface node";
+        return {};
+    }
+    const engine::Rect r = rect->rect();
+    return canvas->WorldToScreen(rect->TransformPoint({r.x + r.width * at.x, r.y + r.height * at.y, 0}));
+}
+
+void GameHarness::Tap(Vector2 screen) {
+    display_->Finger(kFinger, engine::TouchPhase::Began, screen);
+    Frames(1);
+    display_->Finger(kFinger, engine::TouchPhase::Ended, screen);
+    Frames(1);
+}
+
+void GameHarness::Drag(Vector2 from, Vector2 to, int steps) {
+    display_->Finger(kFinger, engine::TouchPhase::Began, from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        display_->Finger(kFinger, engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / steps));
+        Frames(1);
+    }
+    display_->Finger(kFinger, engine::TouchPhase::Ended, to);
+    Frames(1);
+}
+
+void GameHarness::Drag(std::string_view path, Vector2 by, int steps) {
+    const Vector2 from = ScreenPoint(path);
+    Drag(from, from + by, steps);
+}
+
+void GameHarness::PressKey(engine::KeyCode key) {
+    display_->Key(key, true);
+    Frames(1);
+    display_->Key(key, false);
+    Frames(1);
+}
+
+void GameHarness::Resize(int width, int height) { display_->Resize(width, height); }
+
+void GameHarness::Frames(int count) {
+    for (int i = 0; i < count; ++i) loop_->Step();
+}
+
+void GameHarness::Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds / kStep - 1e-3f))); }
+
+std::filesystem::path GameHarness::Screenshot(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(JIGSAW_TEST_OUTPUT_DIR) / "e2e";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (name + ".png");
+    EXPECT_TRUE(display_->SaveScreenshot(file.string())) << "screenshot " << file;
+    return file;
+}
+
+engine::Color32 GameHarness::PixelAt(Vector2 screen) const {
+    const engine::Image frame = display_->ReadPixels();
+    // The frame's rows run from the top.
+    return frame.At(static_cast<int>(screen.x), frame.height - 1 - static_cast<int>(screen.y));
+}
+
+std::string GameHarness::DumpUiTree() const {
+    std::ostringstream out;
+    for (GameObject* root : Roots()) {
+        const auto* canvas = root->GetComponent<engine::ui::Canvas>();
+        if (canvas == nullptr || root->destroyRequested()) continue;
+        DumpNode(root->transform(), *canvas, 0, out);
+    }
+    return out.str();
+}
+
+}  // namespace e2e

@@ -1,0 +1,93 @@
+#pragma once
+// Boots the real main scene headless for end-to-end tests: a screen of a chosen size, an empty
+// temporary data folder, a recording host. Finds nodes by path, taps, drags and presses keys at
+// their screen positions, steps frames at a fixed step, writes screenshots, samples pixels, and
+// dumps the interface tree as text. See tests/e2e/README.md.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+class GameObject;
+class HeadlessDisplay;
+class FrameLoop;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+
+namespace e2e {
+
+class GameHarness {
+public:
+    /// Boots the main scene at width x height pixels and runs its first frame.
+    explicit GameHarness(int width = 540, int height = 960);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    testing_support::RecordingHost& host() { return *host_; }
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
+    int width() const;
+    int height() const;
+
+    // Nodes. A path is a root's name followed by child names: "Canvas/HomePanel/TitleCard"; a
+    // copy of a template (a dialog, "TestDialog(Clone)") answers to the template's name too.
+    /// The node at `path`, active or not; nullptr when there is none.
+    engine::GameObject* Find(std::string_view path) const;
+    /// The node at `path`; fails the test when missing.
+    engine::GameObject& Get(std::string_view path) const;
+    /// Whether the node exists and is active in the hierarchy.
+    bool IsShown(std::string_view path) const;
+    /// Screen position (pixels, origin bottom-left) of a point of the node's rectangle given as
+    /// fractions of it ({0.5, 0.5} is the centre).
+    engine::Vector2 ScreenPoint(std::string_view path, engine::Vector2 at = {0.5f, 0.5f}) const;
+
+    // Input. Each takes effect in the next frame, as a real one would.
+    void Tap(engine::Vector2 screen);
+    void Tap(std::string_view path) { Tap(ScreenPoint(path)); }
+    /// Press at `from`, move in `steps` frames to `to`, release there.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10);
+    void Drag(std::string_view path, engine::Vector2 by, int steps = 10);
+    void PressKey(engine::KeyCode key);
+    /// Resizes the screen, as a window resize or a turned device would; seen from the next frame.
+    void Resize(int width, int height);
+
+    // Time.
+    void Frames(int count = 1);
+    /// As many fixed frames as make up `seconds` (rounded up).
+    void Seconds(float seconds);
+    /// Frames until `done()` holds, at most `maxFrames`; answers whether it held.
+    template <typename Done>
+    bool FramesUntil(Done done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    // Output.
+    /// Writes the last frame to `<build>/test-output/e2e/<name>.png`; answers the file.
+    std::filesystem::path Screenshot(const std::string& name);
+    /// The colour of the last frame at a screen position (origin bottom-left).
+    engine::Color32 PixelAt(engine::Vector2 screen) const;
+    /// Every canvas's tree, one node per line: indent, name, screen rectangle, what it shows.
+    /// Inactive nodes are listed as "(hidden)" without their children.
+    std::string DumpUiTree() const;
+
+private:
+    testing_support::TempFolder data_;
+    std::shared_ptr<testing_support::RecordingHost> host_;
+    std::unique_ptr<engine::HeadlessDisplay> display_;
+    std::unique_ptr<engine::FrameLoop> loop_;
+};
+
+}  // namespace e2e

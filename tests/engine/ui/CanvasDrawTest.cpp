@@ -1,0 +1,155 @@
+// What a canvas draws, sampled at a few pixels: later siblings over earlier ones, fade-group alpha,
+// a mask cutting off what lies outside it, and canvases ordered by sorting layer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/backend/HeadlessDisplay.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/UIMesh.h"
+
+namespace uitest {
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+class CanvasDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset(1.0f / 60.0f);
+        GameObject* cameraObject = GameObject::Create("UICamera");
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->SetBackgroundColor(Color::black());
+        camera->SetCullingMask(1 << 5);
+        uiCamera = camera;
+        canvas = MakeCanvas("Canvas");
+    }
+    void TearDown() override {
+        Lifecycle::ProcessDestroyQueue();
+        SceneManager::UnloadAll();
+    }
+    Canvas* MakeCanvas(const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(5);
+        go->AddComponent<RectTransform>();
+        // One canvas unit per pixel keeps the expected pixels readable.
+        auto* scaler = go->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+        scaler->scaleFactor = 1;
+        auto* c = go->AddComponent<Canvas>();
+        c->SetWorldCamera(uiCamera);
+        return c;
+    }
+    /// A plain coloured rectangle centred at `position` (canvas units from the centre).
+    RectTransform* Box(Transform* parent, Vector2 size, Vector2 position, Color color) {
+        GameObject* go = GameObject::Create("Box", parent);
+        go->SetLayer(5);
+        auto* rect = go->AddComponent<RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+        go->AddComponent<ui::Image>()->SetColor(color);
+        return rect;
+    }
+    /// The pixel at canvas point (x, y) from the centre of the 200 x 200 screen.
+    Color32 At(float x, float y) {
+        loop.Step();
+        const engine::Image frame = display.ReadPixels();
+        return frame.At(static_cast<int>(100 + x), static_cast<int>(100 - y));
+    }
+    static bool Near(Color32 got, Color32 want) {
+        return std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3;
+    }
+
+    HeadlessDisplay display{200, 200};
+    FrameLoop loop{display};
+    Camera* uiCamera = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(CanvasDrawTest, LaterSiblingsDrawOverEarlierOnes) {
+    Box(canvas->transform(), {100, 100}, {-20, 0}, Color::red());
+    Box(canvas->transform(), {100, 100}, {20, 0}, Color::blue());
+    EXPECT_TRUE(Near(At(-60, 0), Color32(255, 0, 0)));
+    EXPECT_TRUE(Near(At(0, 0), Color32(0, 0, 255))) << "the overlap shows the later one";
+    EXPECT_TRUE(Near(At(90, 90), Color32(0, 0, 0))) << "outside both: the camera's clear colour";
+}
+
+TEST_F(CanvasDrawTest, FadeGroupsMultiplyTheirAlphaIntoWhatTheyHold) {
+    RectTransform* holder = Box(canvas->transform(), {160, 160}, {0, 0}, Color::clear());
+    auto* group = holder->gameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Box(holder, {100, 100}, {0, 0}, Color::white());
+    const Color32 half = At(0, 0);
+    EXPECT_NEAR(half.r, 128, 4);
+    group->SetAlpha(0);
+    EXPECT_TRUE(Near(At(0, 0), Color32(0, 0, 0))) << "an invisible group draws nothing";
+}
+
+TEST_F(CanvasDrawTest, AMaskCutsOffWhatLiesOutsideIt) {
+    RectTransform* viewport = Box(canvas->transform(), {80, 80}, {0, 0}, Color::clear());
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    Box(viewport, {180, 40}, {0, 0}, Color::green());
+    EXPECT_TRUE(Near(At(0, 0), Color32(0, 255, 0)));
+    EXPECT_TRUE(Near(At(35, 0), Color32(0, 255, 0)));
+    EXPECT_TRUE(Near(At(60, 0), Color32(0, 0, 0))) << "beyond the mask's edge";
+}
+
+TEST_F(CanvasDrawTest, TheInterfaceSortingLayerDrawsOverTheDefaultOne) {
+    Canvas* dialogs = MakeCanvas("Dialogs");
+    dialogs->SetSortingLayerName("UI");
+    Box(dialogs->transform(), {60, 60}, {0, 0}, Color::white());
+    // Made later, but on the default layer with a high order: still underneath.
+    Canvas* screens = MakeCanvas("Screens");
+    screens->SetSortingOrder(50);
+    Box(screens->transform(), {100, 100}, {0, 0}, Color::red());
+    EXPECT_TRUE(Near(At(0, 0), Color32(255, 255, 255)));
+    EXPECT_TRUE(Near(At(40, 0), Color32(255, 0, 0)));
+}
+
+TEST_F(CanvasDrawTest, ShadowsAndOutlinesAreDrawnUnderTheGraphic) {
+    RectTransform* box = Box(canvas->transform(), {40, 40}, {-40, 0}, Color::red());
+    auto* outline = box->gameObject()->AddComponent<Outline>();
+    outline->effectColor = Color::green();
+    outline->effectDistance = {10, 10};
+    RectTransform* other = Box(canvas->transform(), {40, 40}, {40, 0}, Color::white());
+    auto* shadow = other->gameObject()->AddComponent<Shadow>();
+    shadow->effectColor = Color::blue();
+    shadow->effectDistance = {10, -10};
+    EXPECT_TRUE(Near(At(-40, 0), Color32(255, 0, 0))) << "the graphic stays on top";
+    EXPECT_TRUE(Near(At(-40 + 25, 0), Color32(0, 255, 0))) << "the outline shows to the right";
+    EXPECT_TRUE(Near(At(-40 - 25, 0), Color32(0, 255, 0))) << "and to the left";
+    EXPECT_TRUE(Near(At(40 + 25, -25), Color32(0, 0, 255))) << "the shadow lies right and down";
+    EXPECT_TRUE(Near(At(40 - 25, 25), Color32(0, 0, 0))) << "and not up and left";
+}
+
+TEST_F(CanvasDrawTest, EachOutlineCopiesWhatTheOnesBeforeLeft) {
+    RectTransform* box = Box(canvas->transform(), {20, 20}, {0, 0}, Color::white());
+    box->gameObject()->AddComponent<Outline>();
+    UIMesh mesh;
+    box->GetComponent<ui::Image>()->PopulateMesh(mesh);
+    for (auto* effect : box->gameObject()->GetComponents<BaseMeshEffect>()) effect->ModifyMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 5u * 4u) << "four copies and the graphic";
+    EXPECT_EQ(mesh.vertices.back().color, Color32(255, 255, 255)) << "the graphic comes last";
+    box->gameObject()->AddComponent<Outline>();
+    mesh.Clear();
+    box->GetComponent<ui::Image>()->PopulateMesh(mesh);
+    for (auto* effect : box->gameObject()->GetComponents<BaseMeshEffect>()) effect->ModifyMesh(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 25u * 4u) << "a second outline thickens the first";
+}
+
+}  // namespace
+}  // namespace uitest
