@@ -72,11 +72,11 @@ TEST(HomeScreenTest, DraggingTheTilesScrollsToTheLastRow) {
     EXPECT_LT(game.ScreenPoint(last, {0.5f, 1}).y, screenBottom) << "the last row starts below the screen";
 
     const engine::Vector2 from = game.ScreenPoint("Canvas/HomePanel/Tiles", {0.5f, 0.3f});
-    for (int i = 0; i < 4; ++i) {
-        game.Drag(from, from + engine::Vector2{0, 300}, 12);
+    for (int i = 0; i < 2; ++i) {
+        game.Drag(from, from + engine::Vector2{0, 420}, 8);
         game.Frames(2);
     }
-    game.Seconds(1.0f);  // the flick settles, and springs back inside the edges
+    game.Seconds(0.6f);  // the flick settles, and springs back inside the edges
     auto* content = game.Get(kContent).GetComponent<engine::ui::RectTransform>();
     EXPECT_GT(content->anchoredPosition().y, 0) << "the tiles moved up";
     const engine::Vector2 lastBottom = game.ScreenPoint(last, {0.5f, 0});
@@ -85,11 +85,11 @@ TEST(HomeScreenTest, DraggingTheTilesScrollsToTheLastRow) {
         << "and below the top of the tile view";
     game.Screenshot("home-scrolled");
 
-    for (int i = 0; i < 4; ++i) {
-        game.Drag(from + engine::Vector2{0, 300}, from, 12);
+    for (int i = 0; i < 2; ++i) {
+        game.Drag(from + engine::Vector2{0, 420}, from, 8);
         game.Frames(2);
     }
-    game.Seconds(1.0f);
+    game.Seconds(0.6f);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f) << "back at the top";
 }
 
