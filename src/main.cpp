@@ -12,7 +12,9 @@
 #include "core/ApplicationStart.h"
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/DisplayFactory.h"
+#include "engine/backend/SdlAudioDevice.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
@@ -41,6 +43,9 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
         std::cerr << "quorvane-jigsaw: cannot open a window; run with --headless\n";
         return 1;
     }
+    // Headless runs mix silently; a machine without sound output plays silently too.
+    const std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(options.headless);
+    engine::AudioDevice::SetCurrent(audio.get());
 
     // The game's main scene opens on the home screen. The start component switches the log off
     // unless --log asked to keep it.
@@ -69,6 +74,7 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
     const bool shotFailed = !engine::DisplayFactory::WriteScreenshot(*display, options);
     if (shotFailed) std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
     engine::SceneManager::UnloadAll();
+    engine::AudioDevice::SetCurrent(nullptr);
     return shotFailed ? 1 : 0;
 }
 
