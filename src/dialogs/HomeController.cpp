@@ -10,6 +10,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "services/SoundHelper.h"
 
 namespace jigsaw {
 
@@ -76,6 +77,7 @@ void HomeController::OnDailyClick() {
     auto context = std::make_shared<DailyListDialogContext>();
     if (DialogUtil::ShowDialogWithContext("DailyListDialog", context, true) == nullptr) WarnNotOpened("DailyListDialog");
     Core::Reg::PlatformAPI().ReportRealTimeEvent("home", "daily", "");
+    SoundHelper::Button();
 }
 
 }  // namespace jigsaw
