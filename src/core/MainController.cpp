@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
+#include "puzzle/GameCamera.h"
+#include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/LevelData.h"
 #include "storage/GameProgressManager.h"
 
@@ -24,12 +26,14 @@ using Core::Events::AppEventType;
 
 MainController::MainController(const MainController& other)
     : MonoBehaviour(other),
+      jigsawPuzzle(other.jigsawPuzzle),
       homePanel(other.homePanel),
       gamePanel(other.gamePanel),
       transitionImage(other.transitionImage),
       isHome(other.isHome) {}
 
 void MainController::OnCloned(const engine::CloneMap& map) {
+    jigsawPuzzle = map.Map(jigsawPuzzle);
     homePanel = map.Map(homePanel);
     gamePanel = map.Map(gamePanel);
     transitionImage = map.Map(transitionImage);
@@ -58,6 +62,13 @@ void MainController::OnSetGameDifficulty(AppEvent& evt) {
     using Picked = Core::MultiValue<std::shared_ptr<LevelData>, std::shared_ptr<engine::Texture2D>>;
     const auto picked = evt.GetValue<Picked>();
     const std::shared_ptr<LevelData>& level = picked.v1();
+    if (GameJigsawPuzzle* puzzle = jigsawPuzzle.get()) {
+        puzzle->image = picked.v2();
+        puzzle->levelData = level;
+        if (GameCamera* camera = GameCamera::Instance()) camera->Reset();
+        // Built now, behind the curtain that is about to close.
+        puzzle->Restart();
+    }
     Transition(false);
     if (level) {
         const std::string action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" +

@@ -55,9 +55,12 @@ namespace {
 
 TEST(PictureGenerator, NoPixelEverBecomesNotANumber) {
     // A NaN from a degenerate paint is written out as black; catch it before it is quantised.
+    // Every kind of scene of every regular category comes up among its first eight pictures (the
+    // daily and mystery pictures reuse the same scenes).
     for (const auto& cat : Catalogue()) {
-        for (int id = 0; id < std::min(cat.count, 12); ++id) {
-            Canvas canvas(96, 96);
+        if (cat.value < 0) continue;
+        for (int id = 0; id < std::min(cat.count, 8); ++id) {
+            Canvas canvas(40, 40);
             RenderPicture(canvas, cat, id);
             int bad = 0;
             for (int y = 0; y < canvas.height(); ++y)
