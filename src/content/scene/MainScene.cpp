@@ -1,5 +1,6 @@
 #include "content/scene/MainScene.h"
 
+#include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -100,6 +101,7 @@ void BuildScene() {
 void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
     TestDialog::Register();
+    SelectDifficultyDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content
