@@ -166,8 +166,8 @@ GameObject* Build() {
     UiBuilder::AddCard(frame, Palette::card);
     dialog->frameImage = frame;
 
-    RectTransform* title = UiBuilder::Node("Title", frame, {0.5f, 1}, {700, 110}, {0, -95});
-    UiBuilder::AddText(title, "Choose your puzzle", 60, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
+    RectTransform* title = UiBuilder::Node("Title", frame, {0.5f, 1}, {640, 110}, {0, -95});
+    UiBuilder::AddText(title, "Choose your puzzle", 54, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
 
     RectTransform* close = UiBuilder::Node("CloseButton", frame, {1, 1}, {110, 110}, {-80, -95});
     Image* closeFace = UiBuilder::AddImage(close, Palette::background);
