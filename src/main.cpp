@@ -2,8 +2,12 @@
 #include <iostream>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "content/puzzle/PlayScene.h"
 #include "content/scene/MainScene.h"
 #include "core/ApplicationStart.h"
 #include "core/Reg.h"
@@ -16,13 +20,23 @@
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
 #include "platform/ActiveHost.h"
+#include "puzzle/PlayRequest.h"
 
 namespace {
 
-int Run(const engine::LaunchOptions& options) {
+constexpr const char* kPlayScene = "Play";
+
+int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRequest>& play) {
     engine::Debug::SetLogEnabled(options.log);
     if (!options.dataDir.empty()) engine::DataPath::Set(options.dataDir);
 
+    // A missing picture is refused before a window opens.
+    if (play) {
+        if (const std::string error = jigsaw::PlayRequest::CheckImageFile(play->image); !error.empty()) {
+            std::cerr << "quorvane-jigsaw: " << error << "\n";
+            return 1;
+        }
+    }
     std::unique_ptr<engine::Display> display;
     if (options.headless) {
         // Headless frames are stepped, not timed, so that a run is the same every time.
@@ -45,8 +59,22 @@ int Run(const engine::LaunchOptions& options) {
     jigsaw::ApplicationStart::keepLogOutput = options.log;
     if (options.noHost) jigsaw::ActiveHost::UseNoHost();
     if (!options.apiUrl.empty()) Core::Reg::SetDomain(options.apiUrl);
-    jigsaw::content::MainScene::Register();
-    engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
+    if (play) {
+        // The display has installed the image decoder; a picture that cannot be read ends the run
+        // here, before anything is written.
+        std::string error;
+        auto picture = jigsaw::PlayScene::LoadPicture(play->image, error);
+        if (picture == nullptr) {
+            std::cerr << "quorvane-jigsaw: " << error << "\n";
+            return 1;
+        }
+        engine::SceneManager::RegisterScene(kPlayScene,
+                                            [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
+        engine::SceneManager::LoadScene(kPlayScene);
+    } else {
+        jigsaw::content::MainScene::Register();
+        engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
+    }
 
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);
@@ -60,8 +88,17 @@ int Run(const engine::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "quorvane-jigsaw";
-    const auto parsed = engine::CommandLine::Parse(
-        std::span<const char* const>(argv + (argc > 0 ? 1 : 0), static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+    // --play IMAGE [--pieces N] [--rotate] first; the engine's options are read from what is left.
+    const jigsaw::PlayRequestParse play = jigsaw::PlayRequest::Parse(arguments);
+    if (!play.error.empty()) {
+        std::cerr << program << ": " << play.error << "\n" << engine::CommandLine::Usage(program);
+        return 2;
+    }
+    std::vector<const char*> rest;
+    for (std::string_view arg : play.rest) rest.push_back(arg.data());
+    const auto parsed = engine::CommandLine::Parse(std::span<const char* const>(rest.data(), rest.size()));
     if (!parsed.options) {
         std::cerr << program << ": " << parsed.error << "\n" << engine::CommandLine::Usage(program);
         return 2;
@@ -70,5 +107,5 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage(program);
         return 0;
     }
-    return Run(*parsed.options);
+    return Run(*parsed.options, play.request);
 }

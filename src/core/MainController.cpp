@@ -13,6 +13,9 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
+#include "puzzle/GameCamera.h"
+#include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/LevelData.h"
 #include "storage/GameProgressManager.h"
 
@@ -23,12 +26,14 @@ using Core::Events::AppEventType;
 
 MainController::MainController(const MainController& other)
     : MonoBehaviour(other),
+      jigsawPuzzle(other.jigsawPuzzle),
       homePanel(other.homePanel),
       gamePanel(other.gamePanel),
       transitionImage(other.transitionImage),
       isHome(other.isHome) {}
 
 void MainController::OnCloned(const engine::CloneMap& map) {
+    jigsawPuzzle = map.Map(jigsawPuzzle);
     homePanel = map.Map(homePanel);
     gamePanel = map.Map(gamePanel);
     transitionImage = map.Map(transitionImage);
@@ -57,6 +62,13 @@ void MainController::OnSetGameDifficulty(AppEvent& evt) {
     using Picked = Core::MultiValue<std::shared_ptr<LevelData>, std::shared_ptr<engine::Texture2D>>;
     const auto picked = evt.GetValue<Picked>();
     const std::shared_ptr<LevelData>& level = picked.v1();
+    if (GameJigsawPuzzle* puzzle = jigsawPuzzle.get()) {
+        puzzle->image = picked.v2();
+        puzzle->levelData = level;
+        if (GameCamera* camera = GameCamera::Instance()) camera->Reset();
+        // Built now, behind the curtain that is about to close.
+        puzzle->Restart();
+    }
     Transition(false);
     if (level) {
         const std::string action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" +
@@ -77,15 +89,7 @@ void MainController::Transition(bool backHome) {
     if (transition_) transition_->Kill();
     transition_ = engine::Tweens::NewSequence();
     if (!backHome) transition_->AppendInterval(0.3f);
-    engine::WeakRef<engine::ui::CanvasGroup> weak(curtain);
-    auto fade = [weak, curtain](float to) {
-        return engine::Tweens::To<float>([weak] { return weak ? weak->alpha() : 0.0f; },
-                                         [weak](float a) {
-                                             if (weak) weak->SetAlpha(a);
-                                         },
-                                         to, 0.3f)
-            ->SetTarget(curtain);
-    };
+    auto fade = [curtain](float to) { return engine::ui::UITweens::Fade(curtain, to, 0.3f); };
     engine::WeakRef<MainController> self(this);
     transition_->Append(fade(1)->SetEase(engine::Ease::OutCirc));
     transition_->AppendCallback([self, backHome] {

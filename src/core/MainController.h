@@ -9,11 +9,15 @@
 
 namespace jigsaw {
 
+class GameJigsawPuzzle;
+
 class MainController : public engine::MonoBehaviour {
 public:
     MainController() = default;
 
     // Scene references.
+    /// The puzzle component.
+    engine::WeakRef<GameJigsawPuzzle> jigsawPuzzle;
     /// The home screen's root.
     engine::WeakRef<engine::GameObject> homePanel;
     /// The puzzle screen's panel root.

@@ -6,9 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/ShortcutTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
 #include "services/Timer.h"
 
 namespace jigsaw {
@@ -18,20 +20,6 @@ using engine::Ease;
 using engine::Tweens;
 using engine::Vector3;
 using engine::WeakRef;
-
-namespace {
-
-std::shared_ptr<engine::Tweener<float>> FadeGroup(CanvasGroup* group, float to, float duration) {
-    WeakRef<CanvasGroup> weak(group);
-    return Tweens::To<float>([weak] { return weak ? weak->alpha() : 0.0f; },
-                             [weak](float a) {
-                                 if (weak) weak->SetAlpha(a);
-                             },
-                             to, duration)
-        ->SetTarget(group);
-}
-
-}  // namespace
 
 std::vector<WeakRef<Dialog>>& Dialog::dialogs() {
     static std::vector<WeakRef<Dialog>> stack;
@@ -102,15 +90,8 @@ void Dialog::ShowAppearance(Ease, float) {
     if (mainTween) mainTween->Kill();
     mainTween = Tweens::NewSequence();
     mainTween->AppendInterval(SetShowDelay());
-    WeakRef<engine::Transform> weakFrame(frame);
-    mainTween->Append(Tweens::To<Vector3>([weakFrame] { return weakFrame ? weakFrame->localScale() : Vector3::one(); },
-                                          [weakFrame](Vector3 s) {
-                                              if (weakFrame) weakFrame->SetLocalScale(s);
-                                          },
-                                          Vector3::one(), 0.5f)
-                          ->SetEase(Ease::OutBack)
-                          ->SetTarget(frame));
-    if (group != nullptr) mainTween->Join(FadeGroup(group, 1, 0.15f));
+    mainTween->Append(engine::ShortcutTweens::Scale(frame, Vector3::one(), 0.5f)->SetEase(Ease::OutBack));
+    if (group != nullptr) mainTween->Join(engine::ui::UITweens::Fade(group, 1, 0.15f));
     WeakRef<Dialog> self(this);
     // Real time: a paused game (time scale 0) still opens its dialogs.
     mainTween->SetUpdate(true)->SetTarget(this)->OnComplete([self] {
@@ -131,7 +112,7 @@ void Dialog::FadeAppearance() {
     }
     if (mainTween) mainTween->Kill();
     mainTween = Tweens::NewSequence();
-    mainTween->Append(FadeGroup(group, 1, 0.5f)->SetEase(Ease::OutQuart));
+    mainTween->Append(engine::ui::UITweens::Fade(group, 1, 0.5f)->SetEase(Ease::OutQuart));
     WeakRef<Dialog> self(this);
     mainTween->SetUpdate(true)->SetTarget(this)->OnComplete([self] {
         if (self) self->isAnimationTranslate = false;
@@ -145,18 +126,7 @@ void Dialog::OpenSound() { (void)isOpenSoundOn(); }
 void Dialog::CloseSound() { (void)isCloseSoundOn(); }
 
 void Dialog::FadeIn() {
-    engine::ui::Image* bg = background.get();
-    if (bg == nullptr) return;
-    WeakRef<engine::ui::Image> weak(bg);
-    Tweens::To<float>([weak] { return weak ? weak->color().a : 0.0f; },
-                      [weak](float a) {
-                          if (!weak) return;
-                          engine::Color c = weak->color();
-                          c.a = a;
-                          weak->SetColor(c);
-                      },
-                      0.75f, 0.75f)
-        ->SetTarget(this);
+    if (engine::ui::Image* bg = background.get()) engine::ui::UITweens::Fade(bg, 0.75f, 0.75f);
 }
 
 void Dialog::Close() { Close(nullptr, true); }

@@ -37,6 +37,8 @@ PlayRequestParse PlayRequest::Parse(std::span<const std::string_view> args) {
         } else if (arg == "--rotate") {
             options = true;
             request.rotate = true;
+        } else {
+            parsed.rest.push_back(arg);
         }
     }
     if (!play) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jigsaw {
 
@@ -33,6 +34,8 @@ struct PlayRequest {
 struct PlayRequestParse {
     std::optional<PlayRequest> request;
     std::string error;
+    /// The arguments this request did not take, in order, for the rest of the command line.
+    std::vector<std::string_view> rest;
 };
 
 }  // namespace jigsaw

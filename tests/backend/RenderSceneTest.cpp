@@ -15,6 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveFactory.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/ImageDecoder.h"
@@ -310,6 +312,67 @@ TEST_F(RenderSceneTest, StaticTextIsRasterisedOnce) {
     const auto before = TextCache::Shared().rasterizeCount();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(TextCache::Shared().rasterizeCount(), before + 1);
+}
+
+TEST_F(RenderSceneTest, SpriteDrawsItsPartOfTheTextureAtItsPivot) {
+    // The sprite is the right (blue) half of the texture, 16 x 4 texels at 16 texels a unit, with
+    // its pivot at its left edge: it covers x 0..1, y -0.125..0.125.
+    auto sprite = Sprite::Create(RedBlueHalves(), Rect(16, 0, 16, 4), {0, 0.5f}, 16);
+    GameObject* go = GameObject::Create("sprite");
+    auto* renderer = go->AddComponent<SpriteRenderer>(sprite);
+    Image frame = Frame();
+    ExpectColor(Sample(frame, 0.5f, 0), {0, 0, 255, 255}, "inside");
+    ExpectColor(Sample(frame, -0.5f, 0), kBackground, "left of the pivot");
+    ExpectColor(Sample(frame, 0.5f, 0.5f), kBackground, "above");
+
+    renderer->SetColor(Color(1, 1, 1, 0.5f));
+    frame = Frame();
+    ExpectColor(Sample(frame, 0.5f, 0), {10, 15, 148, 255}, "half transparent");
+
+    // Turned half about z, the sprite lies left of its pivot.
+    go->transform()->SetRotation(Quaternion::Euler(0, 0, 180));
+    frame = Frame();
+    ExpectColor(Sample(frame, 0.5f, 0), kBackground, "turned away");
+    ExpectColor(Sample(frame, -0.5f, 0), {10, 15, 148, 255}, "turned over the pivot");
+}
+
+TEST_F(RenderSceneTest, SpriteFlipMirrorsThePicture) {
+    auto sprite = Sprite::Create(RedBlueHalves(), Rect(0, 0, 32, 4), {0.5f, 0.5f}, 16);  // x -1..1
+    GameObject* go = GameObject::Create("sprite");
+    auto* renderer = go->AddComponent<SpriteRenderer>(sprite);
+    Image frame = Frame();
+    ExpectColor(Sample(frame, -0.5f, 0), {255, 0, 0, 255}, "red on the left");
+    renderer->SetFlipX(true);
+    frame = Frame();
+    ExpectColor(Sample(frame, -0.5f, 0), {0, 0, 255, 255}, "blue on the left once flipped");
+    ExpectColor(Sample(frame, 0.5f, 0), {255, 0, 0, 255}, "red on the right once flipped");
+}
+
+TEST_F(RenderSceneTest, SortingGroupDrawsItsRenderersAsOneUnit) {
+    // Group A: a red back quad and a green one in front of it. A lone blue quad lies between
+    // them in distance: without the group it would cover the red one only.
+    GameObject* group = GameObject::Create("group");
+    group->transform()->SetPosition({0, 0, 0});
+    GameObject* back = Quad(0, 0, 2, {2, 2}, Color::red());
+    GameObject* front = Quad(-0.5f, 0, -2, {0.8f, 0.8f}, Color::green());
+    back->transform()->SetParent(group->transform(), true);
+    front->transform()->SetParent(group->transform(), true);
+    Quad(0.5f, 0, 1, {0.8f, 0.8f}, Color::blue());
+
+    Image frame = Frame();
+    ExpectColor(Sample(frame, 0.5f, 0), {0, 0, 255, 255}, "ungrouped: blue over the red back");
+    ExpectColor(Sample(frame, -0.5f, 0), {0, 255, 0, 255}, "ungrouped: green nearest");
+
+    auto* sorting = group->AddComponent<SortingGroup>();
+    sorting->SetSortingOrder(5);  // the group's place: after the lone quad at the same distance
+    group->transform()->SetPosition({0, 0, 1});
+    frame = Frame();
+    ExpectColor(Sample(frame, 0.5f, 0), {255, 0, 0, 255}, "the whole group draws over the lone quad");
+    ExpectColor(Sample(frame, -0.5f, 0), {0, 255, 0, 255}, "inside the group its own order holds");
+
+    sorting->SetEnabled(false);
+    frame = Frame();
+    ExpectColor(Sample(frame, 0.5f, 0), {0, 0, 255, 255}, "a disabled group sorts nothing");
 }
 
 TEST_F(RenderSceneTest, ScreenshotIsAPngOfTheFrame) {

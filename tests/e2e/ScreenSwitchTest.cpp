@@ -22,6 +22,16 @@ namespace {
 
 using Core::Events::AppEventType;
 
+/// A small opaque picture: warm stripes, so that the pieces show.
+std::shared_ptr<engine::Texture2D> Picture() {
+    auto picture = std::make_shared<engine::Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, {0.9f, 0.4f + 0.3f * ((x / 8 + y / 8) % 2), 0.2f, 1});
+    }
+    picture->Apply();
+    return picture;
+}
+
 bool Near(engine::Color32 a, engine::Color c, int tolerance = 6) {
     const engine::Color32 b(c);
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -34,7 +44,6 @@ TEST(ScreenSwitchTest, HomeToPuzzleAndBack) {
     // A point of the screen away from the title cards: the home screen's paper, or the table.
     const engine::Vector2 probe{40, 300};
     const engine::Color paper{0.965f, 0.945f, 0.906f, 1};
-    const engine::Color table{0.22f, 0.30f, 0.33f, 1};
     const engine::Color curtain{0.08f, 0.10f, 0.12f, 1};
 
     EXPECT_TRUE(game.IsShown("Canvas/HomePanel"));
@@ -45,8 +54,7 @@ TEST(ScreenSwitchTest, HomeToPuzzleAndBack) {
     EXPECT_TRUE(Near(game.PixelAt(probe), paper)) << game.DumpUiTree();
 
     Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
-                                                  std::make_shared<jigsaw::LevelData>(3, 1, 8, false),
-                                                  std::make_shared<engine::Texture2D>(8, 8));
+                                                  std::make_shared<jigsaw::LevelData>(3, 1, 8, false), Picture());
     game.Seconds(0.6f);
     EXPECT_TRUE(Near(game.PixelAt(probe), curtain)) << "the curtain covers the swap";
     game.Screenshot("switch-2-curtain");
@@ -54,7 +62,11 @@ TEST(ScreenSwitchTest, HomeToPuzzleAndBack) {
     EXPECT_FALSE(controller->isHome);
     EXPECT_FALSE(game.IsShown("Canvas/HomePanel"));
     EXPECT_TRUE(game.IsShown("Canvas/GamePanel"));
-    EXPECT_TRUE(Near(game.PixelAt(probe), table)) << "the puzzle screen with the board behind it";
+    EXPECT_FALSE(Near(game.PixelAt(probe), paper, 20)) << "the home screen is gone";
+    EXPECT_FALSE(Near(game.PixelAt(probe), curtain, 20)) << "and so is the curtain: the table shows";
+    // The puzzle was built behind the curtain: every piece of the 8 x 8 record waits in the tray.
+    EXPECT_EQ(game.Get("PuzzleScreen/GameCanvas/PieceTray/Viewport/Content").transform()->childCount(), 64)
+        << game.DumpUiTree();
     game.Screenshot("switch-3-puzzle");
 
     Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::BACK_HOME);

@@ -76,10 +76,13 @@ TEST(GeneratedSounds, MusicRunsOnFromItsLastFrameIntoItsFirst) {
         if (!entry.loop) continue;
         Pcm pcm = LoadWav(kAssets / entry.file);
         ASSERT_GT(pcm.frames(), 1000u) << entry.file;
+        // How far the music moves per sample around the seam: its last and first two seconds.
+        size_t window = std::min<size_t>(pcm.frames() / 2, static_cast<size_t>(pcm.rate) * 2);
         for (int ch = 0; ch < pcm.channels; ++ch) {
             std::vector<int> steps;
-            for (size_t i = 1; i < pcm.frames(); ++i)
-                steps.push_back(std::abs(pcm.samples[i * pcm.channels + ch] - pcm.samples[(i - 1) * pcm.channels + ch]));
+            auto step = [&](size_t i) { return std::abs(pcm.samples[i * pcm.channels + ch] - pcm.samples[(i - 1) * pcm.channels + ch]); };
+            for (size_t i = 1; i < window; ++i) steps.push_back(step(i));
+            for (size_t i = pcm.frames() - window; i < pcm.frames(); ++i) steps.push_back(step(i));
             std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
             int typical = steps[steps.size() * 99 / 100];
             int seam = std::abs(pcm.samples[ch] - pcm.samples[(pcm.frames() - 1) * pcm.channels + ch]);

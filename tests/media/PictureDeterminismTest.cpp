@@ -1,6 +1,8 @@
 // A picture id must always show the same picture: saved puzzles refer to pictures by id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "mediagen/core/Catalogue.h"
@@ -44,6 +46,30 @@ TEST(PictureGenerator, PicturesFillTheWholeSquare) {
         for (size_t i = 0; i < px.size(); i += 3)
             if (px[i] < 3 && px[i + 1] < 3 && px[i + 2] < 3) ++black;
         EXPECT_LT(black, kSize * kSize / 50) << cat.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureGenerator, NoPixelEverBecomesNotANumber) {
+    // A NaN from a degenerate paint is written out as black; catch it before it is quantised.
+    // Every kind of scene of every regular category comes up among its first eight pictures (the
+    // daily and mystery pictures reuse the same scenes).
+    for (const auto& cat : Catalogue()) {
+        if (cat.value < 0) continue;
+        for (int id = 0; id < std::min(cat.count, 8); ++id) {
+            Canvas canvas(40, 40);
+            RenderPicture(canvas, cat, id);
+            int bad = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x) {
+                    const auto& c = canvas.At(x, y);
+                    bad += !std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b);
+                }
+            EXPECT_EQ(bad, 0) << cat.name << " " << id;
+        }
     }
 }
 

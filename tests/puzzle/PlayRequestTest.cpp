@@ -53,6 +53,12 @@ TEST(PlayRequestTest, ReadsThePictureCountAndRotation) {
     }
 }
 
+TEST(PlayRequestTest, LeavesTheOtherArgumentsInOrder) {
+    const std::vector<std::string_view> args = {"--window", "540x960", "--play", "p.png", "--rotate", "--headless"};
+    const std::vector<std::string_view> rest = {"--window", "540x960", "--headless"};
+    EXPECT_EQ(PlayRequest::Parse(args).rest, rest);
+}
+
 TEST(PlayRequestTest, PieceCountErrorNamesTheRange) {
     const std::vector<std::string_view> args = {"--play", "x.png", "--pieces", "0"};
     EXPECT_NE(PlayRequest::Parse(args).error.find("2 to 100"), std::string::npos);

@@ -1,6 +1,8 @@
 #include "content/scene/MainScene.h"
 
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
+#include "content/puzzle/BoardScene.h"
+#include "puzzle/GameJigsawPuzzle.h"
 #include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -9,12 +11,10 @@
 #include "core/MainController.h"
 #include "dialogs/ScreenHelper.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 
 namespace jigsaw::content {
 
@@ -23,55 +23,47 @@ using namespace engine::ui;
 
 namespace {
 
-engine::Camera* BuildCameras() {
-    GameObject* boardCamera = GameObject::Create("Main Camera");
-    boardCamera->SetTag("MainCamera");
-    boardCamera->transform()->SetPosition({0, 0, -10});
-    auto* board = boardCamera->AddComponent<engine::Camera>();
-    board->SetOrthographicSize(5);
-    board->SetDepth(0);
-    board->SetBackgroundColor(Palette::table);
-    board->SetCullingMask(~(1 << UiBuilder::kUiLayer));
-
-    // The interface camera is the board camera's first child and draws over it.
-    GameObject* uiCameraObject = GameObject::Create("UICamera", boardCamera->transform());
-    auto* ui = uiCameraObject->AddComponent<engine::Camera>();
-    ui->SetOrthographicSize(5);
-    ui->SetDepth(1);
-    ui->SetClearFlags(engine::CameraClearFlags::Depth);
-    ui->SetCullingMask(1 << UiBuilder::kUiLayer);
-    return ui;
-}
+// Between the interface camera's near plane (0.3) and the tray's canvas (1).
+constexpr float kScreensDistance = 0.6f;
 
 // A placeholder screen: a title card, so that a person can see which screen is up until the
-// screen's own content comes.
+// screen's own content comes. The home screen's card is large; the puzzle screen's is a slim
+// bar above the board.
 RectTransform* BuildScreen(const char* name, const char* title, const char* subtitle, engine::Transform* parent,
-                           bool opaque) {
+                           bool home) {
     RectTransform* root = UiBuilder::Fill(name, parent);
-    if (opaque) UiBuilder::AddImage(root, Palette::background)->raycastTarget = false;
-    RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, {900, 300}, {0, -260});
+    // The opaque home screen takes the touches meant for what lies under it.
+    if (home) UiBuilder::AddImage(root, Palette::background);
+    const engine::Vector2 size = home ? engine::Vector2(900, 300) : engine::Vector2(720, 130);
+    RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, size, {0, home ? -260.0f : -95.0f});
     UiBuilder::AddCard(card, Palette::card)->raycastTarget = false;
-    RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {840, 120}, {0, 40});
-    UiBuilder::AddText(titleText, title, 72, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
-    RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {840, 80}, {0, -70});
-    UiBuilder::AddText(subtitleText, subtitle, 44, Palette::primary, TextAnchor::MiddleCenter);
+    if (home) {
+        RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {840, 120}, {0, 40});
+        UiBuilder::AddText(titleText, title, 72, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
+        RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {840, 80}, {0, -70});
+        UiBuilder::AddText(subtitleText, subtitle, 44, Palette::primary, TextAnchor::MiddleCenter);
+    } else {
+        RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {320, 90}, {-150, 0});
+        UiBuilder::AddText(titleText, title, 56, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
+        RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {320, 70}, {160, 0});
+        UiBuilder::AddText(subtitleText, subtitle, 40, Palette::primary, TextAnchor::MiddleCenter);
+    }
     return root;
 }
 
 void BuildScene() {
-    auto persistent = std::make_shared<engine::Prefab>("EventSystem", [] {
-        GameObject* go = GameObject::Create("EventSystem");
-        go->AddComponent<EventSystem>();
-        return go;
-    });
+    // The objects kept for the whole process (none of the game's yet) are made once.
+    GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
 
-    GameObject* loader = GameObject::Create("DontDestroyLoader");
-    auto* dontDestroy = loader->AddComponent<jigsaw::DontDestroyLoader>();
-    dontDestroy->templateObjects = {persistent};
+    // The puzzle screen: the board camera with the interface camera on its first child, the
+    // table, the board with the puzzle component, the event system and the tray's canvas.
+    const BoardScene board = BoardScene::Build();
+    engine::Camera* uiCamera = board.uiCamera;
 
-    engine::Camera* uiCamera = BuildCameras();
-
+    // The screens are drawn nearer the interface camera than the tray's canvas, so that the home
+    // screen covers the tray (which stays live, ready for a puzzle being built behind the curtain).
     Canvas* screens = UiBuilder::RootCanvas("Canvas", uiCamera, 0);
+    screens->SetPlaneDistance(kScreensDistance);
     // The screens follow the device's shape the way the dialogs do.
     screens->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(ScreenHelper::IsPad() ? 1.0f : 0.0f);
     RectTransform* home = BuildScreen("HomePanel", "Quorvane Jigsaw", "Home", screens->transform(), true);
@@ -91,6 +83,7 @@ void BuildScene() {
     GameObject* controllerObject = GameObject::Create("MainController");
     controllerObject->AddComponent<jigsaw::ApplicationStart>();
     auto* controller = controllerObject->AddComponent<jigsaw::MainController>();
+    controller->jigsawPuzzle = board.puzzle;
     controller->homePanel = home->gameObject();
     controller->gamePanel = game->gameObject();
     controller->transitionImage = fade;

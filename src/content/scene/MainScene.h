@@ -1,7 +1,8 @@
 #pragma once
-// The authored main scene: the board camera with the interface camera on its first child, the
-// screens' canvas with the home screen and the game panel, the fade curtain, the main controller,
-// the application start component and the loader of the persistent objects (the event system).
+// The authored main scene: the puzzle screen (board camera with the interface camera on its first
+// child, table, board, tray, event system), the screens' canvas with the home screen and the game
+// panel, the fade curtain, the main controller, the application start component and the loader of
+// the persistent objects.
 #include <string_view>
 
 namespace jigsaw::content {

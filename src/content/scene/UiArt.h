@@ -15,8 +15,6 @@ struct Palette {
     static constexpr engine::Color primary{0.165f, 0.616f, 0.561f, 1};      // teal
     static constexpr engine::Color accent{0.906f, 0.435f, 0.318f, 1};       // coral
     static constexpr engine::Color curtain{0.08f, 0.10f, 0.12f, 1};
-    /// Behind the board until the board's own table skin is drawn.
-    static constexpr engine::Color table{0.22f, 0.30f, 0.33f, 1};
     static constexpr engine::Color dim{0, 0, 0, 0.4f};
 };
 

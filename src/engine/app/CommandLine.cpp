@@ -81,7 +81,10 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --no-host          run without a host (every host call answers its default)\n"
            "  --api-url URL      base URL of the API server (empty by default)\n"
-           "  --log              keep the debug log on\n";
+           "  --log              keep the debug log on\n"
+           "  --play IMAGE       cut a PNG or JPEG picture into a puzzle and play it\n"
+           "  --pieces N         with --play: N x N pieces, N from 2 to 100 (default 8)\n"
+           "  --rotate           with --play: pieces start turned\n";
 }
 
 }  // namespace engine

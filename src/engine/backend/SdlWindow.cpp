@@ -10,6 +10,10 @@
 namespace engine {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
+    // Android's back button arrives as a key (Escape to the game) instead of closing the app, and
+    // a click that focuses the window is a click in the game too.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("cannot start SDL video: ") + SDL_GetError());
         return nullptr;

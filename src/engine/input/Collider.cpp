@@ -1,12 +1,13 @@
 #include "engine/input/Collider.h"
 
+#include "engine/render/LiveList.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace {
-std::vector<Collider*>& Live() {
-    static std::vector<Collider*> colliders;
+LiveList<Collider>& Live() {
+    static LiveList<Collider> colliders;
     return colliders;
 }
 }  // namespace
@@ -15,25 +16,13 @@ Transform* RaycastHit::transform() const { return collider ? collider->transform
 
 Collider::~Collider() { Unregister(); }
 
-const std::vector<Collider*>& Collider::all() { return Live(); }
+const std::vector<Collider*>& Collider::all() { return Live().items(); }
 
-void Collider::OnEnable() {
-    if (listIndex_ >= 0) return;
-    listIndex_ = static_cast<int>(Live().size());
-    Live().push_back(this);
-}
+void Collider::OnEnable() { Live().Add(this, listIndex_); }
 
 void Collider::OnDisable() { Unregister(); }
 
-void Collider::Unregister() {
-    if (listIndex_ < 0) return;
-    auto& live = Live();
-    Collider* last = live.back();
-    live[listIndex_] = last;
-    last->listIndex_ = listIndex_;
-    live.pop_back();
-    listIndex_ = -1;
-}
+void Collider::Unregister() { Live().Remove(listIndex_); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     float distance = 0.0f;

@@ -41,9 +41,16 @@ Camera* Camera::main() {
 }
 
 const std::vector<Camera*>& Camera::allCameras() {
-    // Depth can change at any time; the list is short, so keep it ordered when asked.
-    std::stable_sort(Live().begin(), Live().end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
-    return Live();
+    // Depth can change at any time; the list is short and nearly always in order already, so an
+    // insertion sort keeps it ordered (equal depths by age) without allocating each frame.
+    auto& live = Live();
+    for (size_t i = 1; i < live.size(); ++i) {
+        Camera* c = live[i];
+        size_t j = i;
+        for (; j > 0 && live[j - 1]->depth_ > c->depth_; --j) live[j] = live[j - 1];
+        live[j] = c;
+    }
+    return live;
 }
 
 Rect Camera::pixelRect() const {

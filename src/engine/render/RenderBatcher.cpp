@@ -216,12 +216,14 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     }
 }
 
-void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend) {
+void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend,
+                             Rect uv) {
     const Matrix4x4 toDevice = worldToDevice_ * localToWorld;
     const Color32 c(color);
     const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0}, {rect.xMax(), rect.yMin(), 0},
                                 {rect.xMax(), rect.yMax(), 0}, {rect.xMin(), rect.yMax(), 0}};
-    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     DeviceVertex q[4];
     for (int i = 0; i < 4; ++i) {
         const Vector3 p = toDevice.MultiplyPoint3x4(corners[i]);

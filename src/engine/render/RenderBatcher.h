@@ -39,8 +39,10 @@ public:
     /// A mesh placed by `localToWorld`, tinted by `tint` on top of the material's colour.
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                   Color tint = Color::white());
-    /// A textured quad: `rect` in the local xy plane of `localToWorld`, the whole texture on it.
-    void DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend);
+    /// A textured quad: `rect` in the local xy plane of `localToWorld`, the part `uv` of the
+    /// texture on it (texture coordinates, v up; a negative size flips it).
+    void DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend,
+                  Rect uv = Rect(0, 0, 1, 1));
     /// Triangles already in screen pixels (what interface canvases draw).
     void DrawScreenTriangles(Texture2D* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
                              std::span<const int> indices);

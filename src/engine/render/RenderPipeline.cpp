@@ -4,8 +4,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TextCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -50,6 +52,7 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
     const int mask = camera.cullingMask();
 
     items_.clear();
+    const bool groups = SortingGroup::liveCount() > 0;
     for (Renderer* r : Renderer::all()) {
         const int layer = r->gameObject()->layer();
         if (((mask >> layer) & 1) == 0) continue;
@@ -57,9 +60,25 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
         const Vector3 lo = b.min(), hi = b.max();
         if (hi.x < -halfWidth || lo.x > halfWidth || hi.y < -halfHeight || lo.y > halfHeight) continue;
         if (hi.z < camera.nearClipPlane() || lo.z > camera.farClipPlane()) continue;
-        items_.push_back({r, r->sortingLayerValue(), b.center.z, r->sortingOrder(), r->registrationSerial()});
+        Item item{r, r->sortingLayerValue(), b.center.z, r->sortingOrder(), r->registrationSerial(),
+                  r->sortingLayerValue(), b.center.z, r->sortingOrder(), r->registrationSerial()};
+        if (groups) {
+            if (const SortingGroup* group = r->GetComponentInParent<SortingGroup>(); group && group->enabled()) {
+                item.outerLayer = group->sortingLayerValue();
+                item.outerOrder = group->sortingOrder();
+                item.outerDistance = worldToCamera.MultiplyPoint3x4(group->transform()->position()).z;
+                // Groups of one place stay apart: a group's renderers are never interleaved with
+                // another's. The top bit keeps group serials clear of renderer serials.
+                item.outerSerial = (std::uint64_t{1} << 63) | group->registrationSerial();
+            }
+        }
+        items_.push_back(item);
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.outerLayer != b.outerLayer) return a.outerLayer < b.outerLayer;
+        if (a.outerDistance != b.outerDistance) return a.outerDistance > b.outerDistance;
+        if (a.outerOrder != b.outerOrder) return a.outerOrder < b.outerOrder;
+        if (a.outerSerial != b.outerSerial) return a.outerSerial < b.outerSerial;
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.distance != b.distance) return a.distance > b.distance;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one frame: every live camera in depth order clears its viewport as asked and draws the live
 // renderers on the layers of its culling mask that lie in its view, sorted by sorting layer, then
-// distance (farthest first), then sorting order, then age.
+// distance (farthest first), then sorting order, then age. A sorting group's renderers take the
+// group's place in that order and keep it among themselves.
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,14 @@ public:
     int lastRendererCount() const { return lastRendererCount_; }
 
 private:
+    // The drawing order of one renderer: its group's place among the others (its own when it is
+    // in no sorting group), then its own place within the group, then age.
     struct Item {
         Renderer* renderer;
+        int outerLayer;
+        float outerDistance;
+        int outerOrder;
+        std::uint64_t outerSerial;
         int sortingLayer;
         float distance;
         int sortingOrder;

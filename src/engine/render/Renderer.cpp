@@ -1,12 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/LiveList.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
 
 namespace {
-std::vector<Renderer*>& Live() {
-    static std::vector<Renderer*> renderers;
+LiveList<Renderer>& Live() {
+    static LiveList<Renderer> renderers;
     return renderers;
 }
 std::uint64_t nextSerial = 1;
@@ -26,25 +27,16 @@ void Renderer::SetSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
 }
 
-const std::vector<Renderer*>& Renderer::all() { return Live(); }
+const std::vector<Renderer*>& Renderer::all() { return Live().items(); }
 
 void Renderer::OnEnable() {
     if (listIndex_ >= 0) return;
     registrationSerial_ = nextSerial++;
-    listIndex_ = static_cast<int>(Live().size());
-    Live().push_back(this);
+    Live().Add(this, listIndex_);
 }
 
 void Renderer::OnDisable() { Unregister(); }
 
-void Renderer::Unregister() {
-    if (listIndex_ < 0) return;
-    auto& live = Live();
-    Renderer* last = live.back();
-    live[listIndex_] = last;
-    last->listIndex_ = listIndex_;
-    live.pop_back();
-    listIndex_ = -1;
-}
+void Renderer::Unregister() { Live().Remove(listIndex_); }
 
 }  // namespace engine

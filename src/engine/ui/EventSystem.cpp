@@ -61,6 +61,8 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    // Whoever asks first in a frame gets this frame's answer, whatever the order of the updates.
+    if (isActiveAndEnabled()) const_cast<EventSystem*>(this)->Process();
     const PointerEventData* data = GetPointerData(pointerId);
     if (data == nullptr) return false;
     const auto& tracked = pointers_.at(pointerId);

@@ -25,7 +25,8 @@ public:
     /// Screen pixels a press must travel before it becomes a drag.
     int pixelDragThreshold = 10;
 
-    /// Whether the pointer (a finger id, or -1 for the mouse) is over an interface element.
+    /// Whether the pointer (a finger id, or -1 for the mouse) is over an interface element, as of
+    /// this frame's input (processed now if the event system has not run yet this frame).
     bool IsPointerOverGameObject(int pointerId = -1) const;
     /// Every interface element under the screen point, topmost first.
     void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIMesh.h"
 
 namespace uitest {
@@ -149,6 +150,35 @@ TEST_F(CanvasDrawTest, EachOutlineCopiesWhatTheOnesBeforeLeft) {
     box->GetComponent<ui::Image>()->PopulateMesh(mesh);
     for (auto* effect : box->gameObject()->GetComponents<BaseMeshEffect>()) effect->ModifyMesh(mesh);
     EXPECT_EQ(mesh.vertices.size(), 25u * 4u) << "a second outline thickens the first";
+}
+
+TEST_F(CanvasDrawTest, TextIsRasterisedAtTheSizeItShowsOnScreen) {
+    GameObject* go = GameObject::Create("Label", canvas->transform());
+    go->SetLayer(5);
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetSizeDelta({180, 60});
+    auto* label = go->AddComponent<Text>();
+    label->SetText("Hi");
+    label->fontSize = 20;
+    label->alignment = TextAnchor::MiddleCenter;
+    At(0, 0);
+    ASSERT_NE(label->mainTexture(), nullptr);
+    const int small = label->mainTexture()->height();
+    canvas->GetComponent<CanvasScaler>()->scaleFactor = 2;
+    At(0, 0);
+    const int large = label->mainTexture()->height();
+    EXPECT_NEAR(static_cast<float>(large) / static_cast<float>(small), 2.0f, 0.25f)
+        << "twice the pixels per unit, twice the raster: crisp at any size";
+    // Its preferred size in canvas units stays about the same.
+    EXPECT_NEAR(label->LayoutSizesAlong(1).preferred, static_cast<float>(small), 3.0f);
+    loop.Step();
+    const engine::Image frame = display.ReadPixels();
+    int lit = 0;
+    for (int y = 80; y < 120; ++y) {
+        for (int x = 70; x < 130; ++x) lit += frame.At(x, y).r > 200;
+    }
+    EXPECT_GT(lit, 20) << "the glyphs are drawn around the centre";
+    EXPECT_EQ(frame.At(5, 5).r, 0) << "and nothing far from it";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/UIMesh.h"
 
 namespace uitest {
@@ -174,6 +176,28 @@ TEST_F(ControlsTest, FilledImagesAndPictureCoordinates) {
         const float expected = v.position.x < 0 ? 0.5f : -1.5f;
         EXPECT_NEAR(v.uv.x, expected, 1e-5f) << "at x " << v.position.x;
     }
+}
+
+TEST_F(ControlsTest, InterfaceTweensReachTheirEndsAndStopWithTheirObject) {
+    RectTransform* panel = Node("Panel", {200, 200}, {0, 0});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    auto* image = panel->gameObject()->AddComponent<ui::Image>();
+    UITweens::Fade(group, 0, 0.5f);
+    UITweens::Fade(image, 0.25f, 0.5f);
+    UITweens::AnchorPos(panel, {300, -100}, 0.5f);
+    Frames(16);
+    EXPECT_GT(group->alpha(), 0.2f);
+    EXPECT_LT(group->alpha(), 0.8f) << "half way";
+    Frames(20);
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FLOAT_EQ(image->color().a, 0.25f);
+    EXPECT_EQ(panel->anchoredPosition(), Vector2(300, -100));
+
+    UITweens::SizeDelta(panel, {400, 400}, 0.5f);
+    Frames(5);
+    Object::Destroy(panel->gameObject());
+    Frames(40);  // the tween runs on with nothing to change
+    EXPECT_EQ(Tweens::Kill(panel), 0) << "and ended itself";
 }
 
 }  // namespace

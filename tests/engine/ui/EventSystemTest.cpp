@@ -245,5 +245,32 @@ TEST_F(EventSystemTest, AnElementDestroyedUnderAHeldFingerIsLetGoSafely) {
     EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0));
 }
 
+/// Asks in its own Update, which runs before the event system's, whether the finger is on the interface.
+class Asker : public MonoBehaviour {
+public:
+    std::vector<bool> answers;
+
+protected:
+    void Update() override {
+        EventSystem* es = EventSystem::current();
+        if (es != nullptr && Input::touchCount() > 0) answers.push_back(es->IsPointerOverGameObject(Input::GetTouch(0).fingerId));
+    }
+};
+
+TEST_F(EventSystemTest, AnUpdateThatRunsFirstStillGetsThisFramesAnswer) {
+    Object::DestroyImmediate(eventSystem->gameObject());
+    auto* asker = GameObject::Create("Asker")->AddComponent<Asker>();
+    eventSystem = GameObject::Create("LaterEventSystem")->AddComponent<EventSystem>();
+    RectTransform* rect = Node("Target", {300, 300});
+    rect->gameObject()->AddComponent<ui::Image>();
+    Frames(1);
+    Down(ScreenOf(rect));
+    MoveTo({2, 2});
+    Up({2, 2});
+    ASSERT_EQ(asker->answers.size(), 3u);
+    EXPECT_TRUE(asker->answers[0]) << "the press on the element, in the frame it happened";
+    EXPECT_FALSE(asker->answers[1]) << "moved off it";
+}
+
 }  // namespace
 }  // namespace uitest

@@ -54,7 +54,10 @@ Paint Sphere(float cx, float cy, float radius, Color color, float gloss) {
 }
 
 Paint Lit(Paint base, float lx, float ly, float sx, float sy, float light, float shade) {
-    float dx = sx - lx, dy = sy - ly, inv = 1.0f / (dx * dx + dy * dy);
+    float dx = sx - lx, dy = sy - ly, len2 = dx * dx + dy * dy;
+    // A light and shade edge in the same place has no direction: light the shape evenly.
+    if (len2 < 1e-6f) return [=](float x, float y) { return base(x, y) * (0.5f * (light + shade)); };
+    float inv = 1.0f / len2;
     return [=](float x, float y) {
         float t = Clamp01(((x - lx) * dx + (y - ly) * dy) * inv);
         return base(x, y) * (light + (shade - light) * t);

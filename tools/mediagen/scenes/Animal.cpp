@@ -1,5 +1,6 @@
 // Animals, stylised but plain to see: a cat at home, a fox in an autumn wood, owls under the moon,
-// fish on a coral reef, penguins on the ice and butterflies over a garden.
+// fish on a coral reef, penguins on the ice, butterflies over a garden, giraffes and an elephant
+// on the savanna and a family of ducks on a pond.
 #include <algorithm>
 #include <cmath>
 
@@ -457,16 +458,203 @@ void Butterflies(Canvas& c, Rng& rng) {
     }
 }
 
+
+// Giraffe patches: the distance to the nearest and second-nearest of a jittered grid of points.
+float PatchEdge(float x, float y, float cell) {
+    float gx = std::floor(x / cell), gy = std::floor(y / cell);
+    float d1 = 1e9f, d2 = 1e9f;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            float cx = gx + i, cy = gy + j;
+            uint32_t h = static_cast<uint32_t>(static_cast<int>(cx)) * 73856093u ^ static_cast<uint32_t>(static_cast<int>(cy)) * 19349663u;
+            h = (h ^ (h >> 13)) * 0x5bd1e995u;
+            float px = (cx + 0.2f + 0.6f * ((h & 1023) / 1023.0f)) * cell, py = (cy + 0.2f + 0.6f * (((h >> 10) & 1023) / 1023.0f)) * cell;
+            float d = std::hypot(x - px, y - py);
+            if (d < d1) {
+                d2 = d1;
+                d1 = d;
+            } else if (d < d2) {
+                d2 = d;
+            }
+        }
+    return d2 - d1;
+}
+
+void Giraffe(Canvas& c, Rng& rng, float x, float base, float s, bool facingLeft) {
+    float d = facingLeft ? -1.0f : 1.0f;
+    Color coat = Color::Hex(0xE8B050), patch = Color::Hex(0x9A5A28);
+    Paint skin = [=](float px, float py) {
+        float e = PatchEdge(px, py, 26 * s);
+        return Mix(patch, coat, Smooth(2.0f * s, 4.5f * s, e)) * (1.05f - 0.1f * (py - base + 300 * s) / (300 * s));
+    };
+    Path legs;
+    for (float lx : {-0.32f, -0.18f, 0.2f, 0.34f}) legs.AddRoundRect(x + lx * 220 * s - 9 * s, base - 170 * s, 18 * s, 170 * s, 8 * s);
+    Path body;
+    body.AddEllipse(x, base - 190 * s, 115 * s, 60 * s, d * -0.12f);
+    Path neck;
+    neck.AddPolygon({{x + d * 60 * s, base - 230 * s}, {x + d * 110 * s, base - 470 * s}, {x + d * 150 * s, base - 460 * s}, {x + d * 115 * s, base - 190 * s}});
+    Path head;
+    head.AddEllipse(x + d * 150 * s, base - 480 * s, 44 * s, 24 * s, d * 0.5f);
+    Path horns;
+    horns.AddRoundRect(x + d * 128 * s - 4 * s, base - 530 * s, 8 * s, 30 * s, 4 * s).AddRoundRect(x + d * 145 * s - 4 * s, base - 535 * s, 8 * s, 30 * s, 4 * s);
+    Path all;
+    all.Add(legs).Add(body).Add(neck).Add(head);
+    c.Shadow(all, 10 * s, 6 * s, 20 * s, 0.35f);
+    c.Fill(legs, skin);
+    c.Fill(body, skin);
+    c.Fill(neck, skin);
+    c.Fill(horns, Color::Hex(0x6A3A1A));
+    c.Fill(head, skin);
+    Path mane;
+    mane.AddStroke({{x + d * 62 * s, base - 235 * s}, {x + d * 108 * s, base - 462 * s}}, 10 * s);
+    c.Fill(mane, Color::Hex(0x7A4020));
+    Path hooves;
+    for (float lx : {-0.32f, -0.18f, 0.2f, 0.34f}) hooves.AddRect(x + lx * 220 * s - 9 * s, base - 12 * s, 18 * s, 12 * s);
+    c.Fill(hooves, Color::Hex(0x3A2418));
+    Eye(c, x + d * 148 * s, base - 488 * s, 7 * s, 7 * s, Color::Hex(0x2A1A10), false);
+    (void)rng;
+}
+
+void Elephant(Canvas& c, float x, float base, float s, bool facingLeft) {
+    float d = facingLeft ? -1.0f : 1.0f;
+    Color grey = Color::Hex(0x8A8A94);
+    Path legs;
+    for (float lx : {-0.6f, -0.3f, 0.25f, 0.55f}) legs.AddRoundRect(x + lx * 120 * s - 20 * s, base - 110 * s, 40 * s, 110 * s, 14 * s);
+    Path body;
+    body.AddEllipse(x, base - 140 * s, 140 * s, 85 * s);
+    Path head;
+    head.AddCircle(x + d * 130 * s, base - 170 * s, 62 * s);
+    Path trunk;
+    trunk.AddStroke({{x + d * 170 * s, base - 150 * s}, {x + d * 195 * s, base - 90 * s}, {x + d * 190 * s, base - 40 * s}, {x + d * 210 * s, base - 20 * s}}, 30 * s);
+    Path ear;
+    ear.AddEllipse(x + d * 95 * s, base - 165 * s, 52 * s, 66 * s, d * 0.2f);
+    Path all;
+    all.Add(legs).Add(body).Add(head).Add(trunk);
+    c.Shadow(all, 10 * s, 6 * s, 20 * s, 0.35f);
+    Paint hide = Lit([grey](float, float) { return grey; }, x - 140 * s, base - 220 * s, x + 140 * s, base, 1.15f, 0.75f);
+    c.Fill(legs, hide);
+    c.Fill(body, hide);
+    c.Fill(trunk, hide);
+    c.Fill(head, hide);
+    c.Fill(ear, Lit([grey](float, float) { return grey * 0.9f; }, x, base - 230 * s, x, base - 100 * s, 1.1f, 0.8f));
+    Path tusk;
+    tusk.AddStroke({{x + d * 160 * s, base - 130 * s}, {x + d * 185 * s, base - 110 * s}, {x + d * 205 * s, base - 118 * s}}, 9 * s);
+    c.Fill(tusk, Color::Hex(0xF8F0E0));
+    Eye(c, x + d * 150 * s, base - 190 * s, 6 * s, 6 * s, Color::Hex(0x2A2A2A), false);
+}
+
+void Savanna(Canvas& c, Rng& rng) {
+    float horizon = rng.Range(600, 660);
+    Sky(c, Color::Hex(0x6A4A8A), Color::Hex(0xF8B060), horizon, rng.Fork());
+    float sx = rng.Range(250, 780);
+    Path sun;
+    sun.AddCircle(sx, horizon - rng.Range(60, 160), 120);
+    c.Glow(sun, 200, Color::Hex(0xF8C060) * 0.5f, 0.7f);
+    c.Fill(sun, Radial(sx, horizon - 100, 130, {{0, Color::Hex(0xFFF0B0)}, {1, Color::Hex(0xF8A040)}}));
+    Path far = Below([=](float x) { return horizon - 10 + 8 * std::sin(x / 70); });
+    c.Fill(far, Textured(Color::Hex(0xB08A4A), rng.Fork(), 0.15f, 20));
+    // Flat-topped acacias on the plain.
+    for (int k = 0; k < 4; ++k) {
+        float tx = rng.Range(40, 980), tb = horizon + rng.Range(10, 60), h = rng.Range(140, 240);
+        Path trunk;
+        trunk.AddStroke({{tx, tb}, {tx + 10, tb - h * 0.6f}, {tx - 30, tb - h}}, 10).AddStroke({{tx + 10, tb - h * 0.6f}, {tx + 50, tb - h}}, 8);
+        c.Fill(trunk, Color::Hex(0x4A3020));
+        Path canopy;
+        for (int b = 0; b < 7; ++b) canopy.AddEllipse(tx + (b - 3) * h * 0.14f, tb - h - rng.Range(0, 20), h * 0.2f, h * 0.1f);
+        c.Fill(canopy, Textured(Color::Hex(0x4A5A2A), rng.Fork(), 0.25f, 8));
+    }
+    Noise grass(rng.Fork());
+    c.Fill(Below([=](float x) { return horizon + 40 + 10 * std::sin(x / 120); }), [=](float x, float y) {
+        float g = grass.Fbm(x / 40, y / 12, 4);
+        return Mix(Color::Hex(0xC89A4A), Color::Hex(0xE8C070), 0.5f + 0.4f * g) * (0.8f + 0.25f * (y - horizon) / 400);
+    });
+    Grass(c, rng, horizon + 200, kDesign, Color::Hex(0xC8A050), 900);
+    bool left = rng.Chance(0.5f);
+    Elephant(c, left ? 760 : 260, horizon + 120, 0.8f, !left);
+    Giraffe(c, rng, left ? 300 : 700, horizon + 330, 1.1f, left);
+    Giraffe(c, rng, left ? 520 : 480, horizon + 250, 0.75f, !left);
+}
+
+void Duck(Canvas& c, float x, float y, float s, bool left, bool chick) {
+    float d = left ? -1.0f : 1.0f;
+    Color body = chick ? Color::Hex(0xF8D840) : Color::Hex(0xF4EEE0);
+    Path tail;
+    tail.AddPolygon({{x - d * 70 * s, y - 10 * s}, {x - d * 110 * s, y - 40 * s}, {x - d * 80 * s, y + 10 * s}});
+    Path b;
+    b.AddEllipse(x, y, 90 * s, 48 * s);
+    Path head;
+    head.AddCircle(x + d * 62 * s, y - 62 * s, 36 * s);
+    Path neck;
+    neck.AddRoundRect(x + d * 45 * s - 18 * s, y - 70 * s, 36 * s, 60 * s, 16 * s);
+    Path all;
+    all.Add(tail).Add(b).Add(head).Add(neck);
+    c.Shadow(all, 6 * s, 10 * s, 14 * s, 0.3f);
+    Paint lit = Lit([body](float, float) { return body; }, x, y - 100 * s, x, y + 48 * s, 1.1f, 0.8f);
+    c.Fill(tail, lit);
+    c.Fill(b, lit);
+    c.Fill(neck, lit);
+    c.Fill(head, lit);
+    Path wing;
+    wing.AddEllipse(x - d * 10 * s, y - 6 * s, 52 * s, 24 * s, d * -0.2f);
+    c.Fill(wing, body * 0.85f);
+    Path beak;
+    beak.AddEllipse(x + d * 100 * s, y - 56 * s, 22 * s, 9 * s);
+    c.Fill(beak, Color::Hex(0xF88A1A));
+    Eye(c, x + d * 70 * s, y - 70 * s, 6 * s, 6 * s, Color::Hex(0x1A1A1A), false);
+}
+
+void DuckPond(Canvas& c, Rng& rng) {
+    Noise ripple(rng.Fork());
+    c.Fill([=](float x, float y) {
+        float w = ripple.Fbm(x / 90, y / 20, 5);
+        float ring = 0.5f + 0.5f * std::sin(std::hypot(x - 300, y - 600) / 9 + w * 2);
+        return Mix(Color::Hex(0x3A7A8A), Color::Hex(0x8AC8C8), 0.35f + 0.3f * w) * (0.95f + 0.08f * ring);
+    });
+    // Reeds and a grassy bank along the top.
+    Path shore;
+    shore.AddPolygon({{-10, -10}, {kDesign + 10, -10}, {kDesign + 10, 180}, {700, 220}, {400, 170}, {-10, 230}});
+    c.Fill(shore, Textured(Color::Hex(0x5A9A3A), rng.Fork(), 0.2f, 16));
+    Grass(c, rng, 60, 220, Color::Hex(0x5A9A3A), 500);
+    Path reeds;
+    for (int k = 0; k < 40; ++k) {
+        float x = rng.Range(0, kDesign), y = rng.Range(170, 240);
+        reeds.AddStroke({{x, y}, {x + rng.Range(-10, 10), y - rng.Range(120, 220)}}, 5);
+    }
+    c.Fill(reeds, Color::Hex(0x3A6A2A));
+    Path cattails;
+    for (int k = 0; k < 12; ++k) cattails.AddRoundRect(rng.Range(0, kDesign), rng.Range(20, 80), 12, 44, 6);
+    c.Fill(cattails, Color::Hex(0x6A3A1A));
+    for (int k = 0; k < 10; ++k) {
+        float x = rng.Range(0, kDesign), y = rng.Range(300, 1000), r = rng.Range(40, 80);
+        Path pad;
+        pad.AddEllipse(x, y, r, r * 0.55f);
+        c.Fill(pad, Textured(Color::Hex(0x4A9A3A), rng.Fork(), 0.15f, 10));
+    }
+    bool left = rng.Chance(0.5f);
+    // The ducklings trail behind their mother, so she swims from the side they follow on.
+    float mx = left ? 300 : 724, my = rng.Range(440, 520);
+    Path wake;
+    for (int k = 1; k <= 5; ++k) wake.AddEllipse(mx, my + 30, 100 + k * 50, 24 + k * 10).AddEllipse(mx, my + 30, 96 + k * 50, 21 + k * 10, 0, true);
+    c.Fill(wake, Color{1, 1, 1}, 0.3f);
+    for (int k = 4; k >= 0; --k) {
+        float dx = (left ? 1 : -1) * (200 + k * 118), dy = 90 + 30 * std::sin(k * 1.3f) + k * 56;
+        Duck(c, mx + dx, my + dy, 0.72f, left, true);
+    }
+    Duck(c, mx, my, 1.6f, left, false);
+}
+
 }  // namespace
 
 void ComposeAnimal(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 6) {
-        case 0: Cat(c, rng, variant / 6); break;
+    switch (variant % 8) {
+        case 0: Cat(c, rng, variant / 8); break;
         case 1: Fox(c, rng); break;
         case 2: OwlsAtNight(c, rng); break;
         case 3: Reef(c, rng); break;
         case 4: Penguins(c, rng); break;
-        default: Butterflies(c, rng); break;
+        case 5: Butterflies(c, rng); break;
+        case 6: Savanna(c, rng); break;
+        default: DuckPond(c, rng); break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -1,5 +1,6 @@
 // Cartoons in thick ink lines: friendly monsters, a robot on the moon, a rocket among planets, a
-// candy house, a smiling sky over a rainbow and a young dinosaur in the jungle.
+// candy house, a smiling sky over a rainbow, a young dinosaur in the jungle, an octopus under the
+// sea and a fairy-tale castle with balloons.
 #include <algorithm>
 #include <cmath>
 
@@ -446,16 +447,150 @@ void Dino(Canvas& c, Rng& rng) {
     c.Fill(eggSpots, Color::Hex(0x8AC8E8));
 }
 
+
+void Octopus(Canvas& c, Rng& rng) {
+    c.Fill(Linear(0, 0, 0, kDesign, {{0, Color::Hex(0x4AC8E8)}, {1, Color::Hex(0x1A5AA8)}}));
+    Noise rays(rng.Fork());
+    c.Apply([&](float x, float y, Color& col) {
+        float r = std::pow(Clamp01(0.5f + 0.5f * rays.Fbm((x - y * 0.25f) / 70, 0.3f, 3)), 3.0f);
+        col = col * (1 + 0.3f * r * (1 - y / kDesign)) + Color{0.02f, 0.03f, 0.04f} * rays.Value(x / 5, y / 5);
+    });
+    Path sand = Below([](float x) { return 880 + 25 * std::sin(x / 130); });
+    c.Fill(sand, Textured(Color::Hex(0xF0D898), rng.Fork(), 0.15f, 6));
+    c.Fill(RidgeLine([](float x) { return 880 + 25 * std::sin(x / 130); }, 7), kInk);
+    const std::vector<Color> weedColours = {Color::Hex(0x4AC85A), Color::Hex(0x8AE05A), Color::Hex(0xF87AA8)};
+    for (int k = 0; k < 8; ++k) {
+        float x = rng.Range(0, kDesign);
+        std::vector<Vec2> w;
+        for (int s = 0; s < 10; ++s) w.push_back({x + 24 * std::sin(s * 0.8f + k), 960 - s * 40.0f});
+        Path weed;
+        weed.AddStroke(w, 22);
+        Toon(c, weed, weedColours[k % weedColours.size()], x - 40, 560, x + 40, 960, 5);
+    }
+    float x = 512 + rng.Range(-60, 60), y = 430;
+    Color skin = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF87A6A), Color::Hex(0xB07AE8), Color::Hex(0xF8A03A)}), 0.04f);
+    // Eight curling arms, drawn before the head so it sits over their roots.
+    Path arms;
+    for (int k = 0; k < 8; ++k) {
+        float a = kPi * (0.1f + 0.8f * k / 7.0f);
+        float curl = (k % 2 ? 1.0f : -1.0f) * rng.Range(0.45f, 0.8f);
+        std::vector<Vec2> arm;
+        for (int s = 0; s <= 14; ++s) {
+            float t = s / 14.0f, len = 360 * t;
+            float ang = a + curl * t * t * 2.2f;
+            arm.push_back({x + std::cos(ang) * len * 1.15f, y + 120 + std::sin(ang) * len * 0.9f});
+        }
+        for (size_t s = 0; s + 1 < arm.size(); ++s) arms.AddStroke({arm[s], arm[s + 1]}, 84 * (1 - 0.75f * s / 14.0f));
+    }
+    Toon(c, arms, skin * 0.92f, x - 300, y, x + 300, y + 400, 7);
+    Path suckers;
+    for (int k = 0; k < 40; ++k) {
+        float a = kPi * rng.Range(0.1f, 0.9f), d = rng.Range(140, 330);
+        suckers.AddCircle(x + std::cos(a) * d * 1.1f, y + 120 + std::sin(a) * d * 0.85f, rng.Range(6, 10));
+    }
+    c.Fill(suckers, Mix(skin, Color{1, 1, 1}, 0.5f), 0.8f);
+    Path head;
+    head.MoveTo(x - 200, y + 140).CubicTo(x - 240, y - 120, x - 110, y - 260, x, y - 260).CubicTo(x + 110, y - 260, x + 240, y - 120, x + 200, y + 140)
+        .CubicTo(x + 120, y + 190, x - 120, y + 190, x - 200, y + 140).Close();
+    Toon(c, head, skin, x - 200, y - 260, x + 200, y + 140, 9);
+    Path spots;
+    for (int k = 0; k < 7; ++k) spots.AddCircle(x + rng.Range(-150, 150), y - rng.Range(60, 220), rng.Range(12, 26));
+    c.Fill(spots, skin * 0.78f);
+    ToonEye(c, x - 70, y + 10, 48, 0.2f, 0.2f);
+    ToonEye(c, x + 70, y + 10, 48, 0.2f, 0.2f);
+    Smile(c, x, y + 90, 50, 0.6f);
+    Path cheeks;
+    cheeks.AddCircle(x - 130, y + 80, 22).AddCircle(x + 130, y + 80, 22);
+    c.Fill(cheeks, Color::Hex(0xF84A6A), 0.45f);
+    Path bubbles;
+    for (int k = 0; k < 30; ++k) bubbles.AddCircle(rng.Range(0, kDesign), rng.Range(0, 820), rng.Range(6, 20));
+    c.Fill(Outline(bubbles, 5), kInk, 0.6f);
+    c.Fill(bubbles, Color{0.9f, 0.98f, 1}, 0.5f);
+}
+
+void Castle(Canvas& c, Rng& rng) {
+    Sky(c, Color::Hex(0x6AB8F8), Color::Hex(0xF8E8F8), 760, rng.Fork());
+    for (int k = 0; k < 4; ++k) {
+        float cx = rng.Range(80, 944), cy = rng.Range(80, 360);
+        Path cloud;
+        for (int p = 0; p < 5; ++p) cloud.AddCircle(cx + (p - 2) * 40, cy - (p % 2) * 24, 46 - std::abs(p - 2) * 8);
+        Toon(c, cloud, Color{1, 1, 1}, cx, cy - 50, cx, cy + 40, 5);
+    }
+    // Hot air balloons drift past.
+    const std::vector<Color> bright = {Color::Hex(0xF84A6A), Color::Hex(0xF8C040), Color::Hex(0x5AB8F0), Color::Hex(0x8AE05A), Color::Hex(0xB07AF0)};
+    for (int k = 0; k < 3; ++k) {
+        float bx = rng.Range(90, 934), by = rng.Range(120, 420), r = rng.Range(40, 70);
+        Path balloon;
+        balloon.MoveTo(bx, by + r * 1.3f).CubicTo(bx - r * 1.4f, by + r * 0.3f, bx - r * 1.1f, by - r * 1.1f, bx, by - r * 1.1f)
+            .CubicTo(bx + r * 1.1f, by - r * 1.1f, bx + r * 1.4f, by + r * 0.3f, bx, by + r * 1.3f).Close();
+        Color a = bright[k % bright.size()], b = bright[(k + 2) % bright.size()];
+        c.Fill(Outline(balloon, 10), kInk);
+        c.Fill(balloon, [=](float px, float py) { return (std::sin((px - bx) / r * 5) > 0 ? a : b) * (1.1f - 0.2f * (py - by + r) / (2.4f * r)); });
+        Path basket;
+        basket.AddRect(bx - r * 0.25f, by + r * 1.5f, r * 0.5f, r * 0.35f);
+        Toon(c, basket, Color::Hex(0xB0804A), bx, 0, bx, 0, 4);
+    }
+    Path hill = Below([](float x) { return 760 + 60 * std::sin(x / 200 + 0.5f); });
+    c.Fill(hill, Textured(Color::Hex(0x7AD05A), rng.Fork(), 0.12f, 20));
+    c.Fill(RidgeLine([](float x) { return 760 + 60 * std::sin(x / 200 + 0.5f); }, 7), kInk);
+    float x = 512 + rng.Range(-40, 40), base = 800;
+    Color stone = Color::Hex(0xE8DCD0), roof = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x5A7AF0), Color::Hex(0xF05A8A), Color::Hex(0x8A5AE0)}), 0.04f);
+    Path wall;
+    wall.AddRect(x - 260, base - 260, 520, 262);
+    for (int k = 0; k < 9; ++k) wall.AddRect(x - 260 + k * 60, base - 290, 34, 32);
+    Toon(c, wall, stone, x - 260, 0, x + 260, 0, 8);
+    Path bricks;
+    for (float y = base - 240; y < base; y += 40)
+        for (float bx = x - 250 + (static_cast<int>((y - base) / 40) % 2) * 30; bx < x + 240; bx += 60) bricks.AddRoundRect(bx, y, 46, 26, 6);
+    c.Fill(bricks, stone * 0.9f);
+    for (float tx : {-300.0f, -130.0f, 130.0f, 300.0f}) {
+        bool tall = std::fabs(tx) < 200;
+        float top = base - (tall ? 520 : 400), w = tall ? 110 : 90;
+        Path tower;
+        tower.AddRect(x + tx - w / 2, top, w, base - top + 2);
+        Toon(c, tower, stone, x + tx - w / 2, 0, x + tx + w / 2, 0, 8);
+        Path cone;
+        cone.AddPolygon({{x + tx - w / 2 - 18, top + 4}, {x + tx, top - w * 1.4f}, {x + tx + w / 2 + 18, top + 4}});
+        Toon(c, cone, roof, x + tx - w, 0, x + tx + w, 0, 8);
+        Path pole;
+        pole.AddRect(x + tx - 3, top - w * 1.4f - 60, 6, 62);
+        c.Fill(pole, kInk);
+        Path flag;
+        flag.AddPolygon({{x + tx + 3, top - w * 1.4f - 60}, {x + tx + 60, top - w * 1.4f - 44}, {x + tx + 3, top - w * 1.4f - 28}});
+        Toon(c, flag, bright[static_cast<size_t>(tx + 400) % bright.size()], x + tx, 0, x + tx + 60, 0, 4);
+        Path window;
+        window.AddRoundRect(x + tx - 18, top + 60, 36, 60, 18);
+        Toon(c, window, Color::Hex(0xFFE080), x + tx, 0, x + tx, 0, 5);
+    }
+    Path gate;
+    gate.AddRoundRect(x - 70, base - 170, 140, 172, 70);
+    Toon(c, gate, Color::Hex(0x8A5A3A), x - 70, 0, x + 70, 0, 8);
+    Path bars;
+    for (int k = 0; k < 4; ++k) bars.AddRect(x - 50 + k * 30, base - 150, 6, 150);
+    c.Fill(bars, kInk, 0.7f);
+    for (int k = 0; k < 8; ++k) {
+        float fx = rng.Range(30, 994), fy = rng.Range(860, 1000);
+        Path flower;
+        for (int p = 0; p < 5; ++p) flower.AddCircle(fx + std::cos(p * 1.257f) * 16, fy + std::sin(p * 1.257f) * 16, 12);
+        Toon(c, flower, bright[k % bright.size()], fx, fy, fx, fy, 4);
+        Path heart;
+        heart.AddCircle(fx, fy, 8);
+        c.Fill(heart, Color::Hex(0xF8E060));
+    }
+}
+
 }  // namespace
 
 void ComposeCartoon(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 6) {
+    switch (variant % 8) {
         case 0: Monsters(c, rng); break;
         case 1: Robot(c, rng); break;
         case 2: Rocket(c, rng); break;
         case 3: CandyHouse(c, rng); break;
         case 4: HappySky(c, rng); break;
-        default: Dino(c, rng); break;
+        case 5: Dino(c, rng); break;
+        case 6: Octopus(c, rng); break;
+        default: Castle(c, rng); break;
     }
     Finish(c, rng, 0.15f);
 }

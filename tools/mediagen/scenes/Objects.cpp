@@ -1,5 +1,6 @@
 // Everyday objects: a desk seen from above, a bookshelf, crayons and toy blocks, tea time on a
-// tablecloth and a sewing basket of yarn and buttons.
+// tablecloth, a sewing basket of yarn and buttons, a kitchen wall of pans and jars, and a party of
+// balloons and gifts.
 #include <cmath>
 
 #include "Composers.h"
@@ -394,15 +395,144 @@ void Yarn(Canvas& c, Rng& rng) {
     }
 }
 
+
+void Kitchen(Canvas& c, Rng& rng) {
+    // A tiled kitchen wall with a rail of hanging pans and utensils above a shelf of jars.
+    Color tile = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8F0F0), Color::Hex(0xF4ECDC), Color::Hex(0xD8E8F4)}), 0.03f);
+    Noise glaze(rng.Fork());
+    float size = rng.Range(60, 80);
+    c.Fill([=](float x, float y) {
+        float u = std::fmod(x, size), v = std::fmod(y + (static_cast<int>(x / size) % 2) * size * 0, size);
+        float grout = Smooth(0, 3, u) * Smooth(0, 3, size - u) * Smooth(0, 3, v) * Smooth(0, 3, size - v);
+        float sheen = 0.04f * glaze.Fbm(x / 40, y / 40, 3) + 0.05f * (1 - (u + v) / (2 * size));
+        return Mix(Color::Hex(0x9A9A96), tile * (0.96f + sheen), grout);
+    });
+    Path rail;
+    rail.AddRoundRect(40, 120, 944, 16, 8);
+    c.Shadow(rail, 0, 10, 14, 0.4f);
+    c.Fill(rail, Lit(Flat(Color::Hex(0xC8CCD2)), 0, 120, 0, 136, 1.3f, 0.7f));
+    float x = 90;
+    int k = 0;
+    while (x < 960) {
+        int kind = (k + rng.Int(0, 1)) % 4;
+        Path hook;
+        hook.AddStroke({{x, 128}, {x, 160}}, 4);
+        c.Fill(hook, Color::Hex(0x7A7A80));
+        if (kind == 0 || kind == 1) {  // a pan hanging by its handle
+            float r = rng.Range(80, 110);
+            Path handle;
+            handle.AddRoundRect(x - 12, 160, 24, 150, 10);
+            Path pan;
+            pan.AddCircle(x, 310 + r, r);
+            c.Shadow(pan, 10, 14, 24, 0.4f);
+            Color metal = kind == 0 ? Color::Hex(0xC8783A) : Color::Hex(0x3A3A40);
+            c.Fill(handle, Lit(Flat(kind == 0 ? Color::Hex(0x5A3A2A) : Color::Hex(0x2A2A2E)), x - 12, 0, x + 12, 0));
+            c.Fill(pan, Radial(x - r * 0.3f, 310 + r * 0.7f, r * 1.3f, {{0, metal * 1.35f}, {0.7f, metal}, {1, metal * 0.7f}}));
+            Path inner;
+            inner.AddCircle(x, 310 + r, r * 0.8f);
+            c.Fill(inner, Radial(x + r * 0.2f, 310 + r * 1.2f, r, {{0, metal * 0.8f}, {1, metal * 1.1f}}), 0.7f);
+            x += r * 2 + 30;
+        } else {  // a ladle, whisk or spatula
+            float len = rng.Range(260, 340);
+            Path tool;
+            tool.AddRoundRect(x - 7, 160, 14, len, 6);
+            if (kind == 2) tool.AddCircle(x, 160 + len + 30, 40);
+            else tool.AddRoundRect(x - 34, 160 + len - 10, 68, 90, 16);
+            c.Shadow(tool, 8, 12, 16, 0.4f);
+            c.Fill(tool, Lit(Flat(kind == 2 ? Color::Hex(0xB8BCC4) : Color::Hex(0xD09A5A)), x - 40, 0, x + 40, 0, 1.3f, 0.7f));
+            x += 110;
+        }
+        ++k;
+    }
+    // The shelf with jars of pasta, beans and spices.
+    Path shelf;
+    shelf.AddRect(0, 800, kDesign, 30);
+    c.Shadow(shelf, 0, 10, 18, 0.5f);
+    c.Fill(shelf, Lit(Textured(Color::Hex(0xA0703A), rng.Fork(), 0.15f, 20), 0, 800, 0, 830, 1.2f, 0.75f));
+    const Color fillings[5] = {Color::Hex(0xF0C85A), Color::Hex(0x8A4A2A), Color::Hex(0xE85A2A), Color::Hex(0x6AA04A), Color::Hex(0xF4EEE0)};
+    for (int j = 0; j < 6; ++j) {
+        float jx = 90 + j * 168, h = rng.Range(150, 230), w = rng.Range(90, 120);
+        Path jar;
+        jar.AddRoundRect(jx - w / 2, 800 - h, w, h, 16);
+        Color fill = fillings[(j + rng.Int(0, 4)) % 5];
+        Noise bits(rng.Fork());
+        c.Fill(jar, [=](float px, float py) {
+            float b = bits.Value(px / 5, py / 5);
+            return fill * (0.8f + 0.25f * b) * (1.1f - 0.3f * (px - jx + w / 2) / w);
+        });
+        c.Fill(jar, Linear(jx - w / 2, 0, jx + w / 2, 0, {{0, Color{1, 1, 1}}, {0.25f, Color{0.8f, 0.9f, 0.95f}}, {1, Color{0.6f, 0.7f, 0.75f}}}), 0.3f);
+        Path lid;
+        lid.AddRoundRect(jx - w / 2 - 4, 800 - h - 24, w + 8, 28, 8);
+        c.Fill(lid, Lit(Flat(rng.Pick(kBright)), jx - w / 2, 0, jx + w / 2, 0));
+        Path label;
+        label.AddRoundRect(jx - w * 0.35f, 800 - h * 0.6f, w * 0.7f, h * 0.25f, 6);
+        c.Fill(label, Color::Hex(0xF8F4E8));
+        Path text;
+        text.AddRect(jx - w * 0.25f, 800 - h * 0.6f + h * 0.08f, w * 0.5f, 4).AddRect(jx - w * 0.2f, 800 - h * 0.6f + h * 0.15f, w * 0.4f, 3);
+        c.Fill(text, Color::Hex(0x5A4A4A));
+    }
+    Path counter = Below([](float) { return 830.0f; });
+    c.Fill(counter, Textured(Linear(0, 830, 0, kDesign, {{0, Color::Hex(0x6A7A8A)}, {1, Color::Hex(0x3A4A5A)}}), rng.Fork(), 0.12f, 8));
+}
+
+void Party(Canvas& c, Rng& rng) {
+    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8E0C8), Color::Hex(0xE0E8F8), Color::Hex(0xF0E0F0)}));
+    Planks(c, rng, Vary(rng, Color::Hex(0xB08050)), false);  // the floor; the wall covers its top
+    Wallpaper(c, rng, wall, 760);
+    // Balloons on strings, then gift boxes on the floor.
+    for (int k = 0; k < 7; ++k) {
+        float bx = 100 + k * 137 + rng.Range(-30, 30), by = rng.Range(130, 400), r = rng.Range(70, 95);
+        Color col = kBright[(k * 3 + rng.Int(0, 7)) % kBright.size()];
+        Path string;
+        string.AddStroke({{bx, by + r * 1.2f}, {bx + 20 * std::sin(k * 1.7f), by + r * 2.4f}, {bx + rng.Range(-40, 40), 820}}, 3);
+        c.Fill(string, Color::Hex(0x8A8A8A));
+        Path balloon;
+        balloon.AddEllipse(bx, by, r * 0.85f, r * 1.05f);
+        Path knot;
+        knot.AddPolygon({{bx - 10, by + r * 1.18f}, {bx + 10, by + r * 1.18f}, {bx, by + r * 1.02f}});
+        c.Shadow(balloon, 14, 16, 30, 0.3f);
+        c.Fill(knot, col * 0.85f);
+        c.Fill(balloon, Sphere(bx - r * 0.3f, by - r * 0.35f, r * 1.3f, col, 0.8f));
+    }
+    for (int k = 0; k < 5; ++k) {
+        float gx = 90 + k * 210 + rng.Range(-20, 20), w = rng.Range(150, 210), h = rng.Range(120, 200), base = rng.Range(900, 980);
+        Color box = kBright[(k * 5 + 1) % kBright.size()], ribbon = kBright[(k * 5 + 4) % kBright.size()];
+        Path body;
+        body.AddRect(gx - w / 2, base - h, w, h);
+        c.Shadow(body, 12, 10, 24, 0.45f);
+        c.Fill(body, [=](float px, float py) {
+            float dots = std::sin(px / 12) * std::sin(py / 12) > 0.6f ? 1.2f : 1.0f;
+            return box * dots * (1.1f - 0.3f * (px - gx + w / 2) / w);
+        });
+        Path lid;
+        lid.AddRect(gx - w / 2 - 10, base - h - 30, w + 20, 34);
+        c.Fill(lid, Lit(Flat(box * 1.05f), gx - w / 2, 0, gx + w / 2, 0, 1.15f, 0.8f));
+        Path bands;
+        bands.AddRect(gx - 14, base - h - 30, 28, h + 30);
+        c.Fill(bands, Lit(Flat(ribbon), gx - 14, 0, gx + 14, 0, 1.2f, 0.8f));
+        Path bow;
+        bow.AddEllipse(gx - 34, base - h - 50, 38, 22, 0.4f).AddEllipse(gx + 34, base - h - 50, 38, 22, -0.4f).AddCircle(gx, base - h - 42, 14);
+        c.Fill(bow, Sphere(gx, base - h - 60, 60, ribbon, 0.4f));
+    }
+    for (int k = 0; k < 120; ++k) {
+        Path bit;
+        float x = rng.Range(0, kDesign), y = rng.Range(0, kDesign);
+        bit.AddRect(x, y, rng.Range(6, 14), rng.Range(4, 8)).Rotate(rng.Range(0, kPi), x, y);
+        c.Fill(bit, rng.Pick(kBright));
+    }
+}
+
 }  // namespace
 
 void ComposeObjects(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 5) {
+    switch (variant % 7) {
         case 0: Desk(c, rng); break;
         case 1: Bookshelf(c, rng); break;
         case 2: Crayons(c, rng); break;
         case 3: TeaTime(c, rng); break;
-        default: Yarn(c, rng); break;
+        case 4: Yarn(c, rng); break;
+        case 5: Kitchen(c, rng); break;
+        default: Party(c, rng); break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -71,7 +71,7 @@ void GameJigsawPuzzle::PuzzleSolved(int moves, float time) {
     GameCamera* gameCamera = GameCamera::Instance();
     engine::Camera* camera = gameCamera != nullptr ? gameCamera->camera() : nullptr;
     auto dispatchSolved = [this] {
-        Core::EventDispatcherExtension::DispatchEvent(*Core::Reg::Dispatcher(), Core::Events::AppEventType::JIGSAW_SOLOVED,
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::JIGSAW_SOLOVED,
                                                       _moves, _time, levelData);
     };
     if (camera == nullptr) {

@@ -30,7 +30,7 @@ void PieceListItem::OnDestroy() {
     if (view != nullptr) view->onPointerExit.Remove(this, &PieceListItem::PieceOutToUI);
 }
 
-void PieceListItem::OnBeginDrag(engine::PointerEventData& eventData) {
+void PieceListItem::OnBeginDrag(engine::ui::PointerEventData& eventData) {
     if (TrayRules::ScrollsStrip(eventData.delta.x, eventData.delta.y)) {
         move = true;
         if (view != nullptr && view->scrollRect != nullptr) view->scrollRect->OnBeginDrag(eventData);
@@ -40,7 +40,7 @@ void PieceListItem::OnBeginDrag(engine::PointerEventData& eventData) {
     offset = Slot()->position() - PieceListView::PointerWorldPoint();
 }
 
-void PieceListItem::OnDrag(engine::PointerEventData& eventData) {
+void PieceListItem::OnDrag(engine::ui::PointerEventData& eventData) {
     if (move) {
         if (view != nullptr && view->scrollRect != nullptr) view->scrollRect->OnDrag(eventData);
         return;
@@ -50,22 +50,22 @@ void PieceListItem::OnDrag(engine::PointerEventData& eventData) {
     slot->SetPosition({point.x, point.y, slot->position().z});
 }
 
-void PieceListItem::OnEndDrag(engine::PointerEventData& eventData) {
+void PieceListItem::OnEndDrag(engine::ui::PointerEventData& eventData) {
     if (move) {
         if (view != nullptr && view->scrollRect != nullptr) view->scrollRect->OnEndDrag(eventData);
     } else {
         engine::Transform* slot = Slot();
-        const auto* rect = dynamic_cast<engine::RectTransform*>(slot);
+        const auto* rect = dynamic_cast<engine::ui::RectTransform*>(slot);
         const float height = rect != nullptr ? rect->rect().height : 0.0f;
         if (TrayRules::PulledOut(slot->localPosition().y, height)) Pop();
         // A slot that was not pulled far enough goes back to its place in the row.
         if (view != nullptr && view->content != nullptr)
-            engine::LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<engine::RectTransform*>(view->content->transform()));
+            engine::ui::LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<engine::ui::RectTransform*>(view->content->transform()));
     }
     move = true;
 }
 
-void PieceListItem::PieceOutToUI(const engine::PointerEventData&) {
+void PieceListItem::PieceOutToUI(const engine::ui::PointerEventData&) {
     if (!move) Pop();
 }
 
@@ -86,7 +86,7 @@ void PieceListItem::Pop() {
     const float l = piece->transform()->lossyScale().x;
     op->activePoint = piece->transform()->position() + l * 0.015f * Vector3(1, -1, 0) + l * -0.03f * Vector3(r.x, r.y, 0);
 
-    engine::Object::Destroy(slot->gameObject());
+    PieceListView::DiscardSlot(slot->gameObject());
     if (view != nullptr && view->content != nullptr) view->content->SetEnabled(true);
 }
 

@@ -1,9 +1,13 @@
 #include "puzzle/Piece.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/LayerMask.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "puzzle/PieceTurns.h"
+#include "puzzle/PieceTweens.h"
 #include "puzzle/PiecesContainer.h"
 
 namespace jigsaw {
@@ -26,17 +30,13 @@ float Piece::W() {
 
 void Piece::Adsorption() {
     ready_ = true;
-    engine::Tweens::Move(transform(), Vector3(target_.x, target_.y, 0.0f), 0.2f);
+    PieceTweens::Move(transform(), Vector3(target_.x, target_.y, 0.0f), 0.2f);
 }
 
 Vector2 Piece::OffsetByRotate(const engine::Transform* trans, float v) {
-    const double d = Vector3::Dot(trans->up(), Vector3::up());
-    if (std::abs(d + 1.0) < 0.1) return {v, -v};
-    if (std::abs(d) < 0.1) {
-        const Vector3 upRight = (Vector3::up() + Vector3::right()).normalized();
-        return Vector3::Dot(trans->up(), upRight) > 0 ? Vector2(v, 0) : Vector2(0, -v);
-    }
-    return {0, 0};
+    const Vector3 up = trans->up();
+    const PlaneShift offset = PieceTurns::SlotOffset(up.x, up.y, v);
+    return {offset.x, offset.y};
 }
 
 void Piece::PushToUI(engine::Transform* slot, bool useAnim, float time) {
@@ -58,11 +58,13 @@ void Piece::PushToUI(engine::Transform* slot, bool useAnim, float time) {
     const Vector3 full(3000.0f, 3000.0f, 3000.0f);
     if (useAnim) {
         Vector3 start = t->localPosition();
-        start.x -= slot->rect().width * static_cast<float>(slot->GetSiblingIndex());
+        const auto* slotRect = dynamic_cast<const engine::ui::RectTransform*>(slot);
+        const float slotWidth = slotRect != nullptr ? slotRect->rect().width : 0.0f;
+        start.x -= slotWidth * static_cast<float>(slot->GetSiblingIndex());
         start.z = -0.1f;
         t->SetLocalPosition(start);
-        engine::Tweens::LocalMove(t, rest, time);
-        engine::Tweens::Scale(t, full, time);
+        PieceTweens::LocalMove(t, rest, time);
+        PieceTweens::Scale(t, full, time);
     } else {
         t->SetLocalPosition(rest);
         t->SetLocalScale(full);
@@ -83,18 +85,9 @@ Vector2 Piece::PopByUI(Vector3 pos) {
 Vector3 Piece::GetCenterPosition() {
     const float h = W() * 0.5f;
     const int angle = static_cast<int>(transform()->localEulerAngles().z);
-    Vector3 offset;
-    switch (angle) {
-        case 0:
-        case 360: offset = {h, -h, 0}; break;
-        case 90: offset = {-h, -h, 0}; break;
-        case 180:
-        case -180: offset = {-h, h, 0}; break;
-        case 270:
-        case -90: offset = {h, h, 0}; break;
-        default: return Vector3::zero();
-    }
-    return transform()->position() + offset;
+    const std::optional<PlaneShift> offset = PieceTurns::CentreOffset(angle, h);
+    if (!offset) return Vector3::zero();
+    return transform()->position() + Vector3(offset->x, offset->y, 0);
 }
 
 }  // namespace jigsaw

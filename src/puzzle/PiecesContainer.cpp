@@ -1,6 +1,7 @@
 #include "puzzle/PiecesContainer.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -13,11 +14,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "puzzle/BoardLayout.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
 #include "puzzle/JigsawMain.h"
 #include "puzzle/JigsawPuzzle.h"
 #include "puzzle/Piece.h"
 #include "puzzle/PieceListView.h"
+#include "puzzle/PieceNaming.h"
+#include "puzzle/PieceTurns.h"
+#include "puzzle/PieceTweens.h"
 #include "puzzle/PuzzleGrid.h"
 
 namespace jigsaw {
@@ -45,44 +50,34 @@ void PiecesContainer::Init(std::shared_ptr<engine::Texture2D> img, std::shared_p
 
 void PiecesContainer::CreatePieces() {
     const Vector2 gridSize = size();
-    const bool digits = topLeftPiece.size() == 2 && std::isdigit(static_cast<unsigned char>(topLeftPiece[0])) &&
-                        std::isdigit(static_cast<unsigned char>(topLeftPiece[1]));
-    if (!digits || gridSize.x <= 1 || gridSize.y <= 1) return;
+    if (!PieceNaming::IsValidKey(topLeftPiece) || gridSize.x <= 1 || gridSize.y <= 1) return;
     Clear();
-
-    const int templateRow = topLeftPiece[0] - '0';
-    const int templateColumn = topLeftPiece[1] - '0';
     ResetGrid();
     neighborGridLookup.clear();
     const int n = static_cast<int>(gridSize.x);
     pieces.reserve(static_cast<size_t>(n) * n);
 
-    int row = templateRow;
+    // Names already taken by an active object are skipped; a hidden cached object under a name
+    // is reused, so a rebuild of the same size makes no new objects.
+    const std::vector<std::string> names = PieceNaming::BuildNames(topLeftPiece, n, [this](const std::string& name) {
+        const auto found = piecesLookup.find(name);
+        return found != piecesLookup.end() && found->second->activeSelf();
+    });
+    size_t next = 0;
     for (int y = 1; y <= n; ++y) {
-        int column = templateColumn;
-        int s = 1;
         for (int x = 1; x <= n; ++x) {
             const GridPosition pos(static_cast<float>(x), static_cast<float>(y));
-            const std::string type = GetType(pos);
-            const std::string key = std::to_string(row) + std::to_string(column);
-            std::string name = PuzzleGrid::PieceName(key, type, s);
-            auto found = piecesLookup.find(name);
-            // Names already taken higher up in this build are skipped; a hidden cached object
-            // under the name is reused.
-            while (found != piecesLookup.end() && found->second->activeSelf()) {
-                ++s;
-                name = PuzzleGrid::PieceName(key, type, s);
-                found = piecesLookup.find(name);
-            }
+            const std::string& name = names[next++];
             GameObject* piece = nullptr;
-            if (found != piecesLookup.end()) {
+            if (const auto found = piecesLookup.find(name); found != piecesLookup.end()) {
                 piece = found->second;
                 piece->SetName(name);
                 InitPiece(piece, pos);
                 pieces.push_back(piece);
                 piece->SetActive(true);
             } else {
-                piece = CreateNewPiece(key, pos, type);
+                // The template key is the name's prefix up to the type.
+                piece = CreateNewPiece(name.substr(0, 2), pos, GetType(pos));
                 piece->SetName(name);
                 InitPiece(piece, pos);
                 piecesLookup[name] = piece;
@@ -90,14 +85,7 @@ void PiecesContainer::CreatePieces() {
             }
             neighborGrid[x][y] = piece;
             neighborGridLookup[piece] = pos;
-
-            if (column == 1) {
-                ++s;
-            } else if (++column > templateColumn + n - 1) {
-                column = templateColumn;
-            }
         }
-        if (row != 1) ++row;
     }
 }
 
@@ -125,9 +113,9 @@ void PiecesContainer::InitPiece(GameObject* puzzlePiece, GridPosition pos) {
     Transform* node = transform();
     const float n = size().x;
     const Vector3 s = node->localScale();
-    const float k = 5.01f * (1.0f - spacing);
+    const std::array<float, 3> scale = BoardLayout::PieceScale(n, s.x, s.y, s.z, spacing);
     t->SetParent(nullptr, true);
-    t->SetLocalScale({k * s.x / (0.2f * n), k * s.y / (0.2f * n), k * s.z * 25.0f / (n * n)});
+    t->SetLocalScale({scale[0], scale[1], scale[2]});
     t->SetRotation(node->rotation());
     t->SetParent(node, true);
     t->SetPosition(PiecePosition({pos.x, pos.y, 0.0f}));
@@ -137,8 +125,9 @@ void PiecesContainer::InitPiece(GameObject* puzzlePiece, GridPosition pos) {
     if (renderer != nullptr && main != nullptr && main->scatteredPieces != nullptr) {
         auto material = std::make_shared<engine::Material>(*main->scatteredPieces);
         material->SetMainTexture(image);
-        material->SetMainTextureScale({1.0f / (0.2f * n), 1.0f / (0.2f * n)});
-        material->SetMainTextureOffset({(pos.x - 1.0f) / n, -(pos.y - 1.0f + 5.0f - n) / n});
+        const TextureMapping mapping = BoardLayout::PictureMapping(pos.x, pos.y, n);
+        material->SetMainTextureScale({mapping.scaleU, mapping.scaleV});
+        material->SetMainTextureOffset({mapping.offsetU, mapping.offsetV});
         renderer->SetMaterial(material);
     }
 }
@@ -146,12 +135,8 @@ void PiecesContainer::InitPiece(GameObject* puzzlePiece, GridPosition pos) {
 Vector3 PiecesContainer::PiecePosition(Vector3 pos) const {
     const Transform* p = transform()->parent() != nullptr ? transform()->parent() : transform();
     const Vector3 scale = p->localScale();
-    const float n = size().x;
-    const float cx = scale.x / n;
-    const float cy = scale.y / n;
-    const float s = spacing;
-    return p->position() + (-1.0f) * ((pos.x - 1.0f) * cx - 0.5f * scale.x + cx * s * 0.5f) * p->right() +
-           (0.5f * scale.y - (pos.y - 1.0f) * cy - cy * s * 0.5f) * p->up();
+    const BoardAxes along = BoardLayout::CellOrigin(pos.x, pos.y, size().x, scale.x, scale.y, spacing);
+    return p->position() + along.r * p->right() + along.u * p->up();
 }
 
 void PiecesContainer::Clear() {
@@ -159,11 +144,14 @@ void PiecesContainer::Clear() {
     for (GameObject* piece : pieces) {
         piecePositions.erase(piece->name());
         originScatterPosition.erase(piece->name());
+        // A cached piece must not be moved later by a tween of the build it left (a scatter, a
+        // hint), or it would jump away when the next build reuses it.
+        engine::Tweens::Kill(piece->transform());
         piece->SetActive(false);
         piece->SetLayer(dragLayer);
         Transform* former = piece->transform()->parent();
         piece->transform()->SetParent(pieceCache != nullptr ? pieceCache->transform() : nullptr, true);
-        if (dynamic_cast<engine::RectTransform*>(former) != nullptr) engine::Object::Destroy(former->gameObject());
+        if (dynamic_cast<engine::ui::RectTransform*>(former) != nullptr) PieceListView::DiscardSlot(former->gameObject());
     }
     pieces.clear();
 }
@@ -196,19 +184,7 @@ void PiecesContainer::ScatterPieces(bool all) {
     const Vector3 boardScale = node->localScale();
     const float w = boardScale.x, h = boardScale.y;
     const float n = size().x;
-    const float cw = w / n, ch = h / n;
-    const float m = std::min(w * 0.25f, h * 0.25f);
-    const float left = p.x - w * 0.5f, right = p.x + w * 0.5f, top = p.y + h * 0.5f, bottom = p.y - h * 0.5f;
-    struct Band {
-        float x0, y0, w, h;
-    };
-    // Above, right of, below and left of the board, each inset by a tenth of the board's length.
-    const Band bands[4] = {
-        {left - cw * 0.5f + w * 0.1f, top + ch * 0.5f + m, w * 0.8f, ch - m},
-        {right + cw * 0.5f, top - h * 0.1f, m - cw, -h * 0.8f},
-        {left - cw * 0.5f + w * 0.1f, bottom - ch * 0.5f, w * 0.8f, ch - m},
-        {left - cw * 0.5f - m, top - h * 0.1f, m - cw, -h * 0.8f},
-    };
+    const std::array<ScatterBand, 4> bands = BoardLayout::ScatterBands(p.x, p.y, w, h, n);
 
     while (!loose.empty()) {
         const int index = engine::Random::Range(0, static_cast<int>(loose.size()));
@@ -217,16 +193,16 @@ void PiecesContainer::ScatterPieces(bool all) {
         Transform* t = piece->transform();
         if (!all && t->parent() != node) continue;
 
-        const Band& band = bands[engine::Random::Range(0, 4)];
+        const ScatterBand& band = bands[static_cast<size_t>(engine::Random::Range(0, 4))];
         t->SetParent(node, true);
         const Vector3 q = t->position();
         const float f1 = engine::Random::value();
         const float f2 = engine::Random::value();
-        const Vector3 target = node->position() + (-node->right()) * (band.x0 + f1 * band.w) +
-                               node->up() * (band.y0 + f2 * band.h) - Vector3(p.x, p.y, 0.0f);
+        const Vector3 target = node->position() + (-node->right()) * band.X(f1) + node->up() * band.Y(f2) -
+                               Vector3(p.x, p.y, 0.0f);
         originScatterPosition[piece->name()] = target;
         t->SetPosition(q);
-        engine::Tweens::Move(t, target, duration);
+        PieceTweens::Move(t, target, duration);
     }
 }
 
@@ -246,37 +222,21 @@ void PiecesContainer::RotateSinglePiece(GameObject* piece, bool isInit, bool isH
 
     // Moves the origin so the body stays over the same spot; the four quarter turns add up to
     // nothing, so a piece turned full circle is exactly where it started.
-    std::optional<Vector2> offset;
-    if (b == 0 || b == 360) {
-        if (e == 90) offset = Vector2(a, 0);
-        else if (e == 180 || e == -180) offset = Vector2(a, -a);
-        else if (e == 270) offset = Vector2(0, -a);
-    } else if (b == 90) {
-        if (e == 90) offset = Vector2(-a, 0);
-        else if (e == 180 || e == -180) offset = Vector2(0, -a);
-        else if (e == 270) offset = Vector2(-a, -a);
-        else offset = Vector2(-a, 0);
-    } else if (b == 180 || b == -180) {
-        if (e == 90) offset = Vector2(0, a);
-        else if (e == 180 || e == -180) offset = Vector2(-a, a);
-        else if (e == 270 || e == -90) offset = Vector2(-a, 0);
-        else offset = Vector2(-a, a);
-    } else if (b == 270 || b == -90) {
-        if (e == 90) offset = Vector2(a, a);
-        else if (e == 180 || e == -180) offset = Vector2(a, 0);
-        else offset = Vector2(0, a);
-    }
-    if (offset) t->SetPosition(t->position() + Vector3(offset->x, offset->y, 0.0f));
+    if (const std::optional<PlaneShift> shift = PieceTurns::TurnShift(b, e, a))
+        t->SetPosition(t->position() + Vector3(shift->x, shift->y, 0.0f));
 }
 
 void PiecesContainer::PushPieceToUI(bool useAnim, float time) {
     if (listView == nullptr) return;
     Transform* node = transform();
+    std::vector<Piece*> loose;
+    loose.reserve(static_cast<size_t>(node->childCount()));
     for (int i = node->childCount() - 1; i >= 0; --i) {
         Transform* child = node->GetChild(i);
         if (!child->gameObject()->activeSelf()) continue;
-        if (Piece* piece = child->GetComponent<Piece>()) listView->Push(piece, useAnim, time);
+        if (Piece* piece = child->GetComponent<Piece>()) loose.push_back(piece);
     }
+    listView->PushAll(loose, useAnim, time);
     listView->Shuffle();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "puzzle/CameraLimits.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
 
 namespace jigsaw {
@@ -13,23 +14,12 @@ namespace jigsaw {
 using engine::Input;
 using engine::Vector3;
 
-namespace {
-constexpr float kMinSize = 1.0f;
-constexpr float kMaxSize = 9.0f;
-// Wheel zoom per notch, as a fraction of the current size.
-constexpr float kWheelStep = 0.1f;
-
-// Lower bound first, then upper: when the range is empty (a view taller than the pan area after
-// Reset) it answers a bound instead of failing.
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-}  // namespace
 
 void GameCamera::Awake() {
     MonoSingleton::Awake();
     originPos = transform()->position();
     camera_ = GetComponent<engine::Camera>();
-    const float ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-    const float size = ratio * 2.7692308f;
+    const float size = CameraLimits::CreationSize(engine::Screen::width(), engine::Screen::height());
     if (camera_ != nullptr) camera_->SetOrthographicSize(size);
     originOrthographicSize = size;
     if (transform()->childCount() > 0) uiCamera_ = transform()->GetChild(0)->GetComponent<engine::Camera>();
@@ -48,8 +38,13 @@ bool GameCamera::SwitchStatus() {
 
 void GameCamera::Update() {
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
-    if (!isAllow || (op != nullptr && op->activePiece != nullptr) || Input::touchCount() == 0 || camera_ == nullptr) return;
-    engine::EventSystem* events = engine::EventSystem::current();
+    const bool holding = op != nullptr && op->activePiece != nullptr;
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    // Desktop wheel zoom, kept to the pinch limits; over the interface the wheel is its own.
+    const float wheel = Input::mouseScrollDelta().y;
+    if (wheel != 0 && !holding && (events == nullptr || !events->IsPointerOverGameObject()))
+        ZoomAt(Input::mousePosition(), wheel);
+    if (!isAllow || holding || Input::touchCount() == 0 || camera_ == nullptr) return;
     if (events != nullptr && events->IsPointerOverGameObject(Input::GetTouch(0).fingerId)) {
         lastDIc = 0;
         dragging = false;
@@ -70,8 +65,7 @@ void GameCamera::Update() {
                 lastDIc = d;
                 return;
             }
-            camera_->SetOrthographicSize(
-                std::clamp(camera_->orthographicSize() + (d - lastDIc) * -0.01f, kMinSize, kMaxSize));
+            camera_->SetOrthographicSize(CameraLimits::PinchSize(camera_->orthographicSize(), d, lastDIc));
             lastDIc = d;
         }
         current_position = Input::mousePosition();
@@ -91,20 +85,16 @@ void GameCamera::Pan() {
 }
 
 void GameCamera::ClampPosition(Vector3 candidate) {
-    const float s = camera_->orthographicSize();
     const float a = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    // The view keeps within a board area of half-height 9 around the origin, with a little
-    // extra room past its bottom and top.
-    candidate.x = Clamp(candidate.x, s * a - 9.0f * a, 9.0f * a - s * a);
-    candidate.y = Clamp(candidate.y, s - 9.0f - s * bordDown, 9.0f - s + s * bordUp);
-    transform()->SetPosition(candidate);
+    const CameraXY kept =
+        CameraLimits::ClampPosition({candidate.x, candidate.y}, camera_->orthographicSize(), a, bordUp, bordDown);
+    transform()->SetPosition({kept.x, kept.y, candidate.z});
 }
 
 void GameCamera::ZoomAt(Vector3 screen, float steps) {
     if (camera_ == nullptr || !isAllow || steps == 0) return;
     const Vector3 before = camera_->ScreenToWorldPoint(screen);
-    const float size = std::clamp(camera_->orthographicSize() * (1.0f - kWheelStep * steps), kMinSize, kMaxSize);
-    camera_->SetOrthographicSize(size);
+    camera_->SetOrthographicSize(CameraLimits::WheelSize(camera_->orthographicSize(), steps));
     const Vector3 after = camera_->ScreenToWorldPoint(screen);
     ClampPosition(transform()->position() + (before - after));
 }

@@ -8,9 +8,11 @@
 #include "core/Reg.h"
 #include "core/TimeUtil.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "puzzle/JigsawMain.h"
@@ -18,6 +20,8 @@
 #include "puzzle/Piece.h"
 #include "puzzle/PieceListView.h"
 #include "puzzle/PiecesContainer.h"
+#include "puzzle/PieceTweens.h"
+#include "puzzle/SnapRules.h"
 
 namespace jigsaw {
 
@@ -56,7 +60,7 @@ Vector3 GameOperatorByBoxCollider::CellVector() const {
 }
 
 bool GameOperatorByBoxCollider::IsUpright(const GameObject* piece) {
-    return static_cast<int>(piece->transform()->localEulerAngles().z) == 0;
+    return SnapRules::IsUpright(piece->transform()->localEulerAngles().z);
 }
 
 const GameOperatorByBoxCollider::PieceList* GameOperatorByBoxCollider::GroupOf(GameObject* piece) const {
@@ -75,10 +79,50 @@ void GameOperatorByBoxCollider::OnDestroy() {
     if (subscribed_ && listView != nullptr) listView->onPointerEnter.Remove(this, &GameOperatorByBoxCollider::OnEnterListView);
 }
 
-bool GameOperatorByBoxCollider::UpdateEvent() { return engine::Input::GetMouseButton(0) ? OnPressed() : OnRelease(); }
+bool GameOperatorByBoxCollider::UpdateEvent() {
+    if (engine::Input::GetMouseButtonDown(1) && !engine::Input::GetMouseButton(0)) return RightClickTurn();
+    return engine::Input::GetMouseButton(0) ? OnPressed() : OnRelease();
+}
+
+GameObject* GameOperatorByBoxCollider::TopPieceAt(const engine::Ray& ray, float maxDistance) {
+    hits_.clear();
+    engine::Physics::RaycastNonAlloc(ray, hits_, maxDistance, engine::LayerMask::Bit(main->layerMask));
+    engine::Transform* node = piecesContainer->transform();
+    GameObject* top = nullptr;
+    for (const engine::RaycastHit& hit : hits_) {
+        GameObject* object = hit.collider->gameObject();
+        if (object == puzzlePlane) {
+            activePoint = hit.point;
+        } else if (object->transform()->parent() == node) {
+            // The topmost piece (smallest world z) wins; on a tie the earlier hit stays.
+            if (top == nullptr || top->transform()->position().z > object->transform()->position().z) top = object;
+        }
+    }
+    return top;
+}
+
+bool GameOperatorByBoxCollider::RightClickTurn() {
+    // A desktop shortcut for the tap: the same pick-up, quarter turn and release, in one frame.
+    if (activePiece != nullptr || dragging || !jigsawPuzzle->rotate()) return false;
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return false;
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (events != nullptr && events->IsPointerOverGameObject()) return false;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    const float maxDistance = 2.0f * Vector3::Distance(camera->transform()->position(), transform()->position());
+    GameObject* piece = TopPieceAt(ray, maxDistance);
+    if (piece == nullptr) return false;
+    activePiece = piece;
+    jigsawPuzzle->ActivatePiece(piece);
+    if (const PieceList* group = GroupOf(piece))
+        for (GameObject* member : PieceList(*group)) jigsawPuzzle->ActivatePiece(member);
+    TriggerPieceRotate(piece);
+    clickTime = 0;
+    return OnRelease();
+}
 
 bool GameOperatorByBoxCollider::OnRelease() {
-    if (activePiece != nullptr && clock() - clickTime < 200.0) {
+    if (activePiece != nullptr && SnapRules::IsTap(clock(), clickTime)) {
         // A short press is a tap: the piece turns and stays held, so the release steps run on
         // the next frame for the turned piece.
         clickTime = 0;
@@ -97,7 +141,8 @@ bool GameOperatorByBoxCollider::OnRelease() {
 
     if (puzzleMoves == 1 && jigsawPuzzle->rotate()) {
         std::vector<std::any> value{Core::Events::EGuideType::Piece_Rotate, activePiece};
-        Core::EventDispatcherExtension::DispatchEvent(*Core::Reg::Dispatcher(), Core::Events::AppEventType::GUIDE_TRIGGER,
+        // The guide's listener may be gone or may hold on to the piece; the piece outlives it.
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::GUIDE_TRIGGER,
                                                       std::move(value));
     }
     if (std::optional<PieceList> neighbours = CheckNeighbors(); neighbours && outsideSnapping) Connect(std::move(*neighbours));
@@ -108,7 +153,7 @@ bool GameOperatorByBoxCollider::OnRelease() {
 bool GameOperatorByBoxCollider::OnPressed() {
     if (engine::Input::touchCount() < 1) return false;
     const engine::Touch touch = engine::Input::GetTouch(0);
-    engine::EventSystem* events = engine::EventSystem::current();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
     if (events != nullptr && events->IsPointerOverGameObject(touch.fingerId)) {
         dragging = false;
         activePiece = nullptr;
@@ -135,19 +180,8 @@ bool GameOperatorByBoxCollider::OnPressed() {
         return false;
     }
 
-    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray, maxDistance, 1 << main->layerMask);
-    if (hits.empty()) return false;
-    engine::Transform* node = piecesContainer->transform();
-    for (const engine::RaycastHit& hit : hits) {
-        GameObject* object = hit.collider->gameObject();
-        if (object == puzzlePlane) {
-            activePoint = hit.point;
-        } else if (object->transform()->parent() == node) {
-            // The topmost piece (smallest world z) wins; on a tie the earlier hit stays.
-            if (activePiece == nullptr || activePiece->transform()->position().z > object->transform()->position().z)
-                activePiece = object;
-        }
-    }
+    activePiece = TopPieceAt(ray, maxDistance);
+    if (hits_.empty()) return false;
     if (activePiece != nullptr) {
         jigsawPuzzle->ActivatePiece(activePiece);
         if (const PieceList* group = GroupOf(activePiece))
@@ -161,8 +195,7 @@ bool GameOperatorByBoxCollider::OnPressed() {
 bool GameOperatorByBoxCollider::PieceInPlace() const {
     Vector3 delta = TargetOf(activePiece) - activePiece->transform()->position();
     delta.z = 0;
-    const float e = delta.magnitude() / CellVector().magnitude() * 100.0f;
-    return e < static_cast<float>(placePrecision);
+    return SnapRules::Within(SnapRules::ErrorPercent(delta.magnitude(), CellVector().magnitude()), placePrecision);
 }
 
 std::optional<GameOperatorByBoxCollider::PieceList> GameOperatorByBoxCollider::CheckNeighbors() const {
@@ -202,9 +235,9 @@ std::optional<GameOperatorByBoxCollider::PieceList> GameOperatorByBoxCollider::C
     }
     const Vector3 actual = nearest->transform()->position() - held;
     const Vector3 expected = TargetOf(nearest) - TargetOf(activePiece);
-    const float e = (actual - expected).magnitude() / CellVector().magnitude() * 100.0f;
+    const float e = SnapRules::ErrorPercent((actual - expected).magnitude(), CellVector().magnitude());
     engine::Debug::Log(std::to_string(e) + " : " + std::to_string(placePrecision));
-    if (e >= static_cast<float>(placePrecision)) return std::nullopt;
+    if (!SnapRules::Within(e, placePrecision)) return std::nullopt;
     if (!IsUpright(nearest)) return PieceList{};
     PieceList joined{nearest};
     if (const PieceList* group = GroupOf(nearest)) joined.insert(joined.end(), group->begin(), group->end());
@@ -237,7 +270,7 @@ bool GameOperatorByBoxCollider::PutToCorrectPos(bool isHint, bool isPreset) {
     GameObject* held = activePiece;
     if (!IsUpright(held)) piecesContainer->RotateSinglePiece(held, false, true);
     engine::Transform* placedParent = puzzleContainer->transform();
-    if (isHint) sequence->Append(engine::Tweens::Move(held->transform(), TargetOf(held), 0.2f));
+    if (isHint) sequence->Append(PieceTweens::Move(held->transform(), TargetOf(held), 0.2f));
     else held->transform()->SetPosition(TargetOf(held));
     held->transform()->SetParent(placedParent, true);
     jigsawPuzzle->PiecePlaced(held, isPreset);
@@ -246,7 +279,7 @@ bool GameOperatorByBoxCollider::PutToCorrectPos(bool isHint, bool isPreset) {
     if (const auto found = connectedPieces.find(held); found != connectedPieces.end()) {
         const PieceList members = found->second;
         for (GameObject* m : members) {
-            if (isHint) sequence->Join(engine::Tweens::Move(m->transform(), TargetOf(m), 0.2f));
+            if (isHint) sequence->Join(PieceTweens::Move(m->transform(), TargetOf(m), 0.2f));
             else m->transform()->SetPosition(TargetOf(m));
             m->transform()->SetParent(placedParent, true);
             jigsawPuzzle->PiecePlaced(m, isPreset);
@@ -275,8 +308,9 @@ void GameOperatorByBoxCollider::Reset() {
     activePiece = nullptr;
 }
 
-void GameOperatorByBoxCollider::OnEnterListView(const engine::PointerEventData&) {
+void GameOperatorByBoxCollider::OnEnterListView(const engine::ui::PointerEventData&) {
     if (activePiece == nullptr) return;
+    if (listView == nullptr) return;
     listView->Push(activePiece->GetComponent<Piece>(), true, 0.3f);
     activePiece = nullptr;
     dragging = false;

@@ -2,6 +2,8 @@
 // The puzzle component: owns one playable puzzle at a time. Builds the board for the current
 // record (pick plane, preview picture, containers, piece set), rebuilds it when the record
 // changes, watches for completion, and carries out the game screen's tools.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ public:
     bool IsOnlyEdge = false;
 
     /// Millisecond tick source of the elapsed-time measure (tests substitute their own).
-    std::int64_t (*ticks)() = &SystemTicks;
+    std::function<std::int64_t()> ticks = &SystemTicks;
 
     engine::Vector2 size() const;
     bool rotate() const { return levelData != nullptr && levelData->rotate; }

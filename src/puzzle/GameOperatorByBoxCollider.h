@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "engine/input/RaycastHit.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "puzzle/GridPosition.h"
 
-namespace engine {
-struct PointerEventData;
+namespace engine::ui {
+class PointerEventData;
 }
 
 namespace jigsaw {
@@ -75,7 +77,7 @@ public:
     /// The neighbour (and its group) the held piece would join, an empty list when that
     /// neighbour is turned, or none.
     std::optional<PieceList> CheckNeighbors() const;
-    void OnEnterListView(const engine::PointerEventData& eventData);
+    void OnEnterListView(const engine::ui::PointerEventData& eventData);
 
 protected:
     void Start() override;
@@ -84,6 +86,10 @@ protected:
 private:
     bool OnRelease();
     bool OnPressed();
+    bool RightClickTurn();
+    /// Casts against the pick layer: sets activePoint from the board plane and answers the
+    /// topmost loose piece hit, or null.
+    engine::GameObject* TopPieceAt(const engine::Ray& ray, float maxDistance);
     void Connect(PieceList list);
     engine::Vector3 TargetOf(engine::GameObject* piece) const;
     engine::Vector3 CellVector() const;
@@ -91,6 +97,8 @@ private:
     const PieceList* GroupOf(engine::GameObject* piece) const;
 
     bool subscribed_ = false;
+    // Kept between frames so the pick-up ray cast allocates nothing.
+    std::vector<engine::RaycastHit> hits_;
 };
 
 }  // namespace jigsaw

@@ -36,6 +36,12 @@ Vector3 PieceListView::PointerWorldPoint() {
     return camera->uiCamera()->ScreenToWorldPoint(screen);
 }
 
+void PieceListView::DiscardSlot(GameObject* slot) {
+    slot->transform()->SetParent(nullptr, true);
+    slot->SetActive(false);
+    engine::Object::Destroy(slot);
+}
+
 int PieceListView::slotCount() const { return content != nullptr ? content->transform()->childCount() : 0; }
 
 GameObject* PieceListView::NewSlot(int index) {
@@ -45,20 +51,35 @@ GameObject* PieceListView::NewSlot(int index) {
     return slot;
 }
 
-void PieceListView::Push(Piece* g, bool useAnim, float time) {
-    if (g == nullptr || content == nullptr || itemTemplate == nullptr) return;
-    const float x = PointerWorldPoint().x;
+SlotExtent PieceListView::Extent(Transform* slot) {
+    const auto* rect = dynamic_cast<engine::ui::RectTransform*>(slot);
+    return {slot->position().x, rect != nullptr ? rect->rect().width : 0.0f};
+}
+
+std::vector<SlotExtent> PieceListView::MeasureRow() const {
     Transform* row = content->transform();
     std::vector<SlotExtent> slots;
     slots.reserve(static_cast<size_t>(row->childCount()));
-    for (int i = 0; i < row->childCount(); ++i) {
-        Transform* slot = row->GetChild(i);
-        const auto* rect = dynamic_cast<engine::RectTransform*>(slot);
-        slots.push_back({slot->position().x, rect != nullptr ? rect->rect().width : 0.0f});
+    for (int i = 0; i < row->childCount(); ++i) slots.push_back(Extent(row->GetChild(i)));
+    return slots;
+}
+
+void PieceListView::Push(Piece* g, bool useAnim, float time) { PushAll({g}, useAnim, time); }
+
+void PieceListView::PushAll(const std::vector<Piece*>& pieces, bool useAnim, float time) {
+    if (content == nullptr || itemTemplate == nullptr) return;
+    const float x = PointerWorldPoint().x;
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    // The row is laid out again only at the end of the frame, so a new slot stays where it was
+    // made: its extent can join the list instead of measuring the row again.
+    std::vector<SlotExtent> slots = MeasureRow();
+    for (Piece* g : pieces) {
+        if (g == nullptr) continue;
+        const int index = TrayRules::InsertionIndex(x, slots, screenWidth);
+        GameObject* slot = NewSlot(index);
+        slots.insert(slots.begin() + index, Extent(slot->transform()));
+        g->PushToUI(slot->transform(), useAnim, time);
     }
-    const int index = TrayRules::InsertionIndex(x, slots, static_cast<float>(engine::Screen::width()));
-    GameObject* slot = NewSlot(index);
-    g->PushToUI(slot->transform(), useAnim, time);
 }
 
 void PieceListView::Shuffle() {
@@ -90,7 +111,7 @@ void PieceListView::PopAll() {
             emptied.push_back(slot->gameObject());
         }
     }
-    for (GameObject* slot : emptied) engine::Object::Destroy(slot);
+    for (GameObject* slot : emptied) DiscardSlot(slot);
 }
 
 GameObject* PieceListView::HintOne() {
@@ -100,7 +121,7 @@ GameObject* PieceListView::HintOne() {
     Piece* piece = PieceOf(slot);
     if (piece == nullptr) return nullptr;
     piece->PopByUI(piece->transform()->position());
-    engine::Object::Destroy(slot->gameObject());
+    DiscardSlot(slot->gameObject());
     return piece->gameObject();
 }
 
@@ -125,7 +146,7 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
             hiddenPieceList[i] = piece;
             emptied.push_back(slot->gameObject());
         }
-        for (GameObject* slot : emptied) engine::Object::Destroy(slot);
+        for (GameObject* slot : emptied) DiscardSlot(slot);
         return;
     }
     if (hiddenPieceList.empty()) return;
@@ -140,11 +161,11 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
     hiddenPieceList.clear();
 }
 
-void PieceListView::OnPointerEnter(engine::PointerEventData& eventData) {
+void PieceListView::OnPointerEnter(engine::ui::PointerEventData& eventData) {
     if (onPointerEnter.HasListeners()) onPointerEnter.Invoke(eventData);
 }
 
-void PieceListView::OnPointerExit(engine::PointerEventData& eventData) {
+void PieceListView::OnPointerExit(engine::ui::PointerEventData& eventData) {
     if (onPointerExit.HasListeners()) onPointerExit.Invoke(eventData);
 }
 

@@ -1,0 +1,115 @@
+// Building a puzzle, and one frame of dragging with every piece on the board.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/puzzle/BoardScene.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/backend/HeadlessDisplay.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "puzzle/GameCamera.h"
+#include "puzzle/GameJigsawPuzzle.h"
+#include "puzzle/GameOperatorByBoxCollider.h"
+#include "puzzle/LevelData.h"
+#include "puzzle/Piece.h"
+#include "puzzle/PiecesContainer.h"
+
+namespace {
+
+std::shared_ptr<engine::Texture2D> Picture() {
+    engine::Image image(512, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            image.Set(x, y, {static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 2), 140, 255});
+    return std::make_shared<engine::Texture2D>(std::move(image));
+}
+
+struct Board {
+    explicit Board(int n) : display(540, 960), loop(display) {
+        engine::Time::Reset(1.0f / 60.0f);
+        engine::Random::InitState(7);
+        scene = jigsaw::BoardScene::Build();
+        scene.puzzle->image = Picture();
+        scene.puzzle->levelData = std::make_shared<jigsaw::LevelData>(1, 1, n, false);
+        loop.Step();  // the first frame cuts the puzzle
+    }
+    ~Board() {
+        engine::TweenManager::Main().KillAll();
+        engine::Lifecycle::ProcessDestroyQueue();
+        engine::SceneManager::UnloadAll();
+    }
+    engine::HeadlessDisplay display;
+    engine::FrameLoop loop;
+    jigsaw::BoardScene scene;
+};
+
+// Restart of a puzzle of the same size: every piece object is reused, as when a player replays.
+void BM_Restart(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Board board(n);
+    for (auto _ : state) {
+        board.scene.puzzle->Reset();
+        board.scene.puzzle->Restart();
+        // The frame that follows a build in play: slots go, the scatter tweens are let go.
+        state.PauseTiming();
+        board.loop.Step();
+        engine::TweenManager::Main().KillAll();
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = n * n;
+    state.counters["per_piece"] =
+        benchmark::Counter(static_cast<double>(n * n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Restart)->Arg(8)->Arg(20)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The first build of a size makes every piece object.
+void BM_FirstBuild(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Board board(n);
+        benchmark::DoNotOptimize(board.scene.container->pieces.size());
+    }
+}
+BENCHMARK(BM_FirstBuild)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of input, update and software rendering while a piece is dragged across a board
+// with all 1,024 pieces out of the tray.
+void BM_DragFrame1024(benchmark::State& state) {
+    Board board(32);
+    board.scene.puzzle->OnOutsidePiece();
+    for (int i = 0; i < 40; ++i) board.loop.Step();
+    // Lay every piece over the board area so that the view is full of pieces.
+    engine::Transform* loose = board.scene.container->transform();
+    for (int i = 0; i < loose->childCount(); ++i) {
+        const float x = -2.5f + 5.0f * static_cast<float>(i % 32) / 32.0f;
+        const float y = 2.8f - 5.0f * static_cast<float>(i / 32) / 32.0f;
+        loose->GetChild(i)->SetPosition({x, y, 0});
+    }
+    engine::GameObject* piece = loose->GetChild(500)->gameObject();
+    const engine::Vector3 grip = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
+    const engine::Vector3 s = board.scene.camera->WorldToScreenPoint(grip);
+    engine::Vector2 at{s.x, s.y};
+    board.display.MouseButton(at, true);
+    board.loop.Step();
+    float dx = 1;
+    for (auto _ : state) {
+        at.x += dx;
+        if (at.x > 500 || at.x < 40) dx = -dx;
+        board.display.MouseMove(at);
+        board.loop.Step();
+    }
+    state.counters["held"] = board.scene.op->activePiece == piece ? 1 : 0;
+    state.counters["draw_calls"] = board.display.lastDrawCalls();
+}
+BENCHMARK(BM_DragFrame1024)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The puzzle screen as a scene editor would hold it: the board camera with the interface camera
+// as its first child, the table, the board node with the puzzle component, drag controller and
+// containers, the shape library, and the interface canvas with the piece tray.
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
+class Canvas;
+}  // namespace engine::ui
+
+namespace jigsaw {
+
+class GameCamera;
+class GameJigsawPuzzle;
+class GameOperatorByBoxCollider;
+class JigsawMain;
+class PieceListView;
+class PiecesContainer;
+
+struct BoardScene {
+    /// Side of the square board in world units: the view is 36 / 13 x 2 wide whatever the
+    /// screen's shape, so this leaves a small margin on each side.
+    static constexpr float kBoardSize = 5.2f;
+    /// The board sits a little above the middle, clear of the tray below.
+    static constexpr float kBoardCentreY = 0.35f;
+    static constexpr float kCameraZ = -10.0f;
+    /// Height of the tray strip in canvas units (reference canvas 1080 x 1920).
+    static constexpr float kTrayHeight = 250.0f;
+    /// Side of one tray slot in canvas units: a piece in the tray is shown 3000 times its
+    /// template size, which makes its body about 120 units.
+    static constexpr float kSlotSize = 125.0f;
+
+    engine::GameObject* root = nullptr;
+    GameCamera* gameCamera = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Camera* uiCamera = nullptr;
+    GameJigsawPuzzle* puzzle = nullptr;
+    GameOperatorByBoxCollider* op = nullptr;
+    PiecesContainer* container = nullptr;
+    JigsawMain* main = nullptr;
+    PieceListView* tray = nullptr;
+    engine::ui::Canvas* canvas = nullptr;
+    engine::GameObject* table = nullptr;
+
+    /// Builds the screen in the current scene; the screen size must be known (it sets the
+    /// camera's view).
+    static BoardScene Build();
+};
+
+}  // namespace jigsaw

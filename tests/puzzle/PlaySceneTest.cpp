@@ -1,0 +1,71 @@
+#include "content/puzzle/PlayScene.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/backend/SdlMediaServices.h"
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using jigsaw::PlayScene;
+
+class PlaySceneTest : public ::testing::Test {
+protected:
+    std::string WritePicture(const std::string& name, int w, int h) {
+        engine::Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.Set(x, y, {static_cast<std::uint8_t>(x * 255 / w), 0, static_cast<std::uint8_t>(y * 255 / h), 255});
+        const std::string path = (folder / name).string();
+        EXPECT_TRUE(engine::ImageDecoder::Current()->WritePng(image, path));
+        return path;
+    }
+    engine::SdlMediaServices media;
+    testing_support::TempFolder folder;
+};
+
+TEST_F(PlaySceneTest, AWidePictureKeepsItsMiddleSquare) {
+    const std::string path = WritePicture("wide.png", 300, 100);
+    std::string error;
+    const auto texture = PlayScene::LoadPicture(path, error);
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->width(), 100);
+    EXPECT_EQ(texture->height(), 100);
+    // The left edge of the square is the picture's column 100: red about a third of the way.
+    EXPECT_NEAR(texture->image().At(0, 50).r, 85, 3);
+    EXPECT_NEAR(texture->image().At(99, 50).r, 169, 3);
+}
+
+TEST_F(PlaySceneTest, AHugePictureIsScaledDown) {
+    const std::string path = WritePicture("huge.png", 2600, 2500);
+    std::string error;
+    const auto texture = PlayScene::LoadPicture(path, error);
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->width(), PlayScene::kMaxPictureSide);
+    EXPECT_EQ(texture->height(), PlayScene::kMaxPictureSide);
+}
+
+TEST_F(PlaySceneTest, MissingOrBrokenPicturesAreRefusedWithAReason) {
+    std::ofstream(folder / "broken.jpg") << "this is not a picture";
+    std::ofstream(folder / "empty.png");
+    struct Case {
+        std::string path, says;
+    };
+    const Case cases[] = {
+        {(folder / "absent.png").string(), "no such file"},
+        {(folder / "broken.jpg").string(), "not a PNG or JPEG"},
+        {(folder / "empty.png").string(), "not a PNG or JPEG"},
+        {folder.path().string(), "not a file"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(PlayScene::LoadPicture(c.path, error), nullptr) << c.path;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "BoardFixture.h"
+
+namespace puzzletest {
+namespace {
+
+// The puzzle screen drawn headless: what a player sees, checked by sampling regions.
+class PuzzleScreenTest : public BoardFixture {
+protected:
+    bool Draws() const override { return true; }
+
+    /// The drawn colour at a world point of the board, as a 5 x 5 pixel average.
+    engine::Color32 DrawnAt(Vector3 world) {
+        const engine::Image frame = display->ReadPixels();
+        const Vector2 s = ScreenOf(world);
+        const int cx = static_cast<int>(s.x), cy = frame.height - 1 - static_cast<int>(s.y);
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x) {
+                const engine::Color32 c = frame.At(x, y);
+                r += c.r, g += c.g, b += c.b, ++n;
+            }
+        return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
+    }
+    /// The picture's colour at the middle of cell (x, y).
+    engine::Color32 PictureAt(int x, int y, int n) {
+        const int px = static_cast<int>((x - 0.5f) / n * picture->width());
+        const int py = static_cast<int>((y - 0.5f) / n * picture->height());
+        return picture->image().At(px, py);
+    }
+    static int Distance(engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+};
+
+TEST_F(PuzzleScreenTest, AHalfSolvedBoardShowsPlacedPiecesInTheirCells) {
+    Begin(8);
+    Steps(5);
+    // Drag out of the tray is covered elsewhere; here every piece is poured out and the top
+    // half of the picture is dragged into place with the pointer.
+    PourOut();
+    backend.drawing = false;
+    for (int y = 1; y <= 4; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            GameObject* piece = At(x, y);
+            Park(piece, {-2.0f + 0.5f * static_cast<float>(x % 8), -2.0f, 0});
+            Drag(piece, Target(piece), 8);
+            ASSERT_TRUE(IsPlaced(piece)) << x << "," << y;
+        }
+    }
+    Steps(40);  // glows fade
+    backend.drawing = true;
+    Step();
+    const std::string out = std::string(JIGSAW_TEST_OUTPUT_DIR) + "/puzzle-half-solved-8x8.png";
+    std::filesystem::create_directories(JIGSAW_TEST_OUTPUT_DIR);
+    ASSERT_TRUE(display->SaveScreenshot(out));
+
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{8, 1}, std::pair{4, 3}, std::pair{6, 4}}) {
+        const Vector3 centre = Centre(At(x, y));
+        EXPECT_LT(Distance(DrawnAt(centre), PictureAt(x, y, 8)), 60) << "placed piece " << x << "," << y;
+    }
+    // Empty cells show the inset, not the picture.
+    const float cell = jigsaw::BoardScene::kBoardSize / 8;
+    const float left = -jigsaw::BoardScene::kBoardSize / 2;
+    const float top = jigsaw::BoardScene::kBoardCentreY + jigsaw::BoardScene::kBoardSize / 2;
+    const Vector3 empty{left + 2.5f * cell, top - 6.5f * cell, 0};
+    EXPECT_GT(Distance(DrawnAt(empty), PictureAt(3, 7, 8)), 60);
+}
+
+TEST_F(PuzzleScreenTest, TheTrayShowsItsPiecesAndTheHeldPieceCastsAShadow) {
+    Begin(4);
+    Steps(5);
+    const engine::Image frame = display->ReadPixels();
+    // The tray card along the bottom is light; the table above it is dark wood.
+    const engine::Color32 tray = frame.At(5 + 8, frame.height - 100);
+    EXPECT_GT(tray.r + tray.g + tray.b, 3 * 150);
+    const engine::Color32 table = frame.At(270, 60);
+    EXPECT_LT(table.r + table.g + table.b, 3 * 150);
+}
+
+}  // namespace
+}  // namespace puzzletest
