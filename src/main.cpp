@@ -12,6 +12,8 @@
 #include "core/ApplicationStart.h"
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/app/FrameLoop.h"
@@ -53,6 +55,9 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
         }
     }
     if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
+    // Headless runs mix silently; a machine without sound output plays silently too.
+    const std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(options.headless);
+    engine::AudioDevice::SetCurrent(audio.get());
 
     // The game's main scene opens on the home screen. The start component switches the log off
     // unless --log asked to keep it.
@@ -81,6 +86,7 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
     const bool shotFailed = !options.screenshot.empty() && !display->SaveScreenshot(options.screenshot);
     if (shotFailed) std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
     engine::SceneManager::UnloadAll();
+    engine::AudioDevice::SetCurrent(nullptr);
     return shotFailed ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameBackend.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -43,6 +44,8 @@ void FrameLoop::Step() {
     RoutineScheduler::RunDue();
     TweenManager::Main().Update(Time::deltaTime(), Time::unscaledDeltaTime());
     Lifecycle::RunLateUpdates();
+    // After every change of the frame (tweens included), so that the device hears it this frame.
+    AudioMixer::Update(Time::unscaledDeltaTime());
     backend_.Render();
     RoutineScheduler::RunEndOfFrame();
     Lifecycle::ProcessDestroyQueue();

@@ -64,6 +64,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     // Whoever asks first in a frame gets this frame's answer, whatever the order of the updates.
     if (isActiveAndEnabled()) const_cast<EventSystem*>(this)->Process();
     const PointerEventData* data = GetPointerData(pointerId);
+    // While a finger is down the mouse sends no hover notifications, but it is still somewhere.
+    if (pointerId == kMousePointer && Input::touchCount() > 0) return mouseOverWhileTouching_;
     if (data == nullptr) return false;
     const auto& tracked = pointers_.at(pointerId);
     return tracked.enter.get() != nullptr;
@@ -175,7 +177,11 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::ProcessMouseHover() {
-    if (Input::touchCount() > 0) return;
+    if (Input::touchCount() > 0) {
+        const Vector3 mouse = Input::mousePosition();
+        mouseOverWhileTouching_ = RaycastTop({mouse.x, mouse.y}).isValid();
+        return;
+    }
     Tracked& tracked = pointers_[kMousePointer];
     Refresh(tracked);
     PointerEventData& data = tracked.data;

@@ -76,6 +76,7 @@ private:
     mutable std::vector<Hit> hits_;
     mutable std::vector<RaycastResult> scratch_;
     std::int64_t processedFrame_ = -1;
+    bool mouseOverWhileTouching_ = false;
 };
 
 }  // namespace engine::ui

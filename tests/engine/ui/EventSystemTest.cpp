@@ -230,6 +230,30 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheTreeAndFingersReportWhatTheyAreOver
     EXPECT_FALSE(eventSystem->IsPointerOverGameObject(0)) << "a lifted finger is over nothing";
 }
 
+TEST_F(EventSystemTest, TheMouseReportsWhereItIsAlsoWhileAButtonIsHeld) {
+    RectTransform* panel = Node("Panel", {400, 400});
+    panel->gameObject()->AddComponent<ui::Image>();
+    const Vector2 on = ScreenOf(panel);
+    const Vector2 off{3, 3};
+    struct Step {
+        Vector2 at;
+        bool held;
+        bool over;
+    };
+    const Step steps[] = {{on, false, true}, {off, false, false}, {on, true, true}, {off, true, false}, {on, false, true}};
+    bool wasHeld = false;
+    for (const Step& step : steps) {
+        backend.pending.push_back([=] {
+            Input::OnMouseMove(step.at);
+            if (step.held != wasHeld) Input::OnMouseButton(0, step.held);
+        });
+        wasHeld = step.held;
+        Frames(1);
+        EXPECT_EQ(eventSystem->IsPointerOverGameObject(), step.over)
+            << (step.held ? "held" : "hovering") << " at " << step.at;
+    }
+}
+
 TEST_F(EventSystemTest, AnElementDestroyedUnderAHeldFingerIsLetGoSafely) {
     Log log;
     RectTransform* rect = Node("Target", {600, 600});
