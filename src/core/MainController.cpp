@@ -17,6 +17,7 @@
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/LevelData.h"
+#include "services/AudioController.h"
 #include "storage/GameProgressManager.h"
 
 namespace jigsaw {
@@ -48,6 +49,7 @@ void MainController::Start() {
     bus.AddEventListener(AppEventType::SET_GAME_DIFFICULTY, {this, &MainController::OnSetGameDifficulty}, 0);
     bus.AddEventListener(AppEventType::BACK_HOME, {this, &MainController::OnBackHome}, 0);
     listening_ = true;
+    if (AudioController* audio = AudioController::Instance()) audio->PlayBackgroundMusic("bkg_music", true);
 }
 
 void MainController::OnDestroy() {

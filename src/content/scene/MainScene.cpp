@@ -1,5 +1,6 @@
 #include "content/scene/MainScene.h"
 
+#include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/puzzle/BoardScene.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -52,8 +53,10 @@ RectTransform* BuildScreen(const char* name, const char* title, const char* subt
 }
 
 void BuildScene() {
-    // The objects kept for the whole process (none of the game's yet) are made once.
-    GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
+    // The objects kept for the whole process are made once.
+    auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
+        AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
 
     // The puzzle screen: the board camera with the interface camera on its first child, the
     // table, the board with the puzzle component, the event system and the tray's canvas.

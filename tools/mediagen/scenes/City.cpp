@@ -1,5 +1,5 @@
-// Cities: skylines by night and by day, canal houses with their reflections, and a hillside town
-// above a harbour.
+// Cities: skylines by night and by day, canal houses with their reflections, a hillside town above
+// a harbour, a shopping street with a tram and a lane strung with lanterns at dusk.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +9,9 @@
 namespace mediagen {
 
 namespace {
+
+const std::vector<Color> kBrightCity = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A), Color::Hex(0x5CB85C),
+                                        Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0)};
 
 Paint Flat(Color c) {
     return [c](float, float) { return c; };
@@ -257,14 +260,174 @@ void HillTown(Canvas& c, Rng& rng, int alt) {
     }
 }
 
+
+void Cobbles(Canvas& c, Rng& rng, float top, Color stone) {
+    Noise wear(rng.Fork());
+    c.Fill(Below([=](float) { return top; }), [=](float x, float y) {
+        float rowH = 16 + (y - top) * 0.05f;
+        float row = std::floor((y - top) / rowH);
+        float u = std::fmod(x + row * 17, rowH * 1.6f) / (rowH * 1.6f), v = std::fmod(y - top, rowH) / rowH;
+        float gap = Smooth(0, 0.12f, u) * Smooth(0, 0.12f, 1 - u) * Smooth(0, 0.15f, v) * Smooth(0, 0.15f, 1 - v);
+        return stone * ((0.55f + 0.45f * gap) * (0.9f + 0.12f * wear.Fbm(x / 30, y / 30, 3)));
+    });
+}
+
+void ShopStreet(Canvas& c, Rng& rng, int alt) {
+    MoodSky(c, Color::Hex(0x5AA0E0), Color::Hex(0xE8F2F8), 300, rng.Fork(), alt);
+    const std::vector<Color> fronts = {Color::Hex(0xE8C89A), Color::Hex(0xC8644A), Color::Hex(0x8AB0C8), Color::Hex(0xF0E4D0),
+                                       Color::Hex(0x9AC08A), Color::Hex(0xE8A0A0)};
+    const std::vector<Color> awnings = {Color::Hex(0xE84A4A), Color::Hex(0x3A8AD0), Color::Hex(0x4AA05A), Color::Hex(0xF0B030)};
+    float street = 760, x = rng.Range(-40, 0);
+    while (x < kDesign) {
+        float w = rng.Range(190, 260), top = rng.Range(110, 260);
+        Color front = Vary(rng, rng.Pick(fronts), 0.04f);
+        Path facade;
+        facade.AddRect(x, top, w, street - top);
+        c.Fill(facade, Textured(Lit(Flat(front), x, 0, x + w, 0, 1.08f, 0.85f), rng.Fork(), 0.08f, 10));
+        Path cornice;
+        cornice.AddRect(x - 4, top - 14, w + 8, 18);
+        c.Fill(cornice, front * 0.8f);
+        Path windows;
+        for (float wy = top + 30; wy < street - 290; wy += 110)
+            for (int k = 0; k < 3; ++k) windows.AddRoundRect(x + 20 + k * (w - 40) / 3, wy, (w - 40) / 3 - 16, 74, 8);
+        c.Fill(windows, Linear(0, top, 0, street, {{0, Color::Hex(0x9AC0E0)}, {1, Color::Hex(0x2A4A6A)}}));
+        Path sills;
+        for (float wy = top + 30; wy < street - 290; wy += 110) sills.AddRect(x + 14, wy + 74, w - 28, 6);
+        c.Fill(sills, Color{0.96f, 0.95f, 0.92f});
+        // The shop: a window full of goods under a striped awning.
+        Path shop;
+        shop.AddRect(x + 16, street - 190, w - 100, 170);
+        c.Fill(shop, Linear(0, street - 190, 0, street, {{0, Color::Hex(0xF8E8B0)}, {1, Color::Hex(0xC89A5A)}}));
+        Path goods;
+        for (int g = 0; g < 10; ++g) goods.AddCircle(x + 30 + rng.Range(0, w - 130), street - rng.Range(40, 150), rng.Range(10, 20));
+        c.Fill(goods, Vary(rng, rng.Pick(kBrightCity), 0.1f));
+        Path door;
+        door.AddRect(x + w - 74, street - 190, 54, 190);
+        c.Fill(door, Lit(Flat(front * 0.5f), x + w - 74, 0, x + w - 20, 0));
+        Color aw = rng.Pick(awnings);
+        Path awning;
+        awning.AddPolygon({{x + 6, street - 250}, {x + w - 6, street - 250}, {x + w + 6, street - 190}, {x - 6, street - 190}});
+        c.Shadow(awning, 0, 12, 16, 0.4f);
+        c.Fill(awning, [=](float px, float) { return std::fmod(px - x + 400, 40.0f) < 20 ? aw : Color{0.98f, 0.97f, 0.94f}; });
+        Path scallop;
+        for (float sx = x; sx < x + w; sx += 20) scallop.AddCircle(sx + 10, street - 190, 10);
+        c.Fill(scallop, aw * 0.9f);
+        Path sign;
+        sign.AddRoundRect(x + w * 0.2f, street - 300, w * 0.6f, 40, 10);
+        c.Fill(sign, Color::Hex(0x3A2A2A));
+        Path letters;
+        for (int l = 0; l < 5; ++l) letters.AddRect(x + w * 0.26f + l * w * 0.1f, street - 290, w * 0.06f, 20);
+        c.Fill(letters, Color::Hex(0xF8E0A0));
+        x += w;
+    }
+    Path pavement;
+    pavement.AddRect(-4, street, kDesign + 8, 60);
+    c.Fill(pavement, Textured(Color::Hex(0xB8B0A8), rng.Fork(), 0.12f, 10));
+    Cobbles(c, rng, street + 60, Color::Hex(0x8A8480));
+    for (float lx = 80; lx < kDesign; lx += 300) {
+        Path post;
+        post.AddRect(lx - 5, street - 200, 10, 250).AddRoundRect(lx - 16, street - 230, 32, 40, 10);
+        c.Fill(post, Color::Hex(0x2A3A3A));
+        Path lamp;
+        lamp.AddRoundRect(lx - 11, street - 224, 22, 26, 6);
+        c.Fill(lamp, Color::Hex(0xFFF0B0));
+    }
+    // A tram and a taxi pass by.
+    float tx = rng.Range(-100, 300);
+    Path tram;
+    tram.AddRoundRect(tx, street + 90, 520, 170, 30);
+    c.Shadow(tram, 10, 14, 24, 0.5f);
+    c.Fill(tram, Lit(Flat(Color::Hex(0xD8342A)), 0, street + 90, 0, street + 260, 1.15f, 0.8f));
+    Path stripe;
+    stripe.AddRect(tx, street + 200, 520, 16);
+    c.Fill(stripe, Color::Hex(0xF8E8C8));
+    Path panes;
+    for (int k = 0; k < 6; ++k) panes.AddRoundRect(tx + 24 + k * 82, street + 110, 64, 70, 8);
+    c.Fill(panes, Linear(0, street + 110, 0, street + 180, {{0, Color::Hex(0xC8E0F0)}, {1, Color::Hex(0x4A6A8A)}}));
+    Path wheels;
+    wheels.AddCircle(tx + 100, street + 262, 24).AddCircle(tx + 420, street + 262, 24);
+    c.Fill(wheels, Color::Hex(0x1A1A1A));
+    float cx = tx + 620;
+    Path taxi;
+    taxi.AddRoundRect(cx, street + 190, 280, 80, 24).AddRoundRect(cx + 50, street + 140, 170, 70, 24);
+    c.Shadow(taxi, 8, 12, 20, 0.5f);
+    c.Fill(taxi, Lit(Flat(Color::Hex(0xF8C820)), 0, street + 140, 0, street + 270, 1.15f, 0.8f));
+    Path glass;
+    glass.AddRoundRect(cx + 64, street + 152, 66, 44, 10).AddRoundRect(cx + 140, street + 152, 66, 44, 10);
+    c.Fill(glass, Color::Hex(0x5A7A9A));
+    Path tyres;
+    tyres.AddCircle(cx + 60, street + 272, 26).AddCircle(cx + 220, street + 272, 26);
+    c.Fill(tyres, Color::Hex(0x1A1A1A));
+}
+
+void LanternAlley(Canvas& c, Rng& rng) {
+    Sky(c, Color::Hex(0x2A2A6A), Color::Hex(0xE87A5A), 420, rng.Fork());
+    float street = 780;
+    float x = rng.Range(-60, 0);
+    while (x < kDesign) {
+        float w = rng.Range(200, 280), top = rng.Range(240, 340);
+        Path house;
+        house.AddRect(x, top, w, street - top);
+        c.Fill(house, [=](float px, float py) {
+            float plank = 0.5f + 0.5f * std::sin(px / 6);
+            return Color::Hex(0x6A3A2A) * (0.75f + 0.2f * plank) * (1.05f - 0.2f * (py - top) / (street - top));
+        });
+        Path roof;
+        roof.MoveTo(x - 30, top + 10).QuadTo(x + w * 0.2f, top - 10, x + w * 0.3f, top - 60).LineTo(x + w * 0.7f, top - 60)
+            .QuadTo(x + w * 0.8f, top - 10, x + w + 30, top + 10).Close();
+        c.Fill(roof, Lit(Flat(Color::Hex(0x2A2A34)), 0, top - 60, 0, top + 10, 1.3f, 0.8f));
+        Path tiles;
+        for (float tx = x - 20; tx < x + w + 20; tx += 14) tiles.AddRect(tx, top - 40, 3, 46);
+        c.Fill(tiles, Color::Hex(0x1A1A22), 0.5f);
+        Path screens;
+        screens.AddRect(x + 20, top + 50, w - 40, 110).AddRect(x + 30, street - 200, w - 60, 200);
+        c.Glow(screens, 30, Color::Hex(0xF8B060) * 0.4f, 0.6f);
+        c.Fill(screens, [=](float px, float py) {
+            bool frame = std::fmod(px - x, 28.0f) < 3 || std::fmod(py - top, 28.0f) < 3;
+            return frame ? Color::Hex(0x4A2A1A) : Color::Hex(0xF8D8A0);
+        });
+        x += w + rng.Range(10, 30);
+    }
+    Cobbles(c, rng, street, Color::Hex(0x6A5A5A));
+    // Strings of lanterns across the lane.
+    for (int line = 0; line < 3; ++line) {
+        float y0 = 90 + line * 110, sag = 60 + line * 20;
+        std::vector<Vec2> pts;
+        for (int k = 0; k <= 40; ++k) {
+            float t = k / 40.0f;
+            pts.push_back({t * kDesign, y0 + sag * 4 * t * (1 - t)});
+        }
+        Path wire;
+        wire.AddStroke(pts, 3);
+        c.Fill(wire, Color::Hex(0x1A1A1A));
+        Path lanterns;
+        for (int k = 2; k < 40; k += 4) {
+            Vec2 p = pts[k];
+            float r = 30 - line * 4;
+            lanterns.AddEllipse(p.x, p.y + r + 8, r, r * 1.2f);
+        }
+        c.Glow(lanterns, 50, Color::Hex(0xF86A3A) * 0.5f, 0.7f);
+        c.Fill(lanterns, [](float, float py) { return Mix(Color::Hex(0xF84A2A), Color::Hex(0xF8A040), 0.5f + 0.5f * std::sin(py / 5)); });
+        Path caps;
+        for (int k = 2; k < 40; k += 4) {
+            Vec2 p = pts[k];
+            float r = 30 - line * 4;
+            caps.AddRect(p.x - r * 0.5f, p.y + 4, r, 8).AddRect(p.x - r * 0.5f, p.y + r * 2.3f + 4, r, 8);
+        }
+        c.Fill(caps, Color::Hex(0x2A1A1A));
+    }
+}
+
 }  // namespace
 
 void ComposeCity(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 4) {
+    switch (variant % 6) {
         case 0: Skyline(c, rng, true); break;
-        case 1: CanalHouses(c, rng, variant / 4); break;
+        case 1: CanalHouses(c, rng, variant / 6); break;
         case 2: Skyline(c, rng, false); break;
-        default: HillTown(c, rng, variant / 4); break;
+        case 3: HillTown(c, rng, variant / 6); break;
+        case 4: ShopStreet(c, rng, variant / 6); break;
+        default: LanternAlley(c, rng); break;
     }
     Finish(c, rng, 0.2f);
 }
