@@ -13,9 +13,8 @@
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/DisplayFactory.h"
 #include "engine/backend/SdlAudioDevice.h"
-#include "engine/backend/HeadlessDisplay.h"
-#include "engine/backend/SdlWindow.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
@@ -39,22 +38,11 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
             return 1;
         }
     }
-    std::unique_ptr<engine::Display> display;
-    if (options.headless) {
-        // Headless frames are stepped, not timed, so that a run is the same every time.
-        engine::Time::SetFixedStep(1.0f / 60.0f);
-        display = std::make_unique<engine::HeadlessDisplay>(options.windowWidth, options.windowHeight);
-    } else {
-        engine::SdlWindow::Settings settings;
-        settings.width = options.windowWidth;
-        settings.height = options.windowHeight;
-        display = engine::SdlWindow::Open(settings);
-        if (!display) {
-            std::cerr << "quorvane-jigsaw: cannot open a window; run with --headless\n";
-            return 1;
-        }
+    std::unique_ptr<engine::Display> display = engine::DisplayFactory::Open(options);
+    if (!display) {
+        std::cerr << "quorvane-jigsaw: cannot open a window; run with --headless\n";
+        return 1;
     }
-    if (!options.screenshot.empty()) display->SetKeepLastFrame(true);
     // Headless runs mix silently; a machine without sound output plays silently too.
     const std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(options.headless);
     engine::AudioDevice::SetCurrent(audio.get());
@@ -83,7 +71,7 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
 
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);
-    const bool shotFailed = !options.screenshot.empty() && !display->SaveScreenshot(options.screenshot);
+    const bool shotFailed = !engine::DisplayFactory::WriteScreenshot(*display, options);
     if (shotFailed) std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
     engine::SceneManager::UnloadAll();
     engine::AudioDevice::SetCurrent(nullptr);

@@ -62,7 +62,7 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     // Whoever asks first in a frame gets this frame's answer, whatever the order of the updates.
-    if (isActiveAndEnabled()) const_cast<EventSystem*>(this)->Process();
+    if (EventSystem* inCharge = current()) inCharge->Process();
     const PointerEventData* data = GetPointerData(pointerId);
     // While a finger is down the mouse sends no hover notifications, but it is still somewhere.
     if (pointerId == kMousePointer && Input::touchCount() > 0) return mouseOverWhileTouching_;
@@ -114,6 +114,8 @@ RaycastResult EventSystem::RaycastTop(Vector2 screenPosition) const {
 }
 
 void EventSystem::Process() {
+    // Only the one in charge turns input into notifications: two would deliver every tap twice.
+    if (current() != this) return;
     // Once per frame, whoever asks first.
     const std::int64_t frame = Time::frameCount();
     if (frame == processedFrame_) return;

@@ -35,7 +35,8 @@ public:
     /// The data of a pointer that is down or hovering, or none.
     const PointerEventData* GetPointerData(int pointerId) const;
 
-    /// Runs one frame of pointer processing now (the frame's Update does it otherwise).
+    /// Runs one frame of pointer processing now (the frame's Update does it otherwise); only the
+    /// event system in charge processes, once per frame.
     void Process();
 
     std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new EventSystem(*this)); }

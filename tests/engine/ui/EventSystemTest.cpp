@@ -296,5 +296,18 @@ TEST_F(EventSystemTest, AnUpdateThatRunsFirstStillGetsThisFramesAnswer) {
     EXPECT_FALSE(asker->answers[1]) << "moved off it";
 }
 
+TEST_F(EventSystemTest, ASecondEventSystemDoesNotDeliverTapsTwice) {
+    int clicks = 0;
+    Button* button = MakeButton("Button", {300, 300}, {0, 0}, clicks);
+    auto* second = GameObject::Create("SecondEventSystem")->AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), second) << "the last one enabled is in charge";
+    Tap(ScreenOf(button->rectTransform()));
+    EXPECT_EQ(clicks, 1);
+    second->SetEnabled(false);
+    EXPECT_EQ(EventSystem::current(), eventSystem);
+    Tap(ScreenOf(button->rectTransform()));
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace uitest
