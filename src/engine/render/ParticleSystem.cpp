@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Random.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -17,7 +18,6 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Play() {
-    random_.seed(randomSeed);
     time_ = 0.0f;
     nextBurst_ = 0;
     playing_ = true;
@@ -32,30 +32,25 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
-float ParticleSystem::Range(float lo, float hi) {
-    if (hi <= lo) return lo;
-    return std::uniform_real_distribution<float>(lo, hi)(random_);
-}
-
 void ParticleSystem::Emit(int count) {
     count = std::min(count, maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
     Color color = Color::white();
     if (!palette.empty()) {
-        color = palette[std::uniform_int_distribution<size_t>(0, palette.size() - 1)(random_)];
+        color = palette[static_cast<size_t>(Random::Range(0, static_cast<int>(palette.size())))];
     }
     const float spread = burstSpread > 0 ? burstSpread : 0.0f;
-    const float ox = Range(-spread, spread), oy = Range(-spread, spread);
+    const float ox = Random::Range(-spread, spread), oy = Random::Range(-spread, spread);
     for (int i = 0; i < count; ++i) {
         // Evenly round the circle with a little jitter reads as a firework shell rather than noise.
-        const float angle = (static_cast<float>(i) + Range(0.0f, 0.6f)) * 6.2831853f / static_cast<float>(count);
-        const float speed = Range(startSpeedMin, startSpeedMax);
+        const float angle = (static_cast<float>(i) + Random::Range(0.0f, 0.6f)) * 6.2831853f / static_cast<float>(count);
+        const float speed = Random::Range(startSpeedMin, startSpeedMax);
         Particle p;
         p.position = {ox, oy, 0.0f};
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0.0f};
         p.color = color;
-        p.size = Range(startSizeMin, startSizeMax);
-        p.lifetime = std::max(0.01f, Range(startLifetimeMin, startLifetimeMax));
+        p.size = Random::Range(startSizeMin, startSizeMax);
+        p.lifetime = std::max(0.01f, Random::Range(startLifetimeMin, startLifetimeMax));
         particles_.push_back(p);
     }
 }

@@ -4,8 +4,6 @@
 // firework: several bursts at set times, each in a colour picked from a palette. Particles live
 // in the object's own space, so moving the object moves them. The ParticleSystemRenderer on the
 // same object draws them (added with the system).
-#include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -50,8 +48,6 @@ public:
     /// Fraction of speed lost per second.
     float drag = 0.8f;
     int maxParticles = 2000;
-    /// Seeds the system's own generator at each Play, so that a run repeats exactly.
-    std::uint32_t randomSeed = 1;
 
     void Play();
     /// Stops emitting; particles in flight live out their time unless `clear`.
@@ -78,12 +74,10 @@ protected:
     void Update() override;
 
 private:
-    float Range(float lo, float hi);
     /// Moves the emission clock on, sending out the bursts that fall due.
     void Advance(float dt);
 
     std::vector<Particle> particles_;
-    std::mt19937 random_{1};
     float time_ = 0.0f;
     size_t nextBurst_ = 0;
     bool playing_ = false;
