@@ -68,6 +68,20 @@ TEST_F(SdlWindowTest, CloseButtonAsksTheLoopToQuitAndInputArrives) {
     EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "a new frame began";
 }
 
+TEST_F(SdlWindowTest, F11TogglesFullScreen) {
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    Push(f11);
+    window->PollEvents();
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_TRUE(Screen::fullScreen());
+    Push(f11);
+    window->PollEvents();
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_FALSE(Screen::fullScreen());
+}
+
 TEST_F(SdlWindowTest, ScreenshotNeedsAKeptFrame) {
     GameObject* go = GameObject::Create("camera");
     go->transform()->SetPosition({0, 0, -10});
