@@ -273,11 +273,17 @@ Rect Canvas::ScreenRectOf(const RectTransform& rect) const {
 
 const std::vector<Canvas::DrawnGraphic>& Canvas::CollectGraphics() {
     drawn_.clear();
-    if (isActiveAndEnabled()) Visit(transform(), 1.0f, true, std::nullopt, true);
+    if (!isActiveAndEnabled()) return drawn_;
+    // A nested canvas that draws on its own still fades with the groups above it.
+    CanvasGroup::Effect above;
+    if (!isRootCanvas() && transform()->parent() != nullptr) above = CanvasGroup::EffectOn(transform()->parent());
+    Visit(transform(), above.alpha, above.blocksRaycasts, std::nullopt, true);
     return drawn_;
 }
 
 void Canvas::Render(RenderBatcher& batcher) {
+    // A nested canvas that keeps its parent's sorting is drawn as part of the parent.
+    if (!isRootCanvas() && !overrideSorting) return;
     if (!DrawsForCamera(batcher.camera())) return;
     ForceUpdateCanvases();
     CollectGraphics();

@@ -181,5 +181,19 @@ TEST_F(CanvasDrawTest, TextIsRasterisedAtTheSizeItShowsOnScreen) {
     EXPECT_EQ(frame.At(5, 5).r, 0) << "and nothing far from it";
 }
 
+TEST_F(CanvasDrawTest, ANestedCanvasIsDrawnOnceAndFadesWithTheGroupsAboveIt) {
+    RectTransform* holder = Box(canvas->transform(), {160, 160}, {0, 0}, Color::clear());
+    GameObject* nested = GameObject::Create("Nested", holder);
+    nested->SetLayer(5);
+    nested->AddComponent<RectTransform>()->Stretch();
+    auto* inner = nested->AddComponent<Canvas>();
+    Box(nested->transform(), {100, 100}, {0, 0}, Color(1, 1, 1, 0.5f));
+    EXPECT_NEAR(At(0, 0).r, 128, 4) << "half white over black, once";
+    inner->overrideSorting = true;
+    EXPECT_NEAR(At(0, 0).r, 128, 4) << "drawn on its own, still once";
+    holder->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_NEAR(At(0, 0).r, 64, 4) << "the group above the nested canvas fades it";
+}
+
 }  // namespace
 }  // namespace uitest
