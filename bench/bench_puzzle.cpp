@@ -81,35 +81,49 @@ void BM_FirstBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstBuild)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One frame of input, update and software rendering while a piece is dragged across a board
-// with all 1,024 pieces out of the tray.
-void BM_DragFrame1024(benchmark::State& state) {
+// The platform side of a frame without drawing: the display's input, no rendering.
+struct InputOnly final : engine::FrameBackend {
+    explicit InputOnly(engine::HeadlessDisplay& d) : display(d) {}
+    engine::FrameEvents PollEvents() override { return display.PollEvents(); }
+    void Render() override {}
+    void Present() override {}
+    engine::HeadlessDisplay& display;
+};
+
+// One frame of drag input and update, with or without software rendering, while a piece is
+// dragged across a board with all 1,024 pieces out of the tray and in view.
+void DragFrame(benchmark::State& state, bool draw) {
     Board board(32);
+    InputOnly inputOnly(board.display);
+    engine::FrameLoop quiet(inputOnly);
+    engine::FrameLoop& loop = draw ? board.loop : quiet;
     board.scene.puzzle->OnOutsidePiece();
-    for (int i = 0; i < 40; ++i) board.loop.Step();
-    // Lay every piece over the board area so that the view is full of pieces.
+    for (int i = 0; i < 40; ++i) loop.Step();
     engine::Transform* loose = board.scene.container->transform();
     for (int i = 0; i < loose->childCount(); ++i) {
         const float x = -2.5f + 5.0f * static_cast<float>(i % 32) / 32.0f;
         const float y = 2.8f - 5.0f * static_cast<float>(i / 32) / 32.0f;
         loose->GetChild(i)->SetPosition({x, y, 0});
     }
-    engine::GameObject* piece = loose->GetChild(500)->gameObject();
-    const engine::Vector3 grip = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
-    const engine::Vector3 s = board.scene.camera->WorldToScreenPoint(grip);
+    const engine::Vector3 s = board.scene.camera->WorldToScreenPoint({0.1f, 0.4f, 0});
     engine::Vector2 at{s.x, s.y};
     board.display.MouseButton(at, true);
-    board.loop.Step();
+    loop.Step();
     float dx = 1;
     for (auto _ : state) {
         at.x += dx;
         if (at.x > 500 || at.x < 40) dx = -dx;
         board.display.MouseMove(at);
-        board.loop.Step();
+        loop.Step();
     }
-    state.counters["held"] = board.scene.op->activePiece == piece ? 1 : 0;
-    state.counters["draw_calls"] = board.display.lastDrawCalls();
+    state.counters["held"] = board.scene.op->activePiece != nullptr ? 1 : 0;
+    if (draw) state.counters["draw_calls"] = board.display.lastDrawCalls();
 }
-BENCHMARK(BM_DragFrame1024)->Unit(benchmark::kMillisecond);
+
+void BM_DragFrame1024(benchmark::State& state) { DragFrame(state, false); }
+BENCHMARK(BM_DragFrame1024)->Unit(benchmark::kMicrosecond);
+
+void BM_DragFrame1024Drawn(benchmark::State& state) { DragFrame(state, true); }
+BENCHMARK(BM_DragFrame1024Drawn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

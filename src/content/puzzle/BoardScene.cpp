@@ -125,7 +125,8 @@ BoardScene BoardScene::Build() {
     scene.main = library->AddComponent<JigsawMain>();
     auto pieceMaterial = std::make_shared<engine::Material>();
     pieceMaterial->SetName("scatteredPieces");
-    pieceMaterial->SetFloat("_LightUp", 0.01f);
+    // No glow until a piece is placed (then it settles at 0.01): an unlit piece draws in one pass.
+    pieceMaterial->SetFloat("_LightUp", 0.0f);
     scene.main->scatteredPieces = pieceMaterial;
     scene.main->sampleImage = std::make_shared<engine::Material>();
     scene.main->sampleImage->SetColor({1, 1, 1, 0.92f});

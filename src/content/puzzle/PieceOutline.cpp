@@ -7,9 +7,9 @@
 namespace jigsaw {
 namespace {
 
-// Arcs are sampled every few degrees: fine enough that the outline reads as a smooth curve at
-// the largest piece size on a phone, coarse enough to keep a template under a few hundred points.
-constexpr float kArcStepDegrees = 6.0f;
+// Arcs are sampled every 10 degrees: the chord strays under a pixel even for a 2 x 2 puzzle zoomed
+// all the way in, and a 32 x 32 board stays near a thousand triangles a piece fewer than at 6.
+constexpr float kArcStepDegrees = 10.0f;
 
 void AppendArc(std::vector<OutlinePoint>& out, OutlinePoint centre, float radius, float fromRad,
                float toRad) {
