@@ -12,6 +12,10 @@ struct Stop {
     Color color;
 };
 
+/// The same colour everywhere.
+inline Paint Flat(Color c) {
+    return [c](float, float) { return c; };
+}
 /// Colour along the line from (x0, y0) to (x1, y1), through the stops (sorted by `at`, 0..1).
 Paint Linear(float x0, float y0, float x1, float y1, std::vector<Stop> stops);
 /// Colour by distance from a centre, the stops running from the centre (0) to radius (1).

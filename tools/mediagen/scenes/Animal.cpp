@@ -11,10 +11,6 @@ namespace mediagen {
 
 namespace {
 
-Paint Flat(Color c) {
-    return [c](float, float) { return c; };
-}
-
 // Fur: the base colour with soft stripes (tabby) and fine hair texture.
 Paint Fur(Color base, Color stripe, float stripeAmount, uint64_t seed) {
     Noise n(seed), hair(seed ^ 0x4A17ull);

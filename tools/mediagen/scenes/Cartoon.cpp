@@ -13,10 +13,6 @@ namespace {
 
 const Color kInk = Color::Hex(0x2A1E36);
 
-Paint Flat(Color c) {
-    return [c](float, float) { return c; };
-}
-
 // Fills a shape with a soft cartoon shading inside an ink line. The ink goes down first and the
 // fill covers its inner half, so shapes made of overlapping parts get one outline around the whole.
 void Toon(Canvas& c, const Path& shape, Color col, float x0, float y0, float x1, float y1, float ink = 7) {

@@ -13,10 +13,6 @@ namespace {
 const std::vector<Color> kBrightCity = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A), Color::Hex(0x5CB85C),
                                         Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0)};
 
-Paint Flat(Color c) {
-    return [c](float, float) { return c; };
-}
-
 // A tower block with rows of windows. At night some windows glow; by day they reflect the sky.
 void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color wall, bool night, Color sky) {
     Path body;
@@ -83,17 +79,8 @@ void Skyline(Canvas& c, Rng& rng, bool night) {
         }
     }
     // The river mirrors the skyline, broken into ripples.
-    Noise ripple(rng.Fork());
-    const Canvas* src = &c;
-    float scale = c.scale();
     Color river = night ? Color::Hex(0x1A2448) : Color::Hex(0x3A6A98);
-    c.Fill(Below([=](float) { return water; }), [=](float x, float y) {
-        float depth = y - water;
-        float wob = ripple.Fbm(x / 14, y / 3, 3) * (4 + depth * 0.05f);
-        int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
-        int py = std::clamp(static_cast<int>((water - depth * 1.1f - 2) * scale), 0, src->height() - 1);
-        return Mix(src->At(px, py), river, 0.45f) * (0.92f + 0.1f * ripple.Value(x / 30, y / 2));
-    });
+    Reflection(c, rng, water, water, 1.1f, river, 0.45f);
     if (!night) {
         // A strip of park along the water.
         Path trees;
@@ -158,20 +145,11 @@ void CanalHouses(Canvas& c, Rng& rng, int alt) {
         x += w;
     }
     // The canal with a boat, mirroring the houses.
-    Noise ripple(rng.Fork());
-    const Canvas* src = &c;
-    float scale = c.scale();
     float water = street + 40;
     Path kerb;
     kerb.AddRect(-4, street, kDesign + 8, 40);
     c.Fill(kerb, Textured(Color::Hex(0x8A7A6A), rng.Fork(), 0.2f, 6));
-    c.Fill(Below([=](float) { return water; }), [=](float x, float y) {
-        float depth = y - water;
-        float wob = ripple.Fbm(x / 16, y / 3, 3) * (5 + depth * 0.06f);
-        int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
-        int py = std::clamp(static_cast<int>((street - depth * 1.2f) * scale), 0, src->height() - 1);
-        return Mix(src->At(px, py), Color::Hex(0x2A5A5A), 0.4f) * (0.9f + 0.12f * ripple.Value(x / 25, y / 2));
-    });
+    Reflection(c, rng, water, street, 1.2f, Color::Hex(0x2A5A5A), 0.4f);
     float bx = rng.Range(150, 650), by = rng.Range(870, 930);
     Path hull;
     hull.MoveTo(bx, by).LineTo(bx + 300, by).CubicTo(bx + 290, by + 40, bx + 260, by + 60, bx + 220, by + 60).LineTo(bx + 40, by + 60).CubicTo(bx + 20, by + 50, bx + 5, by + 30, bx, by).Close();

@@ -255,10 +255,6 @@ void Cake(Canvas& c, Rng& rng) {
 }
 
 
-Paint Flat(Color c) {
-    return [c](float, float) { return c; };
-}
-
 void Sushi(Canvas& c, Rng& rng) {
     WoodTable(c, rng, Vary(rng, Color::Hex(0x8A5A3A)));
     // A dark slate board carries the pieces.

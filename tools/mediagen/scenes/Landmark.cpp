@@ -11,23 +11,6 @@ namespace mediagen {
 
 namespace {
 
-Paint Flat(Color c) {
-    return [c](float, float) { return c; };
-}
-
-void Reflect(Canvas& c, Rng& rng, float line, Color water, float mix) {
-    Noise ripple(rng.Fork());
-    const Canvas* src = &c;
-    float scale = c.scale();
-    c.Fill(Below([=](float) { return line; }), [=](float x, float y) {
-        float depth = y - line;
-        float wob = ripple.Fbm(x / 16, y / 3, 3) * (4 + depth * 0.05f);
-        int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
-        int py = std::clamp(static_cast<int>((line - depth - 2) * scale), 0, src->height() - 1);
-        return Mix(src->At(px, py), water, mix) * (0.92f + 0.1f * ripple.Value(x / 28, y / 2));
-    });
-}
-
 void Pyramids(Canvas& c, Rng& rng, int alt) {
     float horizon = rng.Range(560, 640);
     MoodSky(c, Color::Hex(0x3A7AC8), Color::Hex(0xF8E0B0), horizon, rng.Fork(), alt);
@@ -179,7 +162,7 @@ void Bridge(Canvas& c, Rng& rng, int alt) {
     Path lights;
     for (float x = 10; x < kDesign; x += 36) lights.AddCircle(x, deck + 4, 2.5f);
     c.Fill(lights, Color::Hex(0xFFE8A0));
-    Reflect(c, rng, water, Color::Hex(0x3A4A7A), 0.4f);
+    Reflection(c, rng, water, water, 1.0f, Color::Hex(0x3A4A7A), 0.4f);
     Path boat;
     float bx = rng.Range(100, 800);
     boat.AddPolygon({{bx, 860}, {bx + 120, 860}, {bx + 100, 880}, {bx + 14, 880}}).AddPolygon({{bx + 58, 858}, {bx + 58, 770}, {bx + 110, 858}});
@@ -235,7 +218,7 @@ void ClockTower(Canvas& c, Rng& rng, int alt) {
     gold.AddRect(cx - 3, 10, 6, 40).AddCircle(cx, 14, 7);
     for (float y = 150; y < 230; y += 26) gold.AddRect(tx + 4, y, tw - 8, 4);
     c.Fill(gold, Color::Hex(0xE8C050));
-    Reflect(c, rng, water, Color::Hex(0x4A5A6A), 0.45f);
+    Reflection(c, rng, water, water, 1.0f, Color::Hex(0x4A5A6A), 0.45f);
     // A bridge with red buses crosses the river in front.
     float by = water + 90;
     Path bridge;

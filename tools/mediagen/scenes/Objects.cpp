@@ -13,10 +13,6 @@ namespace {
 const std::vector<Color> kBright = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A), Color::Hex(0x5CB85C),
                                     Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0), Color::Hex(0xF06AA8), Color::Hex(0x2AB5B0)};
 
-Paint Flat(Color c) {
-    return [c](float, float) { return c; };
-}
-
 void Planks(Canvas& c, Rng& rng, Color wood, bool vertical) {
     Noise grain(rng.Fork());
     float plank = rng.Range(140, 200);

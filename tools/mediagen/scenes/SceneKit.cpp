@@ -1,5 +1,6 @@
 #include "SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mediagen {
@@ -121,6 +122,21 @@ void Grass(Canvas& canvas, Rng& rng, float top, float bottom, Color color, int b
     }
     canvas.Fill(dark, color * 0.75f, 0.9f);
     canvas.Fill(light, color * 1.25f, 0.9f);
+}
+
+void Reflection(Canvas& canvas, Rng& rng, float top, float mirror, float stretch, Color water, float tint) {
+    Noise ripple(rng.Fork());
+    // The paint reads pixels above the water while the water is being filled: it only ever
+    // looks above `top`, which this fill does not touch.
+    const Canvas* src = &canvas;
+    float scale = canvas.scale();
+    canvas.Fill(Below([=](float) { return top; }), [=](float x, float y) {
+        float depth = y - top;
+        float wob = ripple.Fbm(x / 15, y / 3, 3) * (4 + depth * 0.05f);
+        int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
+        int py = std::clamp(static_cast<int>((mirror - (y - mirror) * stretch - 2) * scale), 0, src->height() - 1);
+        return Mix(src->At(px, py), water, tint) * (0.92f + 0.1f * ripple.Value(x / 28, y / 2));
+    });
 }
 
 Path RidgeLine(const std::function<float(float x)>& ridge, float width) {

@@ -25,6 +25,9 @@ void Clouds(Canvas& canvas, Rng& rng, float top, float bottom, int count, Color 
 Path Pine(float x, float y, float height, float width);
 /// Grass blades over a band, in shades around the given colour.
 void Grass(Canvas& canvas, Rng& rng, float top, float bottom, Color color, int blades);
+/// Water from `top` down to the bottom edge that mirrors what stands above the line `mirror`
+/// (stretched by `stretch`), broken by ripples and tinted toward `water` by `tint`.
+void Reflection(Canvas& canvas, Rng& rng, float top, float mirror, float stretch, Color water, float tint);
 /// A pen line along a ridge y = ridge(x) across the square (the inked edge of a hill).
 Path RidgeLine(const std::function<float(float x)>& ridge, float width);
 /// The contours of a shape traced with a round pen of the given width (cartoon ink lines).
