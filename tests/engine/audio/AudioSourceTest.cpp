@@ -211,6 +211,47 @@ TEST_F(AudioTest, VolumeChangesReachTheDeviceByTheEndOfTheFrameOnlyWhenTheyChang
     EXPECT_EQ(device.Take(), Lines({"volume v1 0.00"}));
 }
 
+// Changes a source's volume from a chosen hook of every frame.
+class VolumeWriter : public engine::MonoBehaviour {
+public:
+    engine::AudioSource* source = nullptr;
+    bool inLateUpdate = false;
+    float next = 0.1f;
+
+protected:
+    void Update() override {
+        if (!inLateUpdate) Write();
+    }
+    void LateUpdate() override {
+        if (inLateUpdate) Write();
+    }
+
+private:
+    void Write() {
+        source->SetVolume(next);
+        next += 0.1f;
+    }
+};
+
+TEST_F(AudioTest, AChangeMadeInUpdateOrLateUpdateIsHeardInTheSameFrame) {
+    for (bool late : {false, true}) {
+        SCOPED_TRACE(late ? "LateUpdate" : "Update");
+        auto* source = NewSource();
+        source->SetClip(Clip("tone", 5.0f));
+        source->Play();
+        auto* writer = source->gameObject()->AddComponent<VolumeWriter>();
+        writer->source = source;
+        writer->inLateUpdate = late;
+        device.Take();
+        enginetest::RunFrames(2);
+        const Lines calls = device.Take();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].substr(calls[0].size() - 4), "0.10");
+        EXPECT_EQ(calls[1].substr(calls[1].size() - 4), "0.20");
+        engine::Object::DestroyImmediate(source->gameObject());
+    }
+}
+
 TEST_F(AudioTest, OneShotsOverlapWithoutTouchingTheMainClipAndEndOnTheirOwn) {
     auto* source = NewSource();
     auto music = Clip("music", 10.0f);
