@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/GameCamera.h"
+#include "services/AudioController.h"
 
 namespace jigsaw {
 
@@ -55,7 +56,11 @@ void GameJigsawPuzzle::PiecePlaced(GameObject* piece, bool isPreset) {
         if (auto down = LightTo(neighbour, 0.01f)) sequence->Insert(0.4f, down);
     }
     if (isPreset) return;
-    if (playSound) playSound("piece_down");
+    if (playSound) {
+        playSound("piece_down");
+    } else if (AudioController* audio = AudioController::Instance()) {
+        audio->PlaySound("piece_down");
+    }
     if (const auto found = std::find(activeSortList.begin(), activeSortList.end(), piece); found != activeSortList.end()) {
         activeSortList.erase(found);
         engine::Vector3 local = piece->transform()->localPosition();

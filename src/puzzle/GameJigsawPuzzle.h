@@ -17,7 +17,7 @@ public:
     engine::AnimationCurve jump;
     /// Pieces recently picked up, oldest first.
     std::list<engine::GameObject*> activeSortList;
-    /// Plays a named sound clip; wired by the scene to the game's audio.
+    /// Plays a named sound clip in place of the game's audio controller (tests listen here).
     std::function<void(std::string_view)> playSound;
 
     bool solved() const { return _solved; }

@@ -20,7 +20,6 @@
 #include "puzzle/Piece.h"
 #include "puzzle/PieceListView.h"
 #include "puzzle/PiecesContainer.h"
-#include "puzzle/PieceTweens.h"
 #include "puzzle/SnapRules.h"
 
 namespace jigsaw {
@@ -270,7 +269,7 @@ bool GameOperatorByBoxCollider::PutToCorrectPos(bool isHint, bool isPreset) {
     GameObject* held = activePiece;
     if (!IsUpright(held)) piecesContainer->RotateSinglePiece(held, false, true);
     engine::Transform* placedParent = puzzleContainer->transform();
-    if (isHint) sequence->Append(PieceTweens::Move(held->transform(), TargetOf(held), 0.2f));
+    if (isHint) sequence->Append(engine::Tweens::Move(held->transform(), TargetOf(held), 0.2f));
     else held->transform()->SetPosition(TargetOf(held));
     held->transform()->SetParent(placedParent, true);
     jigsawPuzzle->PiecePlaced(held, isPreset);
@@ -279,7 +278,7 @@ bool GameOperatorByBoxCollider::PutToCorrectPos(bool isHint, bool isPreset) {
     if (const auto found = connectedPieces.find(held); found != connectedPieces.end()) {
         const PieceList members = found->second;
         for (GameObject* m : members) {
-            if (isHint) sequence->Join(PieceTweens::Move(m->transform(), TargetOf(m), 0.2f));
+            if (isHint) sequence->Join(engine::Tweens::Move(m->transform(), TargetOf(m), 0.2f));
             else m->transform()->SetPosition(TargetOf(m));
             m->transform()->SetParent(placedParent, true);
             jigsawPuzzle->PiecePlaced(m, isPreset);

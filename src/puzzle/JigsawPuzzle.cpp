@@ -14,7 +14,6 @@
 #include "puzzle/JigsawMain.h"
 #include "puzzle/PieceListView.h"
 #include "puzzle/PiecesContainer.h"
-#include "puzzle/PieceTweens.h"
 
 namespace jigsaw {
 
@@ -209,7 +208,7 @@ void JigsawPuzzle::OnClearClick() {
     for (int i = 0; i < node->childCount(); ++i) {
         Transform* child = node->GetChild(i);
         const auto found = piecesContainer->originScatterPosition.find(child->gameObject()->name());
-        if (found != piecesContainer->originScatterPosition.end()) PieceTweens::Move(child, found->second, 0.2f);
+        if (found != piecesContainer->originScatterPosition.end()) engine::Tweens::Move(child, found->second, 0.2f);
     }
 }
 

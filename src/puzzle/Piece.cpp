@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/PieceTurns.h"
-#include "puzzle/PieceTweens.h"
 #include "puzzle/PiecesContainer.h"
 
 namespace jigsaw {
@@ -30,7 +29,7 @@ float Piece::W() {
 
 void Piece::Adsorption() {
     ready_ = true;
-    PieceTweens::Move(transform(), Vector3(target_.x, target_.y, 0.0f), 0.2f);
+    engine::Tweens::Move(transform(), Vector3(target_.x, target_.y, 0.0f), 0.2f);
 }
 
 Vector2 Piece::OffsetByRotate(const engine::Transform* trans, float v) {
@@ -63,8 +62,8 @@ void Piece::PushToUI(engine::Transform* slot, bool useAnim, float time) {
         start.x -= slotWidth * static_cast<float>(slot->GetSiblingIndex());
         start.z = -0.1f;
         t->SetLocalPosition(start);
-        PieceTweens::LocalMove(t, rest, time);
-        PieceTweens::Scale(t, full, time);
+        engine::Tweens::LocalMove(t, rest, time);
+        engine::Tweens::Scale(t, full, time);
     } else {
         t->SetLocalPosition(rest);
         t->SetLocalScale(full);

@@ -22,7 +22,6 @@
 #include "puzzle/PieceListView.h"
 #include "puzzle/PieceNaming.h"
 #include "puzzle/PieceTurns.h"
-#include "puzzle/PieceTweens.h"
 #include "puzzle/PuzzleGrid.h"
 
 namespace jigsaw {
@@ -202,7 +201,7 @@ void PiecesContainer::ScatterPieces(bool all) {
                                Vector3(p.x, p.y, 0.0f);
         originScatterPosition[piece->name()] = target;
         t->SetPosition(q);
-        PieceTweens::Move(t, target, duration);
+        engine::Tweens::Move(t, target, duration);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "BoardFixture.h"
 #include "engine/tween/Tweens.h"
-#include "puzzle/PieceTweens.h"
 
 namespace puzzletest {
 namespace {
@@ -60,14 +59,14 @@ TEST_F(PieceTest, ATweenStillRunningStopsWhenThePieceChangesPlace) {
     GameObject* object = At(1, 2);
     jigsaw::Piece* piece = PieceOf(object);
     Park(object, {0, 0, 0});
-    jigsaw::PieceTweens::Move(object->transform(), {2, 2, 0}, 1.0f);
+    engine::Tweens::Move(object->transform(), {2, 2, 0}, 1.0f);
     Steps(3);
     scene.tray->Push(piece, false, 0.3f);
     const Vector3 resting = object->transform()->localPosition();
     Steps(30);
     EXPECT_TRUE(object->transform()->localPosition() == resting) << "the board move no longer runs";
 
-    jigsaw::PieceTweens::Move(object->transform(), {5, 5, 5}, 1.0f);
+    engine::Tweens::Move(object->transform(), {5, 5, 5}, 1.0f);
     Steps(2);
     piece->PopByUI({-1, 1, 0});
     const Vector3 out = object->transform()->position();

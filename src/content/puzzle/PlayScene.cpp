@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/audio/AudioControllerObject.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture2D.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -57,6 +58,8 @@ std::shared_ptr<engine::Texture2D> PlayScene::LoadPicture(const std::string& pat
 }
 
 BoardScene PlayScene::Build(const PlayRequest& request, std::shared_ptr<engine::Texture2D> picture) {
+    // The placing sound comes from the game's audio controller and its shipped clips.
+    AudioControllerObject::Build();
     BoardScene scene = BoardScene::Build();
     // A picture of the player's own, outside the catalogue: category and number 0.
     scene.puzzle->levelData = std::make_shared<LevelData>(0, 0, request.pieces, request.rotate);
