@@ -59,7 +59,8 @@ void SelectDifficultyDialog::OnCloned(const engine::CloneMap& map) {
 SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<engine::Texture2D> texture,
                                                            std::shared_ptr<LevelData> levelData) {
     auto context = std::make_shared<SelectDifficultyDialogContext>(std::move(texture), std::move(levelData));
-    return static_cast<SelectDifficultyDialog*>(
+    // Another dialog class taking the same context could sit under the name; it is not this one.
+    return dynamic_cast<SelectDifficultyDialog*>(
         DialogUtil::ShowDialogWithContext(kTemplateName, std::move(context), true));
 }
 
