@@ -7,6 +7,7 @@
 #include "core/Reg.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogUtil.h"
+#include "dialogs/HomeController.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture2D.h"
@@ -43,6 +44,9 @@ void MainController::OnCloned(const engine::CloneMap& map) {
 void MainController::Start() {
     Core::Reg::PlatformAPI().Initialize();
     GameProgressManager::Instance().LoadSavedData();
+    if (engine::GameObject* h = homePanel.get()) {
+        if (auto* home = h->GetComponent<HomeController>()) home->Init();
+    }
     ShowScreens(true);
     Core::Reg::PlatformAPI().HidePlatformSplash();
     auto& bus = Core::Reg::EventDispatcher();

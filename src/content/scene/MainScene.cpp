@@ -2,6 +2,8 @@
 
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
+#include "content/home/HomeScreen.h"
+#include "content/home/PictureCatalogue.h"
 #include "content/puzzle/BoardScene.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "content/scene/TestDialog.h"
@@ -27,28 +29,16 @@ namespace {
 // Between the interface camera's near plane (0.3) and the tray's canvas (1).
 constexpr float kScreensDistance = 0.6f;
 
-// A placeholder screen: a title card, so that a person can see which screen is up until the
-// screen's own content comes. The home screen's card is large; the puzzle screen's is a slim
-// bar above the board.
-RectTransform* BuildScreen(const char* name, const char* title, const char* subtitle, engine::Transform* parent,
-                           bool home) {
+// A placeholder screen: a slim title bar above the board, so that a person can see which screen
+// is up until the screen's own content comes.
+RectTransform* BuildScreen(const char* name, const char* title, const char* subtitle, engine::Transform* parent) {
     RectTransform* root = UiBuilder::Fill(name, parent);
-    // The opaque home screen takes the touches meant for what lies under it.
-    if (home) UiBuilder::AddImage(root, Palette::background);
-    const engine::Vector2 size = home ? engine::Vector2(900, 300) : engine::Vector2(720, 130);
-    RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, size, {0, home ? -260.0f : -95.0f});
+    RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, {720, 130}, {0, -95.0f});
     UiBuilder::AddCard(card, Palette::card)->raycastTarget = false;
-    if (home) {
-        RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {840, 120}, {0, 40});
-        UiBuilder::AddText(titleText, title, 72, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
-        RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {840, 80}, {0, -70});
-        UiBuilder::AddText(subtitleText, subtitle, 44, Palette::primary, TextAnchor::MiddleCenter);
-    } else {
-        RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {320, 90}, {-150, 0});
-        UiBuilder::AddText(titleText, title, 56, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
-        RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {320, 70}, {160, 0});
-        UiBuilder::AddText(subtitleText, subtitle, 40, Palette::primary, TextAnchor::MiddleCenter);
-    }
+    RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {320, 90}, {-150, 0});
+    UiBuilder::AddText(titleText, title, 56, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
+    RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {320, 70}, {160, 0});
+    UiBuilder::AddText(subtitleText, subtitle, 40, Palette::primary, TextAnchor::MiddleCenter);
     return root;
 }
 
@@ -69,8 +59,10 @@ void BuildScene() {
     screens->SetPlaneDistance(kScreensDistance);
     // The screens follow the device's shape the way the dialogs do.
     screens->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(ScreenHelper::IsPad() ? 1.0f : 0.0f);
-    RectTransform* home = BuildScreen("HomePanel", "Quorvane Jigsaw", "Home", screens->transform(), true);
-    RectTransform* game = BuildScreen("GamePanel", "Puzzle", "Game screen", screens->transform(), false);
+    PictureCatalogue::Build();
+    RectTransform* home = UiBuilder::Fill("HomePanel", screens->transform());
+    HomeScreen::Build(home);
+    RectTransform* game = BuildScreen("GamePanel", "Puzzle", "Game screen", screens->transform());
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.

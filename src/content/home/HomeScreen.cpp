@@ -1,0 +1,189 @@
+#include "content/home/HomeScreen.h"
+
+#include <memory>
+#include <string>
+
+#include "content/media/IconFiles.h"
+#include "content/scene/UiArt.h"
+#include "content/scene/UiBuilder.h"
+#include "dialogs/HomeController.h"
+#include "dialogs/HomeListItem.h"
+#include "engine/core/AssetPath.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace jigsaw::content {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace engine::ui;
+
+namespace {
+
+constexpr float kMargin = 40;
+constexpr float kTitleHeight = 220;
+constexpr float kRowWidth = 1000;
+constexpr float kRowHeight = 170;
+constexpr float kSquareWidth = 150;
+constexpr float kRowSpacing = 20;
+// Where the tiles begin below the screen's top edge.
+constexpr float kTilesTop = kMargin + kTitleHeight + 36 + kRowHeight + 24;
+// The mystery cover's backing, a pale tint of the cover's lavender.
+constexpr engine::Color kCoverBacking{0.93f, 0.90f, 0.99f, 1};
+
+// Icons are drawn at twice the largest size they show at, so they stay crisp on dense screens.
+std::shared_ptr<engine::Texture2D> Icon(const char* file, int pixels) {
+    auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
+    if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    return texture;
+}
+
+RawImage* AddIcon(RectTransform* node, const char* file, int pixels) {
+    auto* image = node->gameObject()->AddComponent<RawImage>();
+    image->SetTexture(Icon(file, pixels));
+    image->raycastTarget = false;
+    return image;
+}
+
+void BuildTitle(RectTransform* root) {
+    RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, {kRowWidth, kTitleHeight},
+                                          {0, -kMargin - kTitleHeight / 2});
+    UiBuilder::AddCard(card, Palette::card)->raycastTarget = false;
+    RectTransform* title = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {kRowWidth - 80, 100}, {0, 30});
+    UiBuilder::AddText(title, "Quorvane Jigsaw", 76, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
+    RectTransform* subtitle = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {kRowWidth - 80, 60}, {0, -50});
+    UiBuilder::AddText(subtitle, "Pick a picture and piece it together", 40, Palette::primary,
+                       TextAnchor::MiddleCenter);
+}
+
+// A wide button: a coloured card with an icon on the left and a label beside it.
+Button* WideButton(const char* name, RectTransform* row, float x, float width, engine::Color color, const char* icon,
+                   const char* label) {
+    RectTransform* node = UiBuilder::Node(name, row, {0, 0.5f}, {width, kRowHeight}, {x + width / 2, 0});
+    Button* button = UiBuilder::AddButton(node, "", color, Palette::card);
+    RectTransform* badge = UiBuilder::Node("IconBadge", node, {0, 0.5f}, {100, 100}, {20 + 50, 0});
+    UiBuilder::AddImage(badge, {1, 1, 1, 0.92f})->raycastTarget = false;
+    badge->GetComponent<Image>()->SetSprite(UiArt::Disc());
+    RectTransform* iconNode = UiBuilder::Node("Icon", badge, {0.5f, 0.5f}, {76, 76});
+    AddIcon(iconNode, icon, 152);
+    const float labelLeft = 20 + 100 + 14;
+    RectTransform* text = UiBuilder::Node("Label", node, {0, 0.5f}, {width - labelLeft - 12, kRowHeight},
+                                          {labelLeft + (width - labelLeft - 12) / 2, 0});
+    Text* labelText = UiBuilder::AddText(text, label, 42, Palette::card, TextAnchor::MiddleLeft);
+    labelText->bold = true;
+    // One line: a label a little too long for a narrow button runs on rather than wrapping.
+    labelText->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    return button;
+}
+
+Button* SquareButton(const char* name, RectTransform* row, const char* icon) {
+    RectTransform* node = UiBuilder::Node(name, row, {1, 0.5f}, {kSquareWidth, kRowHeight}, {-kSquareWidth / 2, 0});
+    Button* button = UiBuilder::AddButton(node, "", Palette::card, Palette::ink);
+    RectTransform* iconNode = UiBuilder::Node("Icon", node, {0.5f, 0.5f}, {104, 104});
+    AddIcon(iconNode, icon, 208);
+    return button;
+}
+
+void BuildButtons(RectTransform* root, HomeController* controller) {
+    RectTransform* row = UiBuilder::Node("Buttons", root, {0.5f, 1}, {kRowWidth, kRowHeight},
+                                         {0, -kMargin - kTitleHeight - 36 - kRowHeight / 2});
+    const float wide = (kRowWidth - kSquareWidth - 2 * kRowSpacing) / 2;
+    engine::WeakRef<HomeController> weak(controller);
+    WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily")->onClick.Add([weak] {
+        if (HomeController* c = weak.get()) c->OnDailyClick();
+    });
+    WideButton("MyPuzzlesButton", row, wide + kRowSpacing, wide, Palette::primary, IconFiles::MY_PUZZLES, "My Puzzles")
+        ->onClick.Add([weak] {
+            if (HomeController* c = weak.get()) c->OnCollectionClick();
+        });
+    SquareButton("SettingsButton", row, IconFiles::SETTINGS)->onClick.Add([weak] {
+        if (HomeController* c = weak.get()) c->OnSettingClick();
+    });
+}
+
+ScrollRect* BuildTileView(RectTransform* root) {
+    RectTransform* view = UiBuilder::Fill("Tiles", root);
+    view->SetOffsetMax({0, -kTilesTop});
+    // Clear, but it catches the drags that scroll the tiles between and around them.
+    UiBuilder::AddImage(view, {1, 1, 1, 0});
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+
+    RectTransform* content = UiBuilder::Node("Content", view, {0, 1}, {0, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition({0, 0});
+    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {HomeScreen::kTileWidth, HomeScreen::kTileHeight};
+    grid->spacing = {56, 56};
+    // Room at the top for the first row's shadows, at the bottom to scroll the last row clear.
+    grid->padding.top = 28;
+    grid->padding.bottom = 120;
+    grid->padding.left = kMargin;
+    grid->padding.right = kMargin;
+    grid->childAlignment = TextAnchor::UpperCenter;
+    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    scroll->SetContent(content);
+    return scroll;
+}
+
+HomeListItem* BuildTileTemplate(RectTransform* root) {
+    RectTransform* tile = UiBuilder::Node("TileTemplate", root, {0.5f, 0.5f}, {HomeScreen::kTileWidth, HomeScreen::kTileHeight});
+    Image* face = UiBuilder::AddCard(tile, Palette::card);
+    auto* button = tile->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    button->pressedScale = 0.96f;
+
+    const float side = HomeScreen::kTileWidth - 2 * 22;
+    RectTransform* picture = UiBuilder::Node("Picture", tile, {0.5f, 1}, {side, side}, {0, -22 - side / 2});
+    auto* image = picture->gameObject()->AddComponent<RawImage>();
+    image->raycastTarget = false;
+    image->SetColor(Palette::background);  // shown until the picture is set
+
+    RectTransform* glass = UiBuilder::Fill("Glass", picture);
+    UiBuilder::AddImage(glass, kCoverBacking)->raycastTarget = false;
+    RectTransform* cover = UiBuilder::Node("Cover", glass, {0.5f, 0.5f}, {side - 40, side - 40});
+    AddIcon(cover, IconFiles::MYSTERY_COVER, 512);
+    glass->gameObject()->SetActive(false);
+
+    const float below = HomeScreen::kTileHeight - 22 - side;
+    RectTransform* name = UiBuilder::Node("Name", tile, {0.5f, 0}, {side, below}, {0, below / 2});
+    Text* text = UiBuilder::AddText(name, "", 46, Palette::ink, TextAnchor::MiddleCenter);
+    text->bold = true;
+
+    auto* item = tile->gameObject()->AddComponent<HomeListItem>();
+    item->btn = button;
+    item->rawImage = image;
+    item->nameText = text;
+    item->glass = glass->gameObject();
+    tile->gameObject()->SetActive(false);
+    return item;
+}
+
+}  // namespace
+
+HomeController* HomeScreen::Build(RectTransform* root) {
+    // Opaque, and it takes the touches meant for the board and tray that wait under it.
+    UiBuilder::AddImage(root, Palette::background);
+    auto* controller = root->gameObject()->AddComponent<HomeController>();
+    BuildTitle(root);
+    BuildButtons(root, controller);
+    controller->scrollRect = BuildTileView(root);
+    controller->itemTemplate = BuildTileTemplate(root);
+    return controller;
+}
+
+}  // namespace jigsaw::content

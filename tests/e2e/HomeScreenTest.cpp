@@ -1,0 +1,160 @@
+// The home screen as a player meets it: the category tiles with their pictures (the mystery one
+// under its cover), scrolling the tiles, the buttons, and the screen in tall, square-ish and wide
+// windows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/HomeController.h"
+#include "dialogs/HomeListItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kContent = "Canvas/HomePanel/Tiles/Content";
+
+std::vector<jigsaw::HomeListItem*> Tiles(const GameHarness& game) {
+    std::vector<jigsaw::HomeListItem*> tiles;
+    engine::Transform* content = game.Get(kContent).transform();
+    for (int i = 0; i < content->childCount(); ++i) {
+        if (auto* tile = content->GetChild(i)->gameObject()->GetComponent<jigsaw::HomeListItem>()) tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+// Distance between two colours, channel by channel.
+int Difference(engine::Color32 a, engine::Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+TEST(HomeScreenTest, ShowsTheMysteryTileFirstAndOneTilePerCategory) {
+    GameHarness game(540, 960);
+    const auto tiles = Tiles(game);
+    const std::vector<std::string> titles = {"Mystery", "Nature", "Food",     "Flower",   "Objects", "Animal",
+                                             "City",    "Abstract", "Landmark", "Cartoon"};
+    ASSERT_EQ(tiles.size(), titles.size()) << game.DumpUiTree();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->nameText->text(), titles[i]);
+        EXPECT_EQ(tiles[i]->glass->activeSelf(), i == 0) << titles[i];
+        ASSERT_NE(tiles[i]->rawImage->texture(), nullptr) << titles[i] << ": its first picture";
+    }
+    game.Frames(1);
+    game.Screenshot("home-tiles");
+
+    // The mystery tile shows its cover; the Nature tile shows a picture, not the paper behind it.
+    const engine::Color32 paper(engine::Color{0.965f, 0.945f, 0.906f, 1});
+    const std::string mystery = std::string(kContent) + "/" + tiles[0]->name() + "/Picture";
+    const engine::Color32 cover = game.PixelAt(game.ScreenPoint(mystery, {0.2f, 0.5f}));
+    EXPECT_LT(Difference(cover, engine::Color32(0xB7, 0x9C, 0xF2, 255)), 40) << "the lavender cover";
+    const std::string nature = std::string(kContent) + "/" + tiles[1]->name() + "/Picture";
+    int differing = 0;
+    for (float fx : {0.25f, 0.5f, 0.75f}) {
+        for (float fy : {0.25f, 0.5f, 0.75f}) {
+            differing += Difference(game.PixelAt(game.ScreenPoint(nature, {fx, fy})), paper) > 30;
+        }
+    }
+    EXPECT_GE(differing, 6) << "the Nature picture is drawn in its tile";
+    EXPECT_LT(Difference(game.PixelAt({10, 400}), paper), 12) << "the screen's margin is the paper";
+}
+
+TEST(HomeScreenTest, DraggingTheTilesScrollsToTheLastRow) {
+    GameHarness game(540, 960);
+    const auto tiles = Tiles(game);
+    ASSERT_FALSE(tiles.empty());
+    const std::string last = std::string(kContent) + "/" + tiles.back()->name();
+    const float screenBottom = 0;
+    EXPECT_LT(game.ScreenPoint(last, {0.5f, 1}).y, screenBottom) << "the last row starts below the screen";
+
+    const engine::Vector2 from = game.ScreenPoint("Canvas/HomePanel/Tiles", {0.5f, 0.3f});
+    for (int i = 0; i < 2; ++i) {
+        game.Drag(from, from + engine::Vector2{0, 420}, 8);
+        game.Frames(2);
+    }
+    game.Seconds(0.6f);  // the flick settles, and springs back inside the edges
+    auto* content = game.Get(kContent).GetComponent<engine::ui::RectTransform>();
+    EXPECT_GT(content->anchoredPosition().y, 0) << "the tiles moved up";
+    const engine::Vector2 lastBottom = game.ScreenPoint(last, {0.5f, 0});
+    EXPECT_GT(lastBottom.y, 0) << "the last row is on screen";
+    EXPECT_LT(game.ScreenPoint(last, {0.5f, 1}).y, game.ScreenPoint("Canvas/HomePanel/Tiles", {0.5f, 1}).y)
+        << "and below the top of the tile view";
+    game.Screenshot("home-scrolled");
+
+    for (int i = 0; i < 2; ++i) {
+        game.Drag(from + engine::Vector2{0, 420}, from, 8);
+        game.Frames(2);
+    }
+    game.Seconds(0.6f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f) << "back at the top";
+}
+
+TEST(HomeScreenTest, ATileTapIsReportedAndOpensNothingWhileTheListIsMissing) {
+    GameHarness game(540, 960);
+    const auto tiles = Tiles(game);
+    ASSERT_GE(tiles.size(), 2u);
+    game.host().ClearCalls();
+    game.Tap(std::string(kContent) + "/" + tiles[1]->name());
+    game.Frames(1);
+    EXPECT_FALSE(jigsaw::Dialog::HasDialogShowing());
+    const auto reports = game.host().CallsOf("sendRealTimeEvents");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].args, (jigsaw::HostArgs{std::string("home"), std::string("category"), std::string("1")}));
+}
+
+TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
+    struct Shape {
+        int width, height;
+        const char* name;
+    };
+    for (const Shape shape : {Shape{540, 960, "9x16"}, Shape{768, 1024, "3x4"}, Shape{960, 540, "16x9"}}) {
+        GameHarness game(shape.width, shape.height);
+        game.Frames(1);
+        game.Screenshot(std::string("home-") + shape.name);
+        // Canvas units per screen pixel: the canvas is 1080 wide on a phone, 1920 high on a tablet.
+        const auto* panel = game.Get("Canvas/HomePanel").GetComponent<engine::ui::RectTransform>();
+        const float pixelsPerUnit = shape.width / panel->rect().width;
+        const char* controls[] = {"Canvas/HomePanel/Buttons/DailyButton", "Canvas/HomePanel/Buttons/MyPuzzlesButton",
+                                  "Canvas/HomePanel/Buttons/SettingsButton", "Canvas/HomePanel/TitleCard"};
+        float previousRight = -1;
+        for (const char* path : controls) {
+            const engine::Vector2 low = game.ScreenPoint(path, {0, 0});
+            const engine::Vector2 high = game.ScreenPoint(path, {1, 1});
+            const std::string what = std::string(shape.name) + " " + path;
+            EXPECT_GE(low.x, 0) << what;
+            EXPECT_LE(high.x, shape.width) << what;
+            EXPECT_LE(high.y, shape.height) << what;
+            EXPECT_GE((high.y - low.y) / pixelsPerUnit, 96) << what << ": a large touch target";
+            EXPECT_GE((high.x - low.x) / pixelsPerUnit, 96) << what;
+            if (std::string(path).find("Button") != std::string::npos) {
+                EXPECT_GT(low.x, previousRight) << what << ": side by side, not overlapping";
+                previousRight = high.x;
+                EXPECT_LT(high.y, game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 0}).y) << what << ": below the title";
+            }
+        }
+        // Every tile of the first row is inside the window, side by side.
+        const auto tiles = Tiles(game);
+        ASSERT_FALSE(tiles.empty());
+        const float firstRowTop = game.ScreenPoint(std::string(kContent) + "/" + tiles[0]->name(), {0.5f, 1}).y;
+        int inFirstRow = 0;
+        for (auto* tile : tiles) {
+            const std::string path = std::string(kContent) + "/" + tile->name();
+            if (std::abs(game.ScreenPoint(path, {0.5f, 1}).y - firstRowTop) > 1) continue;
+            ++inFirstRow;
+            EXPECT_GE(game.ScreenPoint(path, {0, 0}).x, 0) << shape.name << " " << tile->nameText->text();
+            EXPECT_LE(game.ScreenPoint(path, {1, 1}).x, shape.width) << shape.name << " " << tile->nameText->text();
+        }
+        EXPECT_GE(inFirstRow, 2) << shape.name;
+        EXPECT_LT(firstRowTop, game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y) << shape.name;
+        if (shape.width > shape.height) {
+            EXPECT_GE(inFirstRow, 4) << "a wide window shows more tiles a row";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace e2e
