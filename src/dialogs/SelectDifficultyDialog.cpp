@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
 #include "dialogs/DialogUtil.h"
-#include "dialogs/DifficultyPictures.h"
+#include "dialogs/PictureLoader.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "services/Timer.h"
@@ -65,7 +66,16 @@ SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<engin
 }
 
 SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<LevelData> levelData) {
-    std::shared_ptr<engine::Texture2D> picture = levelData ? DifficultyPictures::Find(*levelData) : nullptr;
+    std::shared_ptr<engine::Texture2D> picture;
+    const PictureLoader* catalogue = PictureLoader::Instance();
+    if (levelData && catalogue != nullptr) {
+        // A record of a picture the catalogue no longer holds (an older catalogue's) opens with no
+        // picture rather than failing the tap.
+        try {
+            picture = catalogue->GetPictureByCategory(levelData->cateId, levelData->id);
+        } catch (const std::out_of_range&) {
+        }
+    }
     return ShowDialog(std::move(picture), std::move(levelData));
 }
 

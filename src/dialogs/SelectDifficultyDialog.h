@@ -55,8 +55,8 @@ public:
     /// Opens a new copy of the dialog for `texture` and `levelData`, with the banner hidden.
     static SelectDifficultyDialog* ShowDialog(std::shared_ptr<engine::Texture2D> texture,
                                               std::shared_ptr<LevelData> levelData);
-    /// The same with the record's own picture (DifficultyPictures); a record whose picture is
-    /// unknown opens the dialog with no picture.
+    /// The same with the record's picture from the catalogue (PictureLoader); a record whose
+    /// picture the catalogue lacks opens the dialog with no picture.
     static SelectDifficultyDialog* ShowDialog(std::shared_ptr<LevelData> levelData);
 
     void Show() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DifficultyFixture.h"
+#include "dialogs/PictureLoader.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -223,17 +224,23 @@ TEST_F(DifficultyDialogTest, ADialogClosedBeforeItsDelayClosesNothingLater) {
 
 TEST_F(DifficultyDialogTest, EachOpeningIsANewCopyAndARecordFindsItsOwnPicture) {
     auto nature = std::make_shared<Texture2D>(4, 4);
-    jigsaw::DifficultyPictures::SetLookup([nature](const LevelData& record) {
-        return record.cateId == 1 && record.id == 2 ? nature : nullptr;
-    });
+    GameObject* catalogueObject = GameObject::Create("PictureLoader");
+    catalogueObject->SetActive(false);  // wakes with its pictures set, as the scene's does
+    auto* catalogue = catalogueObject->AddComponent<jigsaw::PictureLoader>();
+    const auto other = jigsaw::CataloguePicture::FromTexture(std::make_shared<Texture2D>(4, 4));
+    catalogue->pics = {{jigsaw::EPictureCategory::Nature, {other, other, jigsaw::CataloguePicture::FromTexture(nature)}}};
+    catalogueObject->SetActive(true);
     SelectDifficultyDialog* first = SelectDifficultyDialog::ShowDialog(Record(2, 1, 3, false));
     SelectDifficultyDialog* second = SelectDifficultyDialog::ShowDialog(Record(9, 1, 3, false));
+    SelectDifficultyDialog* third = SelectDifficultyDialog::ShowDialog(Record(0, 5, 3, false));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"Sele", "Sele"}));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Sele", "Sele", "Sele"}));
     EXPECT_EQ(first->rawImage->texture(), nature);
-    EXPECT_EQ(second->rawImage->texture(), nullptr) << "an unknown picture still opens the dialog";
+    EXPECT_EQ(second->rawImage->texture(), nullptr) << "a picture beyond its category still opens the dialog";
+    EXPECT_EQ(third->rawImage->texture(), nullptr) << "so does a category the catalogue lacks";
 
     StartRecorder recorder;
     first->OnSubmitClick();

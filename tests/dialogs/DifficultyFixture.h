@@ -11,7 +11,6 @@
 #include "core/MultiValue.h"
 #include "core/Reg.h"
 #include "core/events/AppEvent.h"
-#include "dialogs/DifficultyPictures.h"
 #include "dialogs/SelectDifficultyDialog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/DataPath.h"
@@ -56,7 +55,6 @@ protected:
     }
     void TearDown() override {
         Resources::Unregister("Dialogs/" + std::string(SelectDifficultyDialog::kTemplateName));
-        jigsaw::DifficultyPictures::SetLookup({});
         DialogScene::TearDown();
         jigsaw::GameStores::ForgetAll();
         engine::DataPath::Set({});

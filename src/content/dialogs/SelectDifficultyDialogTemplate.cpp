@@ -5,10 +5,8 @@
 
 #include "content/dialogs/DifficultyArt.h"
 #include "content/media/IconFiles.h"
-#include "content/media/PictureManifest.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
-#include "dialogs/DifficultyPictures.h"
 #include "dialogs/SelectDifficultyDialog.h"
 #include "engine/core/AssetPath.h"
 #include "engine/render/Material.h"
@@ -200,25 +198,10 @@ GameObject* Build() {
     return canvas->gameObject();
 }
 
-// The catalogue's picture of a record, read from the asset folder.
-std::shared_ptr<engine::Texture2D> CataloguePicture(const LevelData& record) {
-    const PictureManifest manifest = PictureManifest::LoadDefault();
-    const PictureCategoryEntry* category = manifest.Find(record.cateId);
-    if (category == nullptr) return nullptr;
-    for (const PictureEntry& picture : category->pictures) {
-        if (picture.id != record.id) continue;
-        auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(picture.file).string());
-        if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-        return texture;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void SelectDifficultyDialogTemplate::Register() {
     engine::Resources::RegisterPrefab("Dialogs/" + std::string(kName), &Build);
-    DifficultyPictures::SetLookup(&CataloguePicture);
 }
 
 }  // namespace jigsaw::content

@@ -1,8 +1,7 @@
 #pragma once
 // The difficulty dialog's template, "Dialogs/SelectDifficultyDialog": a rounded card over a dimmed
 // screen with the picture and its cut preview, the pieces slider, the rotation switch and the
-// start button. Registering it also lets the dialog find a record's picture in the shipped
-// catalogue.
+// start button.
 #include <string_view>
 
 namespace jigsaw::content {
