@@ -5,6 +5,7 @@
 #include "core/events/AppEventType.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "puzzle/JigsawMain.h"
 #include "puzzle/PieceNaming.h"
 
 namespace puzzletest {
@@ -246,6 +247,66 @@ TEST_F(HeldShadowTest, TheShadowShowsOnlyWhileAPieceIsHeldOnTheBoard) {
     Step();
     EXPECT_TRUE(IsPlaced(piece));
     EXPECT_FALSE(ShadowShown(piece));
+}
+
+}  // namespace
+}  // namespace puzzletest
+
+namespace puzzletest {
+namespace {
+
+class PuzzleToolsTest : public BoardFixture {};
+
+TEST_F(PuzzleToolsTest, PiecesInSweepsEveryLoosePieceBackIntoTheTray) {
+    Begin(4);
+    PourOut();
+    ASSERT_EQ(TraySlots(), 0);
+    scene.puzzle->OnHintClick();  // one placed piece stays on the board
+    scene.puzzle->OnInsidePieceClick();
+    EXPECT_EQ(TraySlots(), 15);
+    EXPECT_EQ(scene.container->transform()->childCount(), 0);
+    EXPECT_EQ(scene.op->piecesPlaced(), 1);
+    Steps(60);  // the 0.8 s slide into the slots ends at rest
+    GameObject* inTray = scene.tray->content->transform()->GetChild(0)->GetComponentInChildren<jigsaw::Piece>()->gameObject();
+    EXPECT_TRUE(inTray->transform()->localScale() == Vector3(3000, 3000, 3000));
+    EXPECT_NEAR(inTray->transform()->localPosition().z, -0.1f, 1e-5f);
+}
+
+TEST_F(PuzzleToolsTest, TheMysteryCategoryPreviewCarriesItsCover) {
+    struct Case {
+        int cate;
+        bool covered;
+    };
+    for (const Case c : {Case{-2, true}, Case{5, false}}) {
+        Begin(3, false, {}, c.cate);
+        GameObject* sample = scene.puzzle->sampleImage;
+        ASSERT_NE(sample, nullptr);
+        EXPECT_EQ(sample->name(), "sampleImage");
+        EXPECT_FALSE(sample->activeSelf()) << "hidden until the preview is asked for";
+        engine::Transform* cover = sample->transform()->Find("sampleImageMask");
+        EXPECT_EQ(cover != nullptr, c.covered) << c.cate;
+        if (cover != nullptr) {
+            EXPECT_TRUE(cover->gameObject()->activeSelf());
+            EXPECT_EQ(cover->GetComponent<engine::MeshRenderer>()->sharedMaterial(), scene.main->sampleImageMask);
+        }
+        const auto material = sample->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+        EXPECT_EQ(material->mainTexture(), picture);
+    }
+}
+
+TEST_F(PuzzleToolsTest, TheSolvedZoomGoesInAFifthAndComesBack) {
+    Begin(2);
+    const float start = scene.camera->orthographicSize();
+    for (int i = 0; i < 4; ++i) scene.puzzle->OnHintClick();
+    ASSERT_TRUE(scene.puzzle->solved());
+    float closest = start;
+    for (int i = 0; i < 150; ++i) {
+        Step();
+        closest = std::min(closest, scene.camera->orthographicSize());
+    }
+    EXPECT_LT(closest, start * 0.85f);
+    EXPECT_GT(closest, start * 0.7f);
+    EXPECT_NEAR(scene.camera->orthographicSize(), start, 1e-4f);
 }
 
 }  // namespace
