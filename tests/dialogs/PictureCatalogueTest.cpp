@@ -15,7 +15,9 @@
 #include "dialogs/CataloguePicture.h"
 #include "dialogs/EPictureCategory.h"
 #include "dialogs/PictureLoader.h"
+#include "engine/backend/SdlImageDecoder.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TempFolder.h"
@@ -127,6 +129,35 @@ TEST(CataloguePictureTest, APictureThatCannotBeReadAnswersNoneAndIsReportedOnce)
     engine::Debug::SetListener(nullptr);
     EXPECT_EQ(log.size(), 2u) << "once for the picture, once for its small copy";
     EXPECT_EQ(CataloguePicture().Texture(), nullptr);
+}
+
+TEST(CataloguePictureTest, TheFullPictureStaysDecodedWhileHeldAndTheSmallCopyForGood) {
+    testing_support::TempFolder folder;
+    engine::SdlImageDecoder decoder;
+    engine::ImageDecoder::SetCurrent(&decoder);
+    const std::string full = (folder.path() / "full.png").string();
+    const std::string small = (folder.path() / "small.png").string();
+    ASSERT_TRUE(decoder.WritePng(engine::Image(8, 4, {200, 10, 10, 255}), full));
+    ASSERT_TRUE(decoder.WritePng(engine::Image(2, 1, {10, 200, 10, 255}), small));
+    const CataloguePicture picture = CataloguePicture::FromFiles(full, small);
+    const CataloguePicture copy = picture;
+
+    std::weak_ptr<engine::Texture2D> watched;
+    {
+        const auto held = picture.Texture();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->width(), 8);
+        EXPECT_EQ(copy.Texture(), held) << "copies share the decoded picture while it is held";
+        watched = held;
+    }
+    EXPECT_TRUE(watched.expired()) << "nobody holds it: its memory is given back";
+    EXPECT_EQ(picture.Texture()->width(), 8) << "and it is read again when asked for";
+
+    std::weak_ptr<engine::Texture2D> thumbnail = picture.Thumbnail();
+    ASSERT_FALSE(thumbnail.expired()) << "the small copy is kept";
+    EXPECT_EQ(thumbnail.lock()->width(), 2);
+    EXPECT_EQ(copy.Thumbnail(), thumbnail.lock());
+    engine::ImageDecoder::SetCurrent(nullptr);
 }
 
 class PictureCatalogueTest : public ::testing::Test {
