@@ -222,6 +222,22 @@ TEST_F(HomeControllerTest, ButtonsWhoseDialogsAreMissingLogAndOpenNothing) {
     EXPECT_EQ(Reports().size(), 4u) << "the taps are still reported";
 }
 
+TEST_F(HomeControllerTest, ACatalogueWithoutMysteryPicturesLosesOnlyThatTile) {
+    GameObject* other = GameObject::Create("OtherLoader");
+    other->SetActive(false);
+    auto* replacement = other->AddComponent<PictureLoader>();
+    replacement->pics = {{EPictureCategory::Mystery, {}}, {EPictureCategory::Food, Pictures("food", 2)}};
+    other->SetActive(true);
+    ASSERT_EQ(PictureLoader::Instance(), replacement);
+    home->Init();
+    const auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0]->cateId, 2);
+    int warnings = 0;
+    for (const std::string& line : log) warnings += line.find("no Mystery picture") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(HomeControllerTest, WithoutACatalogueNoTilesAreBuilt) {
     Object::DestroyImmediate(loader->gameObject());
     home->Init();

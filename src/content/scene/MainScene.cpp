@@ -1,6 +1,7 @@
 #include "content/scene/MainScene.h"
 
 #include "content/audio/AudioControllerObject.h"
+#include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
 #include "content/puzzle/BoardScene.h"
@@ -88,6 +89,7 @@ void BuildScene() {
 void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
     TestDialog::Register();
+    SelectDifficultyDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content

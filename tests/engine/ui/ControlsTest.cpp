@@ -164,6 +164,18 @@ TEST_F(ControlsTest, FilledImagesAndPictureCoordinates) {
     EXPECT_NEAR(uv.width, 1.0f, 1e-5f);
     EXPECT_NEAR(uv.height, 1.5f, 1e-5f);
     EXPECT_EQ(picture->mainTexture(), picture->texture().get()) << "its own texture wins over the material's";
+
+    // A negative tiling mirrors: the left edge samples the offset and the coordinates fall to the right.
+    picture->uvRect = Rect(0, 0, 1, 1);
+    picture->material->SetMainTextureScale({-2, 1});
+    picture->material->SetMainTextureOffset({0.5f, 0});
+    UIMesh mirrored;
+    picture->PopulateMesh(mirrored);
+    ASSERT_FALSE(mirrored.vertices.empty());
+    for (const UIVertex& v : mirrored.vertices) {
+        const float expected = v.position.x < 0 ? 0.5f : -1.5f;
+        EXPECT_NEAR(v.uv.x, expected, 1e-5f) << "at x " << v.position.x;
+    }
 }
 
 TEST_F(ControlsTest, InterfaceTweensReachTheirEndsAndStopWithTheirObject) {

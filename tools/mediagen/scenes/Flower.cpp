@@ -1,5 +1,5 @@
 // Flowers: sunflower fields, dense beds of blossoms seen from above, tulip rows, vases on a table,
-// water lilies on a pond and blossom branches against the sky.
+// water lilies on a pond, blossom branches against the sky and a bed of roses.
 #include <cmath>
 
 #include "Composers.h"
@@ -296,16 +296,66 @@ void BlossomBranch(Canvas& c, Rng& rng) {
     }
 }
 
+
+// A rose seen from above: rings of cupped petals, each ring turned against the last and darker
+// toward the tight heart.
+void Rose(Canvas& c, Rng& rng, float x, float y, float r, Color col) {
+    Path outline;
+    outline.AddCircle(x, y, r);
+    c.Shadow(outline, r * 0.06f, r * 0.1f, r * 0.3f, 0.45f);
+    float turn = rng.Range(0, 2 * kPi);
+    const int rings = 5;
+    for (int ring = 0; ring < rings; ++ring) {
+        float t = static_cast<float>(ring) / rings;
+        float rr = r * (1 - 0.78f * t);
+        int petals = 5 + (rings - ring) / 2;
+        for (int k = 0; k < petals; ++k) {
+            float a = turn + ring * 0.7f + k * 2 * kPi / petals;
+            float px = x + std::cos(a) * rr * 0.35f, py = y + std::sin(a) * rr * 0.35f;
+            Path petal;
+            petal.AddEllipse(px, py, rr * 0.62f, rr * 0.5f, a + kPi / 2);
+            // Each petal throws a soft shadow on the ones it covers, so the layers read apart.
+            c.Shadow(petal, -std::cos(a) * rr * 0.05f, -std::sin(a) * rr * 0.05f, rr * 0.12f, 0.5f);
+            Color pc = Vary(rng, col * (1.05f - 0.35f * t), 0.04f);
+            // The petal's outer edge catches the light; its base sits in shadow.
+            c.Fill(petal, Radial(x, y, rr, {{0, pc * 0.55f}, {0.6f, pc}, {0.95f, pc * 1.25f}, {1, pc * 0.9f}}));
+        }
+    }
+    Path heart;
+    heart.AddCircle(x, y, r * 0.12f);
+    c.Fill(heart, col * 0.45f);
+}
+
+void Roses(Canvas& c, Rng& rng) {
+    c.Fill(Textured(Color::Hex(0x2A4A2A), rng.Fork(), 0.2f, 30));
+    Path leaves;
+    for (int k = 0; k < 220; ++k) AddPetal(leaves, rng.Range(-30, kDesign + 30), rng.Range(-30, kDesign + 30), rng.Range(0, 2 * kPi), rng.Range(70, 120), 46);
+    c.Fill(leaves, Textured(Color::Hex(0x3E7A34), rng.Fork(), 0.25f, 14));
+    Path veins;
+    for (const auto& contour : leaves.contours()) {
+        if (contour.size() < 4) continue;
+        veins.AddStroke({contour.front(), contour[contour.size() / 2]}, 2.5f);
+    }
+    c.Fill(veins, Color::Hex(0x6AAA4A), 0.6f);
+    const std::vector<Color> shades = {Color::Hex(0xD8243A), Color::Hex(0xF47A9A), Color::Hex(0xF8E8D8), Color::Hex(0xF8B040), Color::Hex(0xB8182A)};
+    int first = rng.Int(0, 4);
+    for (int k = 0; k < 13; ++k) {
+        float gx = (k % 4) * 300 + ((k / 4) % 2) * 150 + rng.Range(-40, 40) + 40, gy = (k / 4) * 300 + rng.Range(-40, 40) + 120;
+        Rose(c, rng, gx, gy, rng.Range(120, 165), shades[(first + (k % 3 == 0 ? 1 : 0)) % shades.size()]);
+    }
+}
+
 }  // namespace
 
 void ComposeFlower(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 6) {
-        case 0: SunflowerField(c, rng, variant / 6); break;
+    switch (variant % 7) {
+        case 0: SunflowerField(c, rng, variant / 7); break;
         case 1: BloomBed(c, rng); break;
-        case 2: TulipRows(c, rng, variant / 6); break;
+        case 2: TulipRows(c, rng, variant / 7); break;
         case 3: Vase(c, rng); break;
         case 4: LilyPond(c, rng); break;
-        default: BlossomBranch(c, rng); break;
+        case 5: BlossomBranch(c, rng); break;
+        default: Roses(c, rng); break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -1,0 +1,106 @@
+// The road into a puzzle: a picture's difficulty dialog opens for a record with its catalogue
+// picture and the cut previewed over it, the player drags the pieces slider's handle, turns
+// rotation on, presses the start button, and the puzzle screen comes up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/SelectDifficultyDialog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "puzzle/LevelData.h"
+#include "storage/GameProgressManager.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kDialog = "SelectDifficultyDialog/Frame";
+
+std::string TextAt(const GameHarness& game, const std::string& path) {
+    const auto* text = game.Get(path).GetComponent<engine::ui::Text>();
+    return text != nullptr ? text->text() : "(no text)";
+}
+
+bool NearWhite(engine::Color32 c) { return c.r >= 215 && c.g >= 215 && c.b >= 215; }
+
+// Whether a cut's white core crosses `at`: the pixels within two of it across the cut (a cut is
+// a few pixels wide, and a point between pixel rows may fall on its soft edge).
+bool CutAt(const GameHarness& game, engine::Vector2 at, engine::Vector2 across) {
+    for (int d = -2; d <= 2; ++d) {
+        if (NearWhite(game.PixelAt(at + across * static_cast<float>(d)))) return true;
+    }
+    return false;
+}
+
+TEST(DifficultyRoadTest, DragTheSliderStartAndThePuzzleScreenAppears) {
+    GameHarness game(540, 960);
+    auto record = std::make_shared<jigsaw::LevelData>(2, 1, 3, false);
+    jigsaw::SelectDifficultyDialog* dialog = jigsaw::SelectDifficultyDialog::ShowDialog(record);
+    ASSERT_NE(dialog, nullptr);
+    game.Seconds(0.6f);  // the pop-in
+    game.Screenshot("difficulty-1-open");
+    const std::string picturePath = std::string(kDialog) + "/PictureCard/Picture";
+    ASSERT_TRUE(game.IsShown(picturePath)) << game.DumpUiTree();
+    EXPECT_NE(dialog->rawImage->texture(), nullptr) << "the catalogue's picture";
+    EXPECT_EQ(TextAt(game, std::string(kDialog) + "/PiecesText"), "Pieces: 64");
+    EXPECT_EQ(TextAt(game, std::string(kDialog) + "/StartButton/Label"), "New Game");
+    EXPECT_EQ(game.host().CallsOf("hideBanner").size(), 1u);
+
+    // The cut over the picture: the borders of an 8 x 8 grid are drawn, the cells' middles are not
+    // covered. Sampled near a cell's corner, where the cut runs straight.
+    int clearMiddles = 0;
+    for (int k = 1; k < 8; k += 2) {
+        for (int j = 0; j < 8; j += 3) {
+            const engine::Vector2 onBorder = game.ScreenPoint(picturePath, {(j + 0.1f) / 8, k / 8.0f});
+            EXPECT_TRUE(CutAt(game, onBorder, {0, 1})) << "horizontal cut " << k << " at cell " << j;
+            const engine::Vector2 onVertical = game.ScreenPoint(picturePath, {k / 8.0f, (j + 0.1f) / 8});
+            EXPECT_TRUE(CutAt(game, onVertical, {1, 0})) << "vertical cut " << k << " at cell " << j;
+            clearMiddles += !NearWhite(game.PixelAt(game.ScreenPoint(picturePath, {(j + 0.5f) / 8, (k + 0.5f) / 8})));
+        }
+    }
+    EXPECT_GE(clearMiddles, 8) << "the picture shows between the cuts";
+
+    // Drag the handle to the middle of the track: 4 to 16 per side, so 10.
+    const std::string handlePath = std::string(kDialog) + "/Slider/Track/HandleSlideArea/Handle";
+    const engine::Vector2 middle = game.ScreenPoint(std::string(kDialog) + "/Slider/Track/HandleSlideArea");
+    game.Drag(game.ScreenPoint(handlePath), middle, 12);
+    EXPECT_EQ(dialog->slider->value(), 10);
+    EXPECT_EQ(TextAt(game, std::string(kDialog) + "/PiecesText"), "Pieces: 100");
+    EXPECT_NEAR(game.ScreenPoint(handlePath).x, middle.x, 1.0f) << "the handle follows to the chosen step";
+    EXPECT_TRUE(CutAt(game, game.ScreenPoint(picturePath, {0.01f, 0.5f}), {0, 1})) << "the preview of 10 x 10";
+
+    game.Tap(std::string(kDialog) + "/RotateRow");
+    EXPECT_TRUE(dialog->rotateToggle->IsOn());
+    EXPECT_TRUE(game.IsShown(std::string(kDialog) + "/RotateRow/RotateToggle/OnHandle"));
+    EXPECT_FALSE(game.IsShown(std::string(kDialog) + "/RotateRow/RotateToggle/OffHandle"));
+    game.Screenshot("difficulty-2-chosen");
+
+    game.Tap(std::string(kDialog) + "/StartButton");
+    const auto& played = jigsaw::GameProgressManager::Instance().GetPlayedList();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], record);
+    EXPECT_EQ(record->size, 10);
+    EXPECT_TRUE(record->rotate);
+    const auto reports = game.host().CallsOf("sendRealTimeEvents");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().args, (jigsaw::HostArgs{"level_enter", "1_2_10_True", ""})) << "the start reached the controller";
+    game.Tap(std::string(kDialog) + "/StartButton");
+    EXPECT_EQ(game.host().CallsOf("sendRealTimeEvents").size(), reports.size()) << "a second press starts nothing";
+    game.Screenshot("difficulty-3-started");
+
+    game.Seconds(0.5f);
+    EXPECT_FALSE(jigsaw::Dialog::HasDialogShowing());
+    EXPECT_EQ(game.Find("SelectDifficultyDialog"), nullptr);
+    game.Seconds(0.5f);
+    EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << game.DumpUiTree();
+    EXPECT_FALSE(game.IsShown("Canvas/HomePanel"));
+    game.Screenshot("difficulty-4-puzzle");
+}
+
+}  // namespace
+}  // namespace e2e
