@@ -102,5 +102,27 @@ TEST(DifficultyRoadTest, DragTheSliderStartAndThePuzzleScreenAppears) {
     game.Screenshot("difficulty-4-puzzle");
 }
 
+TEST(DifficultyRoadTest, TheDialogFitsPhonesTabletsAndLandscapeWindows) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{540, 960}, Shape{720, 1600}, Shape{768, 1024}, Shape{960, 540}}) {
+        const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        GameHarness game(shape.width, shape.height);
+        ASSERT_NE(jigsaw::SelectDifficultyDialog::ShowDialog(std::make_shared<jigsaw::LevelData>(0, -2, 3, false)), nullptr);
+        game.Seconds(0.6f);
+        game.Screenshot("difficulty-shape-" + what);
+        const engine::Vector2 low = game.ScreenPoint(kDialog, {0, 0});
+        const engine::Vector2 high = game.ScreenPoint(kDialog, {1, 1});
+        EXPECT_GE(low.x, 0) << what;
+        EXPECT_GE(low.y, 0) << what;
+        EXPECT_LE(high.x, shape.width) << what;
+        EXPECT_LE(high.y, shape.height) << what;
+        EXPECT_NEAR((low.x + high.x) / 2, shape.width / 2.0f, 1.0f) << what << ": centred";
+        EXPECT_GT(high.y - low.y, shape.height * 0.6f) << what << ": large enough to touch";
+        EXPECT_TRUE(game.IsShown(std::string(kDialog) + "/PictureCard/Picture/Glass")) << what << ": the mystery cover";
+    }
+}
+
 }  // namespace
 }  // namespace e2e

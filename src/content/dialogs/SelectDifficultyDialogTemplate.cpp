@@ -25,6 +25,9 @@ using namespace engine::ui;
 
 namespace {
 
+// The outline colour of the mystery cover's art.
+constexpr engine::Color kCoverOutline{0.275f, 0.220f, 0.353f, 1};
+
 // An icon from the asset folder as a sprite, rasterised at `pixels` square; none when missing.
 std::shared_ptr<engine::Sprite> Icon(const char* file, int pixels) {
     auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
@@ -71,8 +74,11 @@ void BuildPicture(SelectDifficultyDialog* dialog, RectTransform* frame) {
     dialog->rawImage = raw;
     dialog->linesH = AddLines("LinesH", picture, DifficultyArt::HorizontalCuts())->rectTransform();
     dialog->linesV = AddLines("LinesV", picture, DifficultyArt::VerticalCuts())->rectTransform();
+    // The cover hides the whole picture: its rounded art lies on the art's own outline colour, so
+    // that nothing of the picture shows at the corners.
     RectTransform* glass = UiBuilder::Fill("Glass", picture);
-    AddIcon(glass, IconFiles::MYSTERY_COVER, 512)->preserveAspect = false;
+    UiBuilder::AddImage(glass, kCoverOutline)->raycastTarget = false;
+    AddIcon(UiBuilder::Fill("Cover", glass), IconFiles::MYSTERY_COVER, 512)->preserveAspect = false;
     glass->gameObject()->SetActive(false);
     dialog->glass = glass->gameObject();
 }
