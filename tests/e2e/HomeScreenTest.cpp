@@ -156,5 +156,24 @@ TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
     }
 }
 
+TEST(HomeScreenTest, AWindowReshapedAfterStartShowsTheTilesInEveryShape) {
+    GameHarness game(540, 960);
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{960, 540}, Shape{768, 1024}, Shape{540, 960}}) {
+        game.Resize(shape.width, shape.height);
+        game.Frames(2);
+        const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        const auto tiles = Tiles(game);
+        ASSERT_FALSE(tiles.empty());
+        const std::string first = std::string(kContent) + "/" + tiles[0]->name();
+        // The whole first tile is on screen, below the buttons.
+        EXPECT_GE(game.ScreenPoint(first, {0, 0}).y, 0) << what;
+        EXPECT_LT(game.ScreenPoint(first, {0, 1}).y, game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y) << what;
+        if (shape.width == 960) game.Screenshot("home-turned-wide");
+    }
+}
+
 }  // namespace
 }  // namespace e2e

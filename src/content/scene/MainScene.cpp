@@ -4,6 +4,7 @@
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
+#include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "content/scene/TestDialog.h"
@@ -59,6 +60,8 @@ void BuildScene() {
     screens->SetPlaneDistance(kScreensDistance);
     // The screens follow the device's shape the way the dialogs do.
     screens->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(ScreenHelper::IsPad() ? 1.0f : 0.0f);
+    // And keep following it when the window is reshaped.
+    screens->gameObject()->AddComponent<ScreenShapeMatch>();
     PictureCatalogue::Build();
     RectTransform* home = UiBuilder::Fill("HomePanel", screens->transform());
     HomeScreen::Build(home);
