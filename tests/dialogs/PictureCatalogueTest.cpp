@@ -34,9 +34,9 @@ TEST(PictureCategoryTest, ValuesAndNames) {
         const char* name;  // nullptr: no category has the value
     };
     const Case cases[] = {
-        {-2, "Mystery"}, {-1, "Daily"}, {0, nullptr},     {1, "Nature"},  {2, "Food"},      {3, "Flower"},
-        {4, "Objects"},  {5, "Animal"}, {6, "City"},      {7, "Abstract"}, {8, nullptr},    {9, "Landmark"},
-        {10, "Cartoon"}, {11, nullptr}, {-3, nullptr},
+        {-2, "Mystery"}, {-1, "Daily"},   {0, nullptr},    {1, "Nature"}, {2, "Food"},
+        {3, "Flower"},   {4, "Objects"},  {5, "Animal"},   {6, "City"},   {7, "Abstract"},
+        {8, nullptr},    {9, "Landmark"}, {10, "Cartoon"}, {11, nullptr}, {-3, nullptr},
     };
     for (const Case& c : cases) {
         const auto category = jigsaw::PictureCategoryFromValue(c.value);
@@ -193,7 +193,8 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
     };
     const std::vector<Expected> expected = {
         {EPictureCategory::Mystery, {"/assets/p/m0.jpg"}},
-        {EPictureCategory::Food, {"/assets/p/f0.jpg", "/assets/p/f1.jpg", "/assets/p/f2.jpg"}},  // sorted, first f1 kept
+        {EPictureCategory::Food,
+         {"/assets/p/f0.jpg", "/assets/p/f1.jpg", "/assets/p/f2.jpg"}},        // sorted, first f1 kept
         {EPictureCategory::Nature, {"/assets/p/n0.jpg", "/assets/p/n1.jpg"}},  // stops at the gap before 3
         {EPictureCategory::Flower, {}},                                        // no picture 0
         {EPictureCategory::Food, {"/assets/p/second.jpg"}},                    // kept; the loader ignores it
@@ -211,7 +212,8 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
 }
 
 TEST(ShippedCatalogueTest, EveryCategoryHasItsPicturesAndTheDailyListOnePerDay) {
-    const auto manifest = jigsaw::PictureManifest::Load(std::filesystem::path(JIGSAW_ASSET_DIR) / "catalogue.json");
+    const auto manifest =
+        jigsaw::PictureManifest::Load(std::filesystem::path(JIGSAW_ASSET_DIR) / "catalogue.json");
     const auto pics = jigsaw::content::PictureCatalogue::FromManifest(manifest, JIGSAW_ASSET_DIR);
     ASSERT_FALSE(pics.empty());
     std::map<EPictureCategory, std::size_t> sizes;
