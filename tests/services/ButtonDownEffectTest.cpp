@@ -129,14 +129,14 @@ TEST_F(ButtonDownEffectTest, PressScalesFromTheRestScaleAndReleaseRestores) {
 
 TEST_F(ButtonDownEffectTest, TheScaleMovesOverATenthOfASecondInRealTime) {
     Made m = MakeEffectButton();
-    Time::timeScale = 0;  // a paused game: the buttons still answer
+    Time::SetTimeScale(0);  // a paused game: the buttons still answer
     Down(ScreenOf(m.rect));
     float halfway = m.rect->localScale().x;
     EXPECT_LT(halfway, 1.0f) << "the press has begun to shrink the button";
     EXPECT_GT(halfway, 0.9f) << "a tween, not a jump";
     Settle();
     ExpectScale(m.rect, {0.9f, 0.9f, 0.9f});
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
 }
 
 TEST_F(ButtonDownEffectTest, DraggingOffAndBackOnRestoresThenShrinksAgain) {
