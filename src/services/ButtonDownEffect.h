@@ -23,6 +23,8 @@ public:
     /// Seconds of each scale tween.
     static constexpr float TWEEN_DURATION = 0.1f;
 
+    ButtonDownEffect() = default;
+
     /// The pointer went down on this button and has not come up.
     bool isDownButton = false;
     std::shared_ptr<engine::Tweener<engine::Vector3>> tweener;
@@ -50,7 +52,6 @@ public:
     }
 
 protected:
-    ButtonDownEffect() = default;
     // A copy is wired afresh when it wakes: the tween and the click listener belong to the original.
     ButtonDownEffect(const ButtonDownEffect& other);
     void Awake() override;

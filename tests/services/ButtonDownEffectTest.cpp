@@ -242,8 +242,10 @@ TEST_F(ButtonDownEffectTest, DestroyingTheEffectMidPressStopsItAndKeepsTheButton
     Vector2 at = ScreenOf(m.rect);
     Down(at);
     Frames(2);
-    Vector3 frozen = m.rect->localScale();
     Object::Destroy(m.effect);
+    Frames();  // destruction waits for the end of the frame
+    Vector3 frozen = m.rect->localScale();
+    ASSERT_GT(frozen.x, 0.9f) << "caught mid-tween";
     Frames(12);
     ExpectScale(m.rect, frozen);
     Up(at);
