@@ -1,5 +1,7 @@
 #include "services/ButtonDownEffect.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/ShortcutTweens.h"
 #include "services/SoundHelper.h"
@@ -15,6 +17,16 @@ ButtonDownEffect::ButtonDownEffect(const ButtonDownEffect& other)
       zoomOutScale(other.zoomOutScale),
       originalScale(other.originalScale),
       targetScale(other.targetScale) {}
+
+ButtonDownEffect* ButtonDownEffect::AddTo(engine::ui::Button* button, float pressedScale, bool playSound) {
+    button->pressedScale = 1;
+    // Held, so that the values are in place when the effect wakes and reads them.
+    engine::Lifecycle::Hold hold;
+    auto* effect = button->gameObject()->AddComponent<ButtonDownEffect>();
+    effect->zoomOutScale = engine::Vector3(pressedScale, pressedScale, pressedScale);
+    effect->isPlaySound = playSound;
+    return effect;
+}
 
 void ButtonDownEffect::Awake() {
     originalScale = transform()->localScale();

@@ -25,6 +25,10 @@ public:
 
     ButtonDownEffect() = default;
 
+    /// Puts the effect on `button`'s object, shrinking it to `pressedScale` while held (the
+    /// button's own pressed shrink is switched off so the two do not fight).
+    static ButtonDownEffect* AddTo(engine::ui::Button* button, float pressedScale, bool playSound = true);
+
     /// The pointer went down on this button and has not come up.
     bool isDownButton = false;
     std::shared_ptr<engine::Tweener<engine::Vector3>> tweener;
