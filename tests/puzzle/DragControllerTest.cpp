@@ -263,3 +263,26 @@ TEST_F(DragControllerTest, RightClickTurnsALoosePieceLikeATap) {
 
 }  // namespace
 }  // namespace puzzletest
+
+namespace puzzletest {
+namespace {
+
+class DeepStackTest : public BoardFixture {};
+
+TEST_F(DeepStackTest, APieceRaisedAboveAThousandOthersStaysInViewAndPickable) {
+    Begin(32);
+    PourOut();
+    engine::Transform* loose = scene.container->transform();
+    std::vector<GameObject*> all;
+    for (int i = 0; i < loose->childCount(); ++i) all.push_back(loose->GetChild(i)->gameObject());
+    for (GameObject* piece : all) scene.puzzle->ActivatePiece(piece);
+    GameObject* top = all.back();
+    ASSERT_LT(top->transform()->position().z, -10.0f) << "stacked past where a near camera would sit";
+    Park(top, {0.4f, 0.4f, top->transform()->position().z});
+    Press(ScreenOf(Centre(top)));
+    EXPECT_EQ(scene.op->activePiece, top);
+    Release();
+}
+
+}  // namespace
+}  // namespace puzzletest

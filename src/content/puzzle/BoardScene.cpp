@@ -87,6 +87,7 @@ BoardScene BoardScene::Build() {
     cameraObject->transform()->SetPosition({0, 0, kCameraZ});
     scene.camera = cameraObject->AddComponent<engine::Camera>();
     scene.camera->SetCullingMask(~engine::LayerMask::Bit(uiLayer));
+    scene.camera->SetFarClipPlane(-kCameraZ + 100);
     scene.camera->SetBackgroundColor(kSkyColor);
     GameObject* uiCameraObject = GameObject::Create("UI Camera", cameraObject->transform());
     scene.uiCamera = uiCameraObject->AddComponent<engine::Camera>();

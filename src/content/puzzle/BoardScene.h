@@ -26,7 +26,9 @@ struct BoardScene {
     static constexpr float kBoardSize = 5.2f;
     /// The board sits a little above the middle, clear of the tray below.
     static constexpr float kBoardCentreY = 0.35f;
-    static constexpr float kCameraZ = -10.0f;
+    /// Far enough back that pieces stacked by picking (0.01 nearer per piece picked and not yet
+    /// placed) stay in front of the camera even on a 100 x 100 board.
+    static constexpr float kCameraZ = -200.0f;
     /// Height of the tray strip in canvas units (reference canvas 1080 x 1920).
     static constexpr float kTrayHeight = 250.0f;
     /// Side of one tray slot in canvas units: a piece in the tray is shown 3000 times its
