@@ -8,6 +8,7 @@
 
 #include "GameHarness.h"
 #include "dialogs/Dialog.h"
+#include "engine/render/Camera.h"
 #include "dialogs/HomeController.h"
 #include "dialogs/HomeListItem.h"
 #include "engine/scene/GameObject.h"
@@ -92,6 +93,25 @@ TEST(HomeScreenTest, DraggingTheTilesScrollsToTheLastRow) {
     }
     game.Seconds(0.6f);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f) << "back at the top";
+}
+
+TEST(HomeScreenTest, TheWheelScrollsTheTilesAndLeavesTheBoardAlone) {
+    GameHarness game(540, 960);
+    auto* content = game.Get(kContent).GetComponent<engine::ui::RectTransform>();
+    auto* board = game.Get("PuzzleScreen/Main Camera").GetComponent<engine::Camera>();
+    const float boardSize = board->orthographicSize();
+    const engine::Vector2 over = game.ScreenPoint("Canvas/HomePanel/Tiles", {0.5f, 0.5f});
+    game.Wheel(over, {0, -3});  // towards the player: further down the list
+    game.Frames(2);
+    const float scrolled = content->anchoredPosition().y;
+    EXPECT_GT(scrolled, 0);
+    game.Wheel(over, {0, -2});
+    game.Frames(2);
+    EXPECT_GT(content->anchoredPosition().y, scrolled);
+    game.Wheel(over, {0, 10});  // far back up: it stops at the top
+    game.Seconds(0.6f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+    EXPECT_FLOAT_EQ(board->orthographicSize(), boardSize) << "the board under the home screen does not zoom";
 }
 
 TEST(HomeScreenTest, ATileTapIsReportedAndOpensNothingWhileTheListIsMissing) {
