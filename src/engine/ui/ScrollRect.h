@@ -9,11 +9,10 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollAxis.h"
 
 namespace engine::ui {
-
-class RectTransform;
 
 class ScrollRect : public MonoBehaviour,
                    public IInitializePotentialDragHandler,
