@@ -1,6 +1,7 @@
 #include "content/scene/MainScene.h"
 
 #include "content/audio/AudioControllerObject.h"
+#include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
@@ -93,6 +94,7 @@ void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
     TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
+    CategoryListDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content
