@@ -61,7 +61,9 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new ScrollRect(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new ScrollRect(*this));
+    }
 
 protected:
     ScrollRect(const ScrollRect& other);
