@@ -62,7 +62,11 @@ std::shared_ptr<engine::Texture2D> CataloguePicture::Thumbnail() const {
     return state_->thumbnail;
 }
 
-const std::string& CataloguePicture::file() const { return state_->file; }
-const std::string& CataloguePicture::thumbnailFile() const { return state_->thumbnailFile; }
+const std::string& CataloguePicture::file() const {
+    return state_->file;
+}
+const std::string& CataloguePicture::thumbnailFile() const {
+    return state_->thumbnailFile;
+}
 
 }  // namespace jigsaw

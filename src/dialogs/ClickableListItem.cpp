@@ -9,9 +9,12 @@
 namespace jigsaw {
 
 // A copy shows no entry yet and is told nothing until its list binds it.
-ClickableListItem::ClickableListItem(const ClickableListItem& other) : MonoBehaviour(other), uiButton(other.uiButton) {}
+ClickableListItem::ClickableListItem(const ClickableListItem& other)
+    : MonoBehaviour(other), uiButton(other.uiButton) {}
 
-void ClickableListItem::OnCloned(const engine::CloneMap& map) { uiButton = map.Map(uiButton); }
+void ClickableListItem::OnCloned(const engine::CloneMap& map) {
+    uiButton = map.Map(uiButton);
+}
 
 engine::ui::Button* ClickableListItem::UIButton() {
     if (uiButton.get() == nullptr) uiButton = GetComponent<engine::ui::Button>();
@@ -33,7 +36,8 @@ void ClickableListItem::Start() {
 
 void ClickableListItem::OnDestroy() {
     // The button may live on another object that outlasts this one.
-    if (engine::ui::Button* button = uiButton.get()) button->onClick.Remove(this, &ClickableListItem::OnClick);
+    if (engine::ui::Button* button = uiButton.get())
+        button->onClick.Remove(this, &ClickableListItem::OnClick);
 }
 
 void ClickableListItem::OnClick() {

@@ -53,12 +53,13 @@ void HomeController::Init() {
     if (mysteries == loader->_category2Pictures.end() || mysteries->second.empty()) {
         engine::Debug::LogWarning("[HomeController] the catalogue has no Mystery picture");
     } else if (HomeListItem* mystery = AddTile("Mystery")) {
-        mystery->Init(mysteries->second.front().Thumbnail(), static_cast<int>(EPictureCategory::Mystery), "Mystery",
-                      true);
+        mystery->Init(mysteries->second.front().Thumbnail(), static_cast<int>(EPictureCategory::Mystery),
+                      "Mystery", true);
     }
     for (const auto& [category, picture] : loader->GetHomeCategoryList()) {
         const std::string title = ToString(category);
-        if (HomeListItem* tile = AddTile(title)) tile->Init(picture.Thumbnail(), static_cast<int>(category), title, false);
+        if (HomeListItem* tile = AddTile(title))
+            tile->Init(picture.Thumbnail(), static_cast<int>(category), title, false);
     }
 }
 
@@ -75,7 +76,8 @@ void HomeController::OnSettingClick() {
 
 void HomeController::OnDailyClick() {
     auto context = std::make_shared<DailyListDialogContext>();
-    if (DialogUtil::ShowDialogWithContext("DailyListDialog", context, true) == nullptr) WarnNotOpened("DailyListDialog");
+    if (DialogUtil::ShowDialogWithContext("DailyListDialog", context, true) == nullptr)
+        WarnNotOpened("DailyListDialog");
     Core::Reg::PlatformAPI().ReportRealTimeEvent("home", "daily", "");
     SoundHelper::Button();
 }

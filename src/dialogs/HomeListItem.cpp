@@ -36,7 +36,8 @@ void HomeListItem::OnDestroy() {
     if (engine::ui::Button* button = btn.get()) button->onClick.Remove(this, &HomeListItem::OnClick);
 }
 
-void HomeListItem::Init(std::shared_ptr<engine::Texture2D> texture, int id, const std::string& name, bool openGlass) {
+void HomeListItem::Init(std::shared_ptr<engine::Texture2D> texture, int id, const std::string& name,
+                        bool openGlass) {
     if (engine::ui::RawImage* image = rawImage.get()) image->SetTexture(std::move(texture));
     if (engine::ui::Text* title = nameText.get()) title->SetText(name);
     cateId = id;

@@ -9,7 +9,8 @@ namespace jigsaw {
 using engine::GameObject;
 using engine::Transform;
 
-ObjectPool::ObjectPool(GameObject* objectTemplate, int initialSize, Transform* parent, PoolBehaviour poolBehaviour)
+ObjectPool::ObjectPool(GameObject* objectTemplate, int initialSize, Transform* parent,
+                       PoolBehaviour poolBehaviour)
     : objectTemplate(objectTemplate),
       parent(parent),
       poolBehaviour(poolBehaviour),
@@ -17,7 +18,9 @@ ObjectPool::ObjectPool(GameObject* objectTemplate, int initialSize, Transform* p
     for (int i = 0; i < initialSize; ++i) MakeObject();
 }
 
-ObjectPool::~ObjectPool() { *handle_ = nullptr; }
+ObjectPool::~ObjectPool() {
+    *handle_ = nullptr;
+}
 
 Transform* ObjectPool::CreatePoolContainer(Transform* containerParent, const std::string& name) {
     GameObject* container = GameObject::Create(name, containerParent);

@@ -37,7 +37,8 @@ public:
     PoolBehaviour poolBehaviour;
 
     /// A new inactive object named `name` under `containerParent`; answers its node.
-    static engine::Transform* CreatePoolContainer(engine::Transform* containerParent, const std::string& name);
+    static engine::Transform* CreatePoolContainer(engine::Transform* containerParent,
+                                                  const std::string& name);
 
     /// The first object waiting in the pool, or a new one (then `instantiated` is set), shown.
     /// nullptr only when the template is gone and nothing waits.

@@ -8,7 +8,8 @@ void PictureLoader::Awake() {
     _category2Pictures.reserve(pics.size());
     order_.clear();
     for (const PictureStruct& entry : pics) {
-        if (_category2Pictures.emplace(entry.category, entry.textures).second) order_.push_back(entry.category);
+        if (_category2Pictures.emplace(entry.category, entry.textures).second)
+            order_.push_back(entry.category);
     }
 }
 
@@ -32,7 +33,8 @@ std::vector<std::pair<EPictureCategory, CataloguePicture>> PictureLoader::GetHom
     std::vector<std::pair<EPictureCategory, CataloguePicture>> list;
     for (const EPictureCategory category : order_) {
         const auto& pictures = _category2Pictures.at(category);
-        if (static_cast<int>(category) > 0 && !pictures.empty()) list.emplace_back(category, pictures.front());
+        if (static_cast<int>(category) > 0 && !pictures.empty())
+            list.emplace_back(category, pictures.front());
     }
     return list;
 }

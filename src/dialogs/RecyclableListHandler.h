@@ -110,7 +110,8 @@ public:
 
     /// Binds the items in view again to their entries (after the entries' contents changed).
     void Refresh() {
-        const int end = std::min<int>(static_cast<int>(listItemPlaceholders.size()), static_cast<int>(dataObjects.size()));
+        const int end = std::min<int>(static_cast<int>(listItemPlaceholders.size()),
+                                      static_cast<int>(dataObjects.size()));
         for (int i = topItemIndex; i <= bottomItemIndex && i < end; ++i) {
             if (i < 0) continue;
             if (RecyclableListItem<T>* item = ItemAt(i)) item->Setup(dataObjects[i]);
@@ -133,13 +134,16 @@ public:
     /// Whether a placeholder centred at `a` (0 at the content's top, negative further down) and
     /// `h` high overlaps a viewport `V` high with the content scrolled by `c` (0 at the top,
     /// growing downwards). Touching edges do not count.
-    static bool IsVisible(float a, float h, float c, float V) { return -0.5f * h - a < c + V && c < 0.5f * h - a; }
+    static bool IsVisible(float a, float h, float c, float V) {
+        return -0.5f * h - a < c + V && c < 0.5f * h - a;
+    }
     /// Whether entry `index` is in view.
     bool IsVisible(int index) const {
         if (index < 0 || index >= static_cast<int>(dataObjects.size())) return false;
         const engine::ui::RectTransform* placeholder = PlaceholderAt(index);
         if (placeholder == nullptr) return false;
-        return IsVisible(PlaceholderY(*placeholder), placeholder->rect().height, ContentY(), ViewportHeight());
+        return IsVisible(PlaceholderY(*placeholder), placeholder->rect().height, ContentY(),
+                         ViewportHeight());
     }
 
     /// The item bound to entry `index`, or nullptr.
@@ -177,7 +181,8 @@ private:
 
     void Unsubscribe() {
         if (!subscribed_) return;
-        if (engine::ui::ScrollRect* scroll = listScrollRect.get()) scroll->onValueChanged.Remove(scrollToken_);
+        if (engine::ui::ScrollRect* scroll = listScrollRect.get())
+            scroll->onValueChanged.Remove(scrollToken_);
         subscribed_ = false;
     }
 
@@ -185,7 +190,8 @@ private:
         engine::ui::RectTransform* content = listContainer.get();
         const int count = static_cast<int>(dataObjects.size());
         for (int i = 0; i < count && i < static_cast<int>(listItemPlaceholders.size()); ++i) {
-            if (engine::ui::RectTransform* p = listItemPlaceholders[i].get()) p->gameObject()->SetActive(true);
+            if (engine::ui::RectTransform* p = listItemPlaceholders[i].get())
+                p->gameObject()->SetActive(true);
         }
         if (content != nullptr) {
             engine::Vector2 size{100, 100};
@@ -202,13 +208,15 @@ private:
             }
         }
         for (int i = count; i < static_cast<int>(listItemPlaceholders.size()); ++i) {
-            if (engine::ui::RectTransform* p = listItemPlaceholders[i].get()) p->gameObject()->SetActive(false);
+            if (engine::ui::RectTransform* p = listItemPlaceholders[i].get())
+                p->gameObject()->SetActive(false);
         }
     }
 
     int FillList(int startIndex, int indexInc) {
         int last = startIndex;
-        for (int i = startIndex; i >= 0 && i < static_cast<int>(dataObjects.size()) && IsVisible(i); i += indexInc) {
+        for (int i = startIndex; i >= 0 && i < static_cast<int>(dataObjects.size()) && IsVisible(i);
+             i += indexInc) {
             if (PlaceholderAt(i)->childCount() == 0) AddItem(i);
             last = i;
         }
@@ -230,7 +238,8 @@ private:
                 item->SetOnListItemClicked([weak](int, const std::any& data) {
                     const auto self = weak.lock();
                     if (!self || *self == nullptr) return;
-                    if (const T* value = std::any_cast<T>(&data); value != nullptr && (*self)->onListItemClicked_) {
+                    if (const T* value = std::any_cast<T>(&data);
+                        value != nullptr && (*self)->onListItemClicked_) {
                         (*self)->onListItemClicked_(*value);
                     }
                 });

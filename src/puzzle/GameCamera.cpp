@@ -19,7 +19,9 @@ void GameCamera::Awake() {
     MonoSingleton::Awake();
     originPos = transform()->position();
     camera_ = GetComponent<engine::Camera>();
-    const float size = CameraLimits::CreationSize(engine::Screen::width(), engine::Screen::height());
+    screenWidth_ = engine::Screen::width();
+    screenHeight_ = engine::Screen::height();
+    const float size = CameraLimits::CreationSize(screenWidth_, screenHeight_);
     if (camera_ != nullptr) camera_->SetOrthographicSize(size);
     originOrthographicSize = size;
     if (transform()->childCount() > 0) uiCamera_ = transform()->GetChild(0)->GetComponent<engine::Camera>();
@@ -36,7 +38,20 @@ bool GameCamera::SwitchStatus() {
     return isAllow;
 }
 
+void GameCamera::FollowScreenSize() {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    if ((width == screenWidth_ && height == screenHeight_) || width <= 0 || height <= 0 || camera_ == nullptr) return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    const float size = CameraLimits::CreationSize(width, height);
+    const float zoom = originOrthographicSize > 0 ? camera_->orthographicSize() / originOrthographicSize : 1.0f;
+    originOrthographicSize = size;
+    camera_->SetOrthographicSize(size * zoom);
+    if (uiCamera_ != nullptr) uiCamera_->SetOrthographicSize(size);
+}
+
 void GameCamera::Update() {
+    FollowScreenSize();
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
     const bool holding = op != nullptr && op->activePiece != nullptr;
     engine::ui::EventSystem* events = engine::ui::EventSystem::current();

@@ -41,11 +41,15 @@ protected:
     void Update() override;
 
 private:
+    /// A resized window: the views take the size the new shape gives, keeping the zoom.
+    void FollowScreenSize();
     void Pan();
     void ClampPosition(engine::Vector3 candidate);
 
     engine::Camera* camera_ = nullptr;
     engine::Camera* uiCamera_ = nullptr;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
 };
 
 }  // namespace jigsaw

@@ -30,13 +30,17 @@ using jigsaw::PictureLoader;
 class CategoryListDialog : public jigsaw::DialogT<jigsaw::CategoryListDialogContext> {
 public:
     CategoryListDialog() = default;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new CategoryListDialog(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new CategoryListDialog(*this));
+    }
 };
 
 class DailyListDialog : public jigsaw::DialogT<jigsaw::DailyListDialogContext> {
 public:
     DailyListDialog() = default;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new DailyListDialog(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new DailyListDialog(*this));
+    }
 };
 
 std::shared_ptr<engine::Texture2D> Tex(const std::string& name) {
@@ -47,7 +51,8 @@ std::shared_ptr<engine::Texture2D> Tex(const std::string& name) {
 
 std::vector<CataloguePicture> Pictures(const std::string& prefix, int count) {
     std::vector<CataloguePicture> pictures;
-    for (int i = 0; i < count; ++i) pictures.push_back(CataloguePicture::FromTexture(Tex(prefix + std::to_string(i))));
+    for (int i = 0; i < count; ++i)
+        pictures.push_back(CataloguePicture::FromTexture(Tex(prefix + std::to_string(i))));
     return pictures;
 }
 
@@ -81,7 +86,8 @@ protected:
     }
     void TearDown() override {
         engine::Debug::SetListener(nullptr);
-        for (const char* name : {"CategoryListDialog", "DailyListDialog", "SettingDialog", "MyJigsawDialog"}) {
+        for (const char* name :
+             {"CategoryListDialog", "DailyListDialog", "SettingDialog", "MyJigsawDialog"}) {
             Resources::Unregister(std::string("Dialogs/") + name);
         }
         jigsaw::ActiveHost::UseNoHost();
@@ -92,14 +98,17 @@ protected:
                                   [] { return BuildDialog<CategoryListDialog>("CategoryListDialog", true); });
         Resources::RegisterPrefab("Dialogs/DailyListDialog",
                                   [] { return BuildDialog<DailyListDialog>("DailyListDialog", true); });
-        Resources::RegisterPrefab("Dialogs/SettingDialog", [] { return BuildDialog<Dialog>("SettingDialog", false); });
-        Resources::RegisterPrefab("Dialogs/MyJigsawDialog", [] { return BuildDialog<Dialog>("MyJigsawDialog", true); });
+        Resources::RegisterPrefab("Dialogs/SettingDialog",
+                                  [] { return BuildDialog<Dialog>("SettingDialog", false); });
+        Resources::RegisterPrefab("Dialogs/MyJigsawDialog",
+                                  [] { return BuildDialog<Dialog>("MyJigsawDialog", true); });
     }
     std::vector<HomeListItem*> Tiles() const {
         std::vector<HomeListItem*> tiles;
         Transform* content = home->scrollRect->content();
         for (int i = 0; i < content->childCount(); ++i) {
-            if (auto* tile = content->GetChild(i)->gameObject()->GetComponent<HomeListItem>()) tiles.push_back(tile);
+            if (auto* tile = content->GetChild(i)->gameObject()->GetComponent<HomeListItem>())
+                tiles.push_back(tile);
         }
         return tiles;
     }

@@ -46,7 +46,9 @@ public:
     }
     int initialized = 0, setups = 0, removed = 0;
     int initializedWith = -1, shown = -1;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new CountingItem(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new CountingItem(*this));
+    }
 
 protected:
     CountingItem(const CountingItem& other) = default;
@@ -117,7 +119,8 @@ protected:
     }
 
     jigsaw::RecyclableListHandler<int>& MakeList(int count) {
-        handler = std::make_unique<jigsaw::RecyclableListHandler<int>>(Entries(count), itemTemplate, content, scroll);
+        handler = std::make_unique<jigsaw::RecyclableListHandler<int>>(Entries(count), itemTemplate, content,
+                                                                       scroll);
         handler->Setup();
         return *handler;
     }

@@ -57,7 +57,9 @@ TEST_F(ObjectPoolTest, ObjectsAreShownWhenTakenAndHiddenWhenReturnedInEitherMode
         EXPECT_FLOAT_EQ(first->transform()->localPosition().x, 3) << what << ": the local placement is kept";
         EXPECT_FALSE(first->GetComponent<PoolObject>()->isInPool) << what;
         EXPECT_FALSE(Hidden(first, mode)) << what;
-        if (mode == Mode::FadeGroup) EXPECT_FLOAT_EQ(first->GetComponent<CanvasGroup>()->alpha(), 1) << what;
+        if (mode == Mode::FadeGroup) {
+            EXPECT_FLOAT_EQ(first->GetComponent<CanvasGroup>()->alpha(), 1) << what;
+        }
 
         pool.GetObject(stage, made);
         GameObject* third = pool.GetObject(stage, made);

@@ -15,7 +15,9 @@
 #include "dialogs/CataloguePicture.h"
 #include "dialogs/EPictureCategory.h"
 #include "dialogs/PictureLoader.h"
+#include "engine/backend/SdlImageDecoder.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TempFolder.h"
@@ -32,9 +34,9 @@ TEST(PictureCategoryTest, ValuesAndNames) {
         const char* name;  // nullptr: no category has the value
     };
     const Case cases[] = {
-        {-2, "Mystery"}, {-1, "Daily"}, {0, nullptr},     {1, "Nature"},  {2, "Food"},      {3, "Flower"},
-        {4, "Objects"},  {5, "Animal"}, {6, "City"},      {7, "Abstract"}, {8, nullptr},    {9, "Landmark"},
-        {10, "Cartoon"}, {11, nullptr}, {-3, nullptr},
+        {-2, "Mystery"}, {-1, "Daily"},   {0, nullptr},    {1, "Nature"}, {2, "Food"},
+        {3, "Flower"},   {4, "Objects"},  {5, "Animal"},   {6, "City"},   {7, "Abstract"},
+        {8, nullptr},    {9, "Landmark"}, {10, "Cartoon"}, {11, nullptr}, {-3, nullptr},
     };
     for (const Case& c : cases) {
         const auto category = jigsaw::PictureCategoryFromValue(c.value);
@@ -129,6 +131,35 @@ TEST(CataloguePictureTest, APictureThatCannotBeReadAnswersNoneAndIsReportedOnce)
     EXPECT_EQ(CataloguePicture().Texture(), nullptr);
 }
 
+TEST(CataloguePictureTest, TheFullPictureStaysDecodedWhileHeldAndTheSmallCopyForGood) {
+    testing_support::TempFolder folder;
+    engine::SdlImageDecoder decoder;
+    engine::ImageDecoder::SetCurrent(&decoder);
+    const std::string full = (folder.path() / "full.png").string();
+    const std::string small = (folder.path() / "small.png").string();
+    ASSERT_TRUE(decoder.WritePng(engine::Image(8, 4, {200, 10, 10, 255}), full));
+    ASSERT_TRUE(decoder.WritePng(engine::Image(2, 1, {10, 200, 10, 255}), small));
+    const CataloguePicture picture = CataloguePicture::FromFiles(full, small);
+    const CataloguePicture copy = picture;
+
+    std::weak_ptr<engine::Texture2D> watched;
+    {
+        const auto held = picture.Texture();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->width(), 8);
+        EXPECT_EQ(copy.Texture(), held) << "copies share the decoded picture while it is held";
+        watched = held;
+    }
+    EXPECT_TRUE(watched.expired()) << "nobody holds it: its memory is given back";
+    EXPECT_EQ(picture.Texture()->width(), 8) << "and it is read again when asked for";
+
+    std::weak_ptr<engine::Texture2D> thumbnail = picture.Thumbnail();
+    ASSERT_FALSE(thumbnail.expired()) << "the small copy is kept";
+    EXPECT_EQ(thumbnail.lock()->width(), 2);
+    EXPECT_EQ(copy.Thumbnail(), thumbnail.lock());
+    engine::ImageDecoder::SetCurrent(nullptr);
+}
+
 class PictureCatalogueTest : public ::testing::Test {
 protected:
     jigsaw::PictureManifest Manifest(const std::string& json) {
@@ -162,7 +193,8 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
     };
     const std::vector<Expected> expected = {
         {EPictureCategory::Mystery, {"/assets/p/m0.jpg"}},
-        {EPictureCategory::Food, {"/assets/p/f0.jpg", "/assets/p/f1.jpg", "/assets/p/f2.jpg"}},  // sorted, first f1 kept
+        {EPictureCategory::Food,
+         {"/assets/p/f0.jpg", "/assets/p/f1.jpg", "/assets/p/f2.jpg"}},        // sorted, first f1 kept
         {EPictureCategory::Nature, {"/assets/p/n0.jpg", "/assets/p/n1.jpg"}},  // stops at the gap before 3
         {EPictureCategory::Flower, {}},                                        // no picture 0
         {EPictureCategory::Food, {"/assets/p/second.jpg"}},                    // kept; the loader ignores it
@@ -180,7 +212,8 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
 }
 
 TEST(ShippedCatalogueTest, EveryCategoryHasItsPicturesAndTheDailyListOnePerDay) {
-    const auto manifest = jigsaw::PictureManifest::Load(std::filesystem::path(JIGSAW_ASSET_DIR) / "catalogue.json");
+    const auto manifest =
+        jigsaw::PictureManifest::Load(std::filesystem::path(JIGSAW_ASSET_DIR) / "catalogue.json");
     const auto pics = jigsaw::content::PictureCatalogue::FromManifest(manifest, JIGSAW_ASSET_DIR);
     ASSERT_FALSE(pics.empty());
     std::map<EPictureCategory, std::size_t> sizes;

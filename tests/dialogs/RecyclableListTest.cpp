@@ -45,7 +45,8 @@ TEST_F(ListScene, FiveHundredEntriesPutItemsOnlyIntoTheVisiblePlaceholders) {
     EXPECT_EQ(ObjectsMade(), 6) << "one object per visible entry";
     EXPECT_FLOAT_EQ(content->rect().height, 500 * kItemHeight) << "the content is as tall as every entry";
     // The layout placed every placeholder, also those without an item.
-    EXPECT_FLOAT_EQ(list.listItemPlaceholders[499]->anchoredPosition().y, -499 * kItemHeight - kItemHeight / 2);
+    EXPECT_FLOAT_EQ(list.listItemPlaceholders[499]->anchoredPosition().y,
+                    -499 * kItemHeight - kItemHeight / 2);
     for (int i = 0; i <= 5; ++i) {
         ASSERT_NE(ItemOf(i), nullptr);
         EXPECT_EQ(ItemOf(i)->shown, 1000 + i);
@@ -58,9 +59,9 @@ TEST_F(ListScene, FiveHundredEntriesPutItemsOnlyIntoTheVisiblePlaceholders) {
 TEST_F(ListScene, ScrollPositionsDecideWhichEntriesHoldItems) {
     MakeList(500);
     struct Step {
-        float c;            // content scrolled by
-        int first, last;    // entries holding items afterwards
-        int objects;        // item objects made so far
+        float c;          // content scrolled by
+        int first, last;  // entries holding items afterwards
+        int objects;      // item objects made so far
     };
     const Step steps[] = {
         {100, 1, 6, 6},        // one entry down: the top item moves to the bottom, nothing new is made
@@ -166,7 +167,8 @@ TEST_F(ListScene, MoreEntriesThanEverMadeGrowThePlaceholders) {
     list.UpdateDataObjects(Entries(30));
     EXPECT_EQ(list.listItemPlaceholders.size(), 30u);
     EXPECT_EQ(Filled(), Range(0, 5));
-    EXPECT_FLOAT_EQ(list.listItemPlaceholders[29]->rect().height, kItemHeight) << "new placeholders take the template's size";
+    EXPECT_FLOAT_EQ(list.listItemPlaceholders[29]->rect().height, kItemHeight)
+        << "new placeholders take the template's size";
 }
 
 TEST_F(ListScene, RefreshBindsOnlyTheItemsInViewAgain) {
@@ -181,7 +183,8 @@ TEST_F(ListScene, RefreshBindsOnlyTheItemsInViewAgain) {
     for (int i = 10; i <= 15; ++i) EXPECT_EQ(ItemOf(i)->shown, 1001 + i) << "entry " << i;
     int extra = 0;
     for (std::size_t k = 0; k < list.listItemPool->poolObjects.size(); ++k) {
-        extra += list.listItemPool->poolObjects[k]->gameObject()->GetComponent<CountingItem>()->setups - setupsBefore[k];
+        extra += list.listItemPool->poolObjects[k]->gameObject()->GetComponent<CountingItem>()->setups -
+                 setupsBefore[k];
     }
     EXPECT_EQ(extra, 6) << "one Setup per visible item, none for the pooled ones";
 }
@@ -212,7 +215,8 @@ TEST_F(ListScene, AnItemWithoutAListenerOrWithoutAButtonOnlyLogs) {
     Frames(1);
     ItemOf(0)->UIButton()->onClick.Invoke();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "[ClickableListItem] OnListItemClicked has not been set on object " + ItemOf(0)->name());
+    EXPECT_EQ(log.back(),
+              "[ClickableListItem] OnListItemClicked has not been set on object " + ItemOf(0)->name());
 
     log.clear();
     GameObject* bare = GameObject::Create("Bare");

@@ -176,6 +176,13 @@ void GameHarness::Drag(std::string_view path, Vector2 by, int steps) {
     Drag(from, from + by, steps);
 }
 
+void GameHarness::Wheel(Vector2 screen, Vector2 delta) {
+    display_->MouseMove(screen);
+    Frames(1);
+    display_->MouseWheel(delta);
+    Frames(1);
+}
+
 void GameHarness::PressKey(engine::KeyCode key) {
     display_->Key(key, true);
     Frames(1);

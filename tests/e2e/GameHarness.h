@@ -56,6 +56,8 @@ public:
     /// Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10);
     void Drag(std::string_view path, engine::Vector2 by, int steps = 10);
+    /// The mouse moved to `screen`, then its wheel turned by `delta` (y > 0: away from the player).
+    void Wheel(engine::Vector2 screen, engine::Vector2 delta);
     void PressKey(engine::KeyCode key);
     /// Resizes the screen, as a window resize or a turned device would; seen from the next frame.
     void Resize(int width, int height);

@@ -8,6 +8,7 @@
 
 #include "GameHarness.h"
 #include "dialogs/Dialog.h"
+#include "engine/render/Camera.h"
 #include "dialogs/HomeController.h"
 #include "dialogs/HomeListItem.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,8 @@ std::vector<jigsaw::HomeListItem*> Tiles(const GameHarness& game) {
     std::vector<jigsaw::HomeListItem*> tiles;
     engine::Transform* content = game.Get(kContent).transform();
     for (int i = 0; i < content->childCount(); ++i) {
-        if (auto* tile = content->GetChild(i)->gameObject()->GetComponent<jigsaw::HomeListItem>()) tiles.push_back(tile);
+        if (auto* tile = content->GetChild(i)->gameObject()->GetComponent<jigsaw::HomeListItem>())
+            tiles.push_back(tile);
     }
     return tiles;
 }
@@ -36,8 +38,8 @@ int Difference(engine::Color32 a, engine::Color32 b) {
 TEST(HomeScreenTest, ShowsTheMysteryTileFirstAndOneTilePerCategory) {
     GameHarness game(540, 960);
     const auto tiles = Tiles(game);
-    const std::vector<std::string> titles = {"Mystery", "Nature", "Food",     "Flower",   "Objects", "Animal",
-                                             "City",    "Abstract", "Landmark", "Cartoon"};
+    const std::vector<std::string> titles = {"Mystery", "Nature", "Food",     "Flower",   "Objects",
+                                             "Animal",  "City",   "Abstract", "Landmark", "Cartoon"};
     ASSERT_EQ(tiles.size(), titles.size()) << game.DumpUiTree();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_EQ(tiles[i]->nameText->text(), titles[i]);
@@ -93,6 +95,25 @@ TEST(HomeScreenTest, DraggingTheTilesScrollsToTheLastRow) {
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f) << "back at the top";
 }
 
+TEST(HomeScreenTest, TheWheelScrollsTheTilesAndLeavesTheBoardAlone) {
+    GameHarness game(540, 960);
+    auto* content = game.Get(kContent).GetComponent<engine::ui::RectTransform>();
+    auto* board = game.Get("PuzzleScreen/Main Camera").GetComponent<engine::Camera>();
+    const float boardSize = board->orthographicSize();
+    const engine::Vector2 over = game.ScreenPoint("Canvas/HomePanel/Tiles", {0.5f, 0.5f});
+    game.Wheel(over, {0, -3});  // towards the player: further down the list
+    game.Frames(2);
+    const float scrolled = content->anchoredPosition().y;
+    EXPECT_GT(scrolled, 0);
+    game.Wheel(over, {0, -2});
+    game.Frames(2);
+    EXPECT_GT(content->anchoredPosition().y, scrolled);
+    game.Wheel(over, {0, 10});  // far back up: it stops at the top
+    game.Seconds(0.6f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+    EXPECT_FLOAT_EQ(board->orthographicSize(), boardSize) << "the board under the home screen does not zoom";
+}
+
 TEST(HomeScreenTest, ATileTapIsReportedAndOpensNothingWhileTheListIsMissing) {
     GameHarness game(540, 960);
     const auto tiles = Tiles(game);
@@ -103,7 +124,8 @@ TEST(HomeScreenTest, ATileTapIsReportedAndOpensNothingWhileTheListIsMissing) {
     EXPECT_FALSE(jigsaw::Dialog::HasDialogShowing());
     const auto reports = game.host().CallsOf("sendRealTimeEvents");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].args, (jigsaw::HostArgs{std::string("home"), std::string("category"), std::string("1")}));
+    EXPECT_EQ(reports[0].args,
+              (jigsaw::HostArgs{std::string("home"), std::string("category"), std::string("1")}));
 }
 
 TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
@@ -118,7 +140,8 @@ TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
         // Canvas units per screen pixel: the canvas is 1080 wide on a phone, 1920 high on a tablet.
         const auto* panel = game.Get("Canvas/HomePanel").GetComponent<engine::ui::RectTransform>();
         const float pixelsPerUnit = shape.width / panel->rect().width;
-        const char* controls[] = {"Canvas/HomePanel/Buttons/DailyButton", "Canvas/HomePanel/Buttons/MyPuzzlesButton",
+        const char* controls[] = {"Canvas/HomePanel/Buttons/DailyButton",
+                                  "Canvas/HomePanel/Buttons/MyPuzzlesButton",
                                   "Canvas/HomePanel/Buttons/SettingsButton", "Canvas/HomePanel/TitleCard"};
         float previousRight = -1;
         for (const char* path : controls) {
@@ -133,20 +156,23 @@ TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
             if (std::string(path).find("Button") != std::string::npos) {
                 EXPECT_GT(low.x, previousRight) << what << ": side by side, not overlapping";
                 previousRight = high.x;
-                EXPECT_LT(high.y, game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 0}).y) << what << ": below the title";
+                EXPECT_LT(high.y, game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 0}).y)
+                    << what << ": below the title";
             }
         }
         // Every tile of the first row is inside the window, side by side.
         const auto tiles = Tiles(game);
         ASSERT_FALSE(tiles.empty());
-        const float firstRowTop = game.ScreenPoint(std::string(kContent) + "/" + tiles[0]->name(), {0.5f, 1}).y;
+        const float firstRowTop =
+            game.ScreenPoint(std::string(kContent) + "/" + tiles[0]->name(), {0.5f, 1}).y;
         int inFirstRow = 0;
         for (auto* tile : tiles) {
             const std::string path = std::string(kContent) + "/" + tile->name();
             if (std::abs(game.ScreenPoint(path, {0.5f, 1}).y - firstRowTop) > 1) continue;
             ++inFirstRow;
             EXPECT_GE(game.ScreenPoint(path, {0, 0}).x, 0) << shape.name << " " << tile->nameText->text();
-            EXPECT_LE(game.ScreenPoint(path, {1, 1}).x, shape.width) << shape.name << " " << tile->nameText->text();
+            EXPECT_LE(game.ScreenPoint(path, {1, 1}).x, shape.width)
+                << shape.name << " " << tile->nameText->text();
         }
         EXPECT_GE(inFirstRow, 2) << shape.name;
         EXPECT_LT(firstRowTop, game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y) << shape.name;
@@ -170,7 +196,9 @@ TEST(HomeScreenTest, AWindowReshapedAfterStartShowsTheTilesInEveryShape) {
         const std::string first = std::string(kContent) + "/" + tiles[0]->name();
         // The whole first tile is on screen, below the buttons.
         EXPECT_GE(game.ScreenPoint(first, {0, 0}).y, 0) << what;
-        EXPECT_LT(game.ScreenPoint(first, {0, 1}).y, game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y) << what;
+        EXPECT_LT(game.ScreenPoint(first, {0, 1}).y,
+                  game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y)
+            << what;
         if (shape.width == 960) game.Screenshot("home-turned-wide");
     }
 }

@@ -105,3 +105,24 @@ TEST_F(GameCameraTest, WheelZoomsAroundThePointerWithinLimits) {
 
 }  // namespace
 }  // namespace puzzletest
+
+namespace puzzletest {
+namespace {
+
+using GameCameraResizeTest = BoardFixture;
+
+TEST_F(GameCameraResizeTest, AResizedWindowKeepsTheBoardWidthAndTheZoom) {
+    Begin(3);
+    scene.camera->SetOrthographicSize(scene.gameCamera->originOrthographicSize / 2);  // zoomed in
+    engine::Screen::SetResolution(600, 800);
+    Step();
+    const float size = jigsaw::CameraLimits::CreationSize(600, 800);
+    EXPECT_NEAR(scene.gameCamera->originOrthographicSize, size, 1e-5f);
+    EXPECT_NEAR(scene.camera->orthographicSize(), size / 2, 1e-5f);
+    EXPECT_NEAR(scene.uiCamera->orthographicSize(), size, 1e-5f);
+    scene.gameCamera->Reset();
+    EXPECT_NEAR(scene.camera->orthographicSize(), size, 1e-5f);
+}
+
+}  // namespace
+}  // namespace puzzletest

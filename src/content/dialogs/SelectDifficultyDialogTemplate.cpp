@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
+#include "services/ButtonDownEffect.h"
 
 namespace jigsaw::content {
 
@@ -124,6 +125,7 @@ void BuildRotateRow(SelectDifficultyDialog* dialog, RectTransform* frame) {
     // The whole row flips the switch: a large target, and the label says what the switch does.
     UiBuilder::AddImage(row, {1, 1, 1, 0});
     auto* button = row->gameObject()->AddComponent<Button>();
+    ButtonDownEffect::AddTo(button, 0.97f);
 
     RectTransform* icon = UiBuilder::Node("Icon", row, {0, 0.5f}, {88, 88}, {52, 0});
     Image* iconImage = AddIcon(icon, IconFiles::ROTATE, 128);
@@ -178,7 +180,7 @@ GameObject* Build() {
     closeFace->SetSprite(UiArt::Disc());
     auto* closeButton = close->gameObject()->AddComponent<Button>();
     closeButton->SetTargetGraphic(closeFace);
-    closeButton->pressedScale = 0.94f;
+    ButtonDownEffect::AddTo(closeButton, 0.94f);
     RectTransform* closeIcon = UiBuilder::Node("Icon", close, {0.5f, 0.5f}, {64, 64});
     AddIcon(closeIcon, IconFiles::CLOSE, 96);
     WeakRef<SelectDifficultyDialog> weak(dialog);

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"
+#include "services/ButtonDownEffect.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -67,10 +68,10 @@ void BuildTitle(RectTransform* root) {
 }
 
 // A wide button: a coloured card with an icon on the left and a label beside it.
-Button* WideButton(const char* name, RectTransform* row, float x, float width, engine::Color color, const char* icon,
-                   const char* label) {
+Button* WideButton(const char* name, RectTransform* row, float x, float width, engine::Color color,
+                   const char* icon, const char* label, bool clickSound = true) {
     RectTransform* node = UiBuilder::Node(name, row, {0, 0.5f}, {width, kRowHeight}, {x + width / 2, 0});
-    Button* button = UiBuilder::AddButton(node, "", color, Palette::card);
+    Button* button = UiBuilder::AddButton(node, "", color, Palette::card, clickSound);
     RectTransform* badge = UiBuilder::Node("IconBadge", node, {0, 0.5f}, {100, 100}, {20 + 50, 0});
     UiBuilder::AddImage(badge, {1, 1, 1, 0.92f})->raycastTarget = false;
     badge->GetComponent<Image>()->SetSprite(UiArt::Disc());
@@ -87,7 +88,8 @@ Button* WideButton(const char* name, RectTransform* row, float x, float width, e
 }
 
 Button* SquareButton(const char* name, RectTransform* row, const char* icon) {
-    RectTransform* node = UiBuilder::Node(name, row, {1, 0.5f}, {kSquareWidth, kRowHeight}, {-kSquareWidth / 2, 0});
+    RectTransform* node =
+        UiBuilder::Node(name, row, {1, 0.5f}, {kSquareWidth, kRowHeight}, {-kSquareWidth / 2, 0});
     Button* button = UiBuilder::AddButton(node, "", Palette::card, Palette::ink);
     RectTransform* iconNode = UiBuilder::Node("Icon", node, {0.5f, 0.5f}, {104, 104});
     AddIcon(iconNode, icon, 208);
@@ -99,10 +101,12 @@ void BuildButtons(RectTransform* root, HomeController* controller) {
                                          {0, -kMargin - kTitleHeight - 36 - kRowHeight / 2});
     const float wide = (kRowWidth - kSquareWidth - 2 * kRowSpacing) / 2;
     engine::WeakRef<HomeController> weak(controller);
-    WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily")->onClick.Add([weak] {
+    // The daily handler plays the click itself.
+    WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily", false)->onClick.Add([weak] {
         if (HomeController* c = weak.get()) c->OnDailyClick();
     });
-    WideButton("MyPuzzlesButton", row, wide + kRowSpacing, wide, Palette::primary, IconFiles::MY_PUZZLES, "My Puzzles")
+    WideButton("MyPuzzlesButton", row, wide + kRowSpacing, wide, Palette::primary, IconFiles::MY_PUZZLES,
+               "My Puzzles")
         ->onClick.Add([weak] {
             if (HomeController* c = weak.get()) c->OnCollectionClick();
         });
@@ -141,11 +145,12 @@ ScrollRect* BuildTileView(RectTransform* root) {
 }
 
 HomeListItem* BuildTileTemplate(RectTransform* root) {
-    RectTransform* tile = UiBuilder::Node("TileTemplate", root, {0.5f, 0.5f}, {HomeScreen::kTileWidth, HomeScreen::kTileHeight});
+    RectTransform* tile = UiBuilder::Node("TileTemplate", root, {0.5f, 0.5f},
+                                          {HomeScreen::kTileWidth, HomeScreen::kTileHeight});
     Image* face = UiBuilder::AddCard(tile, Palette::card);
     auto* button = tile->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
-    button->pressedScale = 0.96f;
+    ButtonDownEffect::AddTo(button, 0.96f);
 
     const float side = HomeScreen::kTileWidth - 2 * 22;
     RectTransform* picture = UiBuilder::Node("Picture", tile, {0.5f, 1}, {side, side}, {0, -22 - side / 2});

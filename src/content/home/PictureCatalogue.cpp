@@ -9,14 +9,14 @@
 
 namespace jigsaw::content {
 
-std::vector<PictureLoader::PictureStruct> PictureCatalogue::FromManifest(const PictureManifest& manifest,
-                                                                         const std::filesystem::path& assetFolder) {
+std::vector<PictureLoader::PictureStruct> PictureCatalogue::FromManifest(
+    const PictureManifest& manifest, const std::filesystem::path& assetFolder) {
     std::vector<PictureLoader::PictureStruct> pics;
     for (const PictureCategoryEntry& entry : manifest.categories()) {
         const auto category = PictureCategoryFromValue(entry.value);
         if (!category) {
-            engine::Debug::LogWarning("picture catalogue: no category has the value " + std::to_string(entry.value) +
-                                      " (" + entry.name + ")");
+            engine::Debug::LogWarning("picture catalogue: no category has the value " +
+                                      std::to_string(entry.value) + " (" + entry.name + ")");
             continue;
         }
         // Stable, so that of two pictures with one id the first listed is kept.
@@ -29,8 +29,8 @@ std::vector<PictureLoader::PictureStruct> PictureCatalogue::FromManifest(const P
             const int next = static_cast<int>(made.textures.size());
             if (picture.id < next) continue;
             if (picture.id > next) {
-                engine::Debug::LogWarning("picture catalogue: " + entry.name + " has no picture " + std::to_string(next) +
-                                          "; the pictures from there on are left out");
+                engine::Debug::LogWarning("picture catalogue: " + entry.name + " has no picture " +
+                                          std::to_string(next) + "; the pictures from there on are left out");
                 break;
             }
             made.textures.push_back(CataloguePicture::FromFiles((assetFolder / picture.file).string(),

@@ -16,7 +16,8 @@ void ScreenShapeMatch::Update() {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    if (auto* scaler = GetComponent<engine::ui::CanvasScaler>()) scaler->SetMatchWidthOrHeight(MatchFor(width, height));
+    if (auto* scaler = GetComponent<engine::ui::CanvasScaler>())
+        scaler->SetMatchWidthOrHeight(MatchFor(width, height));
 }
 
 }  // namespace jigsaw::content

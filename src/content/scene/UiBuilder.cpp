@@ -1,6 +1,7 @@
 #include "content/scene/UiBuilder.h"
 
 #include "content/scene/UiArt.h"
+#include "services/ButtonDownEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -77,11 +78,12 @@ Text* UiBuilder::AddText(RectTransform* node, const std::string& text, int fontS
     return label;
 }
 
-Button* UiBuilder::AddButton(RectTransform* node, const std::string& label, engine::Color color, engine::Color labelColor) {
+Button* UiBuilder::AddButton(RectTransform* node, const std::string& label, engine::Color color, engine::Color labelColor,
+                             bool clickSound) {
     Image* background = AddCard(node, color);
     auto* button = node->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(background);
-    button->pressedScale = 0.96f;
+    ButtonDownEffect::AddTo(button, 0.96f, clickSound);
     if (!label.empty()) {
         RectTransform* text = Fill("Label", node);
         AddText(text, label, 44, labelColor, TextAnchor::MiddleCenter)->bold = true;

@@ -40,9 +40,10 @@ public:
     static engine::ui::Image* AddCard(engine::ui::RectTransform* node, engine::Color color);
     static engine::ui::Text* AddText(engine::ui::RectTransform* node, const std::string& text, int fontSize,
                                      engine::Color color, engine::ui::TextAnchor alignment);
-    /// A rounded button with a centred label; it shrinks a little while pressed.
+    /// A rounded button with a centred label; it shrinks a little while pressed and clicks
+    /// (`clickSound` false for a button whose handler plays the sound itself).
     static engine::ui::Button* AddButton(engine::ui::RectTransform* node, const std::string& label, engine::Color color,
-                                         engine::Color labelColor);
+                                         engine::Color labelColor, bool clickSound = true);
 };
 
 }  // namespace jigsaw::content
