@@ -112,7 +112,7 @@ TEST_F(GamePanelRoadTest, HintPreviewEdgeFilterSkinAndBackHome) {
     EXPECT_FALSE(puzzle->IsPreviewing());
     EXPECT_EQ(previewLook->sprite(), panel->btnBg[1]);
 
-    game.Tap(Path("ToolsMask/ToolsBar/EdgeButton"));
+    game.Tap(Path("ToolsRow/ToolsBar/EdgeButton"));
     EXPECT_TRUE(puzzle->IsOnlyEdge);
     const engine::Color on = panel->onlyEdgeIcon->color();
     EXPECT_GT(on.g, on.r + 0.2f) << "the icon turns green";
@@ -166,7 +166,7 @@ TEST_F(GamePanelRoadTest, TheButtonsStayOnScreenAndLargeEnoughOnEveryShape) {
         const float unit = (game.ScreenPoint(kPanel, {1, 0}).x - game.ScreenPoint(kPanel, {0, 0}).x) /
                            game.Get(kPanel).GetComponent<engine::ui::RectTransform>()->rect().width;
         for (const char* button : {"BackButton", "ToolsButton", "HintButton", "PreviewButton", "SkinButton",
-                                   "ToolsMask/ToolsBar/ClearButton", "ToolsMask/ToolsBar/CameraLockButton"}) {
+                                   "ToolsRow/ToolsBar/ClearButton", "ToolsRow/ToolsBar/CameraLockButton"}) {
             const engine::Vector2 low = game.ScreenPoint(Path(button), {0, 0});
             const engine::Vector2 high = game.ScreenPoint(Path(button), {1, 1});
             EXPECT_GE(low.x, 0) << what << " " << button;

@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -84,28 +83,24 @@ void OnClick(Button* button, GamePanel* panel, Handler handler) {
     });
 }
 
-void BuildLeft(RectTransform* root, GamePanel* panel) {
-    const float x = kMargin + GamePanelScreen::kButtonSize / 2;
-    float top = -kMargin;
-    OnClick(IconButton("BackButton", root, {0, 1}, GamePanelScreen::kButtonSize, {x, top - GamePanelScreen::kButtonSize / 2},
-                       IconFiles::BACK),
-            panel, [](GamePanel& p) { p.OnBackClick(); });
-    top -= GamePanelScreen::kButtonSize + kGap;
-    Button* toggle = IconButton("ToolsButton", root, {0, 1}, GamePanelScreen::kButtonSize,
-                                {x, top - GamePanelScreen::kButtonSize / 2}, IconFiles::TOOLBAR);
+// Two rows along the top, clear of the board: back, skins, the time and hint above; the tool
+// bar's button, the tool bar and preview below. The tool bar closes by sliding up off the screen.
+constexpr float kRow1 = -kMargin - GamePanelScreen::kButtonSize / 2;
+constexpr float kRow2 = kRow1 - GamePanelScreen::kButtonSize - kGap;
+constexpr float kSide = kMargin + GamePanelScreen::kButtonSize / 2;
+
+void BuildToolRow(RectTransform* root, GamePanel* panel) {
+    Button* toggle = IconButton("ToolsButton", root, {0, 1}, GamePanelScreen::kButtonSize, {kSide, kRow2}, IconFiles::TOOLBAR);
     panel->bottomToolsBtn = toggle->transform();
     engine::Transform* toggleTransform = toggle->transform();
     OnClick(toggle, panel, [toggleTransform](GamePanel& p) { p.OnInOutBarClick(toggleTransform); });
-    top -= GamePanelScreen::kButtonSize + 8;
 
-    // The column slides up under the toggle to close; the mask hides it there. The mask is a
-    // little wider than the buttons so that their shadows show.
-    const float height = GamePanel::kToolsBarClosedY;
-    const float pad = 36;
-    RectTransform* mask = UiBuilder::Node("ToolsMask", root, {0, 1}, {GamePanelScreen::kToolSize + 2 * pad, height + 2 * pad},
-                                          {x, top - height / 2 - pad});
-    mask->gameObject()->AddComponent<RectMask2D>();
-    RectTransform* bar = UiBuilder::Node("ToolsBar", mask, {0.5f, 0.5f}, {GamePanelScreen::kToolSize, height});
+    // Between the toggle and the preview button.
+    const float left = kMargin + GamePanelScreen::kButtonSize + kGap;
+    const float width = 1080 - 2 * left;
+    // The bar's open place is its row's origin: it sits at local y 0 when open.
+    RectTransform* row = UiBuilder::Node("ToolsRow", root, {0.5f, 1}, {width, GamePanelScreen::kToolSize}, {0, kRow2});
+    RectTransform* bar = UiBuilder::Node("ToolsBar", row, {0.5f, 0.5f}, {width, GamePanelScreen::kToolSize});
     bar->SetAnchoredPosition({0, GamePanel::kToolsBarClosedY});
     panel->toolsBar = bar;
 
@@ -122,16 +117,16 @@ void BuildLeft(RectTransform* root, GamePanel* panel) {
         {"CameraLockButton", IconFiles::CAMERA_LOCK, &GamePanel::RotateSwitch},
     };
     const int count = static_cast<int>(std::size(tools));
-    const float spacing = (height - count * GamePanelScreen::kToolSize) / (count - 1);
+    const float spacing = (width - count * GamePanelScreen::kToolSize) / (count - 1);
     for (int i = 0; i < count; ++i) {
-        const float y = height / 2 - GamePanelScreen::kToolSize / 2 - i * (GamePanelScreen::kToolSize + spacing);
+        const float x = -width / 2 + GamePanelScreen::kToolSize / 2 + i * (GamePanelScreen::kToolSize + spacing);
         RawImage* icon = nullptr;
-        Button* button = IconButton(tools[i].name, bar, {0.5f, 0.5f}, GamePanelScreen::kToolSize, {0, y}, tools[i].icon, &icon);
+        Button* button = IconButton(tools[i].name, bar, {0.5f, 0.5f}, GamePanelScreen::kToolSize, {x, 0}, tools[i].icon, &icon);
         auto handler = tools[i].handler;
         OnClick(button, panel, [handler](GamePanel& p) { (p.*handler)(); });
-        if (tools[i].handler == &GamePanel::OnClearClick) panel->clearButton = button;
-        if (tools[i].handler == &GamePanel::OnOnlyEdgeClick) panel->onlyEdgeIcon = icon;
-        if (tools[i].handler == &GamePanel::RotateSwitch) panel->lockRotateBtn = button;
+        if (handler == &GamePanel::OnClearClick) panel->clearButton = button;
+        if (handler == &GamePanel::OnOnlyEdgeClick) panel->onlyEdgeIcon = icon;
+        if (handler == &GamePanel::RotateSwitch) panel->lockRotateBtn = button;
     }
 }
 
@@ -141,11 +136,12 @@ engine::GameObject* Badge(const char* name, engine::Transform* parent, const cha
     return badge->gameObject();
 }
 
-void BuildRight(RectTransform* root, GamePanel* panel, GameSkinController* skins) {
+void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* skins) {
     const float size = GamePanelScreen::kButtonSize;
-    const float x = -kMargin - size / 2;
-    float top = -kMargin;
-    Button* hint = IconButton("HintButton", root, {1, 1}, size, {x, top - size / 2}, IconFiles::HINT);
+    OnClick(IconButton("BackButton", root, {0, 1}, size, {kSide, kRow1}, IconFiles::BACK), panel,
+            [](GamePanel& p) { p.OnBackClick(); });
+
+    Button* hint = IconButton("HintButton", root, {1, 1}, size, {-kSide, kRow1}, IconFiles::HINT);
     panel->hintButton = hint;
     OnClick(hint, panel, [](GamePanel& p) { p.OnHintClick(); });
     engine::GameObject* count = Badge("HintNum", hint->transform(), IconFiles::BADGE);
@@ -155,26 +151,25 @@ void BuildRight(RectTransform* root, GamePanel* panel, GameSkinController* skins
     panel->hintNum = count;
     panel->hintNumText = text;
     panel->hintAd = Badge("HintAd", hint->transform(), IconFiles::VIDEO);
-    top -= size + kGap;
 
-    Button* preview = IconButton("PreviewButton", root, {1, 1}, size, {x, top - size / 2}, IconFiles::PREVIEW);
+    Button* preview = IconButton("PreviewButton", root, {1, 1}, size, {-kSide, kRow2}, IconFiles::PREVIEW);
     panel->previewButton = preview;
     OnClick(preview, panel, [](GamePanel& p) { p.OnPreviewClick(); });
-    top -= size + kGap;
 
     RawImage* skinIcon = nullptr;
-    Button* skinButton = IconButton("SkinButton", root, {1, 1}, size, {x, top - size / 2}, IconFiles::SKINS, &skinIcon);
+    Button* skinButton =
+        IconButton("SkinButton", root, {0, 1}, size, {kSide + size + kGap, kRow1}, IconFiles::SKINS, &skinIcon);
     panel->skinBtnIco = skinIcon;
     OnClick(skinButton, panel, [](GamePanel& p) { p.OnInOutSkinBar(); });
 
-    // The skin bar opens to the left of its button and closes off the right edge of the screen.
+    // The skin bar opens below the tool row at the right and closes off the right edge.
     const int skinCount = skins != nullptr ? skins->SkinCount() : 0;
     const float choice = GamePanelScreen::kToolSize;
     const float inner = 20;
     const float width = skinCount * choice + (skinCount > 0 ? skinCount - 1 : 0) * inner + 2 * inner;
-    const float areaRight = kMargin + size + kGap;
+    const float rowY = kRow2 - size / 2 - kGap - (choice + 2 * inner) / 2;
     RectTransform* area = UiBuilder::Node("SkinBarArea", root, {1, 1}, {width, choice + 2 * inner},
-                                          {-areaRight - width / 2, top - size / 2});
+                                          {-kMargin - width / 2, rowY});
     RectTransform* bar = UiBuilder::Node("SkinBar", area, {0.5f, 0.5f}, {width, choice + 2 * inner});
     UiBuilder::AddCard(bar, Palette::card);
     bar->SetAnchoredPosition({GamePanelScreen::kSkinBarClosedX, 0});
@@ -199,8 +194,8 @@ void BuildRight(RectTransform* root, GamePanel* panel, GameSkinController* skins
 
 void BuildTime(RectTransform* root, GamePanel* panel) {
     // White on the table, with a soft drop shadow so that it reads on every skin.
-    RectTransform* label = UiBuilder::Node("TimeText", root, {0.5f, 1}, {560, 130}, {0, -kMargin - 75});
-    Text* text = UiBuilder::AddText(label, "", 64, Palette::card, TextAnchor::MiddleCenter);
+    RectTransform* label = UiBuilder::Node("TimeText", root, {0.5f, 1}, {340, 130}, {40, kRow1});
+    Text* text = UiBuilder::AddText(label, "", 52, Palette::card, TextAnchor::MiddleCenter);
     text->bold = true;
     auto* shadow = label->gameObject()->AddComponent<Shadow>();
     shadow->effectColor = {0, 0, 0, 0.6f};
@@ -234,8 +229,8 @@ GamePanel* GamePanelScreen::Build(RectTransform* root, GameJigsawPuzzle* puzzle,
     auto* panel = root->gameObject()->AddComponent<GamePanel>();
     panel->jigsawPuzzle = puzzle;
     panel->btnBg = ButtonLooks();
-    BuildLeft(root, panel);
-    BuildRight(root, panel, skins);
+    BuildButtons(root, panel, skins);
+    BuildToolRow(root, panel);
     BuildTime(root, panel);
     return panel;
 }

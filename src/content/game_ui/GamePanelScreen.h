@@ -1,7 +1,7 @@
 #pragma once
-// The authored game panel: back and tool-bar buttons on the left with the sliding tool column
-// (clear, edge filter, pieces out, pieces in, camera lock), hint, preview and skin buttons on the
-// right with the sliding skin bar, and the solving time at the top; driven by a GamePanel. Also
+// The authored game panel: two rows of buttons along the top (back, skins, hint; the tool bar's
+// button, the sliding tool bar with clear, edge filter, pieces out, pieces in and camera lock,
+// and preview), the sliding skin bar and the solving time; driven by a GamePanel. Also
 // the table's skins (GameSkinController) from the shipped skin list.
 #include <vector>
 
@@ -26,7 +26,7 @@ class GamePanelScreen {
 public:
     /// Side of the larger round-cornered buttons, canvas units.
     static constexpr float kButtonSize = 150;
-    /// Side of the buttons in the tool column.
+    /// Side of the buttons in the tool bar and the skin bar.
     static constexpr float kToolSize = 120;
     /// Local x of the closed skin bar: far enough right to be off the screen.
     static constexpr float kSkinBarClosedX = 1200;
