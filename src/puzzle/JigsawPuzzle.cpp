@@ -27,7 +27,9 @@ std::int64_t JigsawPuzzle::SystemTicks() {
 }
 
 engine::Vector2 JigsawPuzzle::size() const {
-    const float n = levelData != nullptr ? static_cast<float>(levelData->size) : 0.0f;
+    // The record may come from a damaged or hand-edited file; never build beyond the finest cut.
+    const std::int32_t side = levelData != nullptr ? std::clamp(levelData->size, 0, LevelData::kMaxSize) : 0;
+    const float n = static_cast<float>(side);
     return {n, n};
 }
 

@@ -12,6 +12,10 @@ namespace jigsaw {
 
 class LevelData {
 public:
+    /// The finest cut the game builds: a record read from a hand-edited file may claim more, and
+    /// building that many pieces would hang the game.
+    static constexpr std::int32_t kMaxSize = 100;
+
     /// The picture's number within its category (the daily picture: day of the month minus 1).
     std::int32_t id = 0;
     /// The picture's category: -2 mystery, -1 daily, positive values the catalogue's categories.

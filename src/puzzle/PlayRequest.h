@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "puzzle/LevelData.h"
+
 namespace jigsaw {
 
 struct PlayRequestParse;
 
 struct PlayRequest {
     static constexpr int kMinPieces = 2;
-    static constexpr int kMaxPieces = 100;
+    static constexpr int kMaxPieces = LevelData::kMaxSize;
     static constexpr int kDefaultPieces = 8;
 
     std::string image;

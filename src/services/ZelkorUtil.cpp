@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/AssetPath.h"
 #include "engine/core/Base64.h"
+#include "engine/core/Debug.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -49,6 +53,24 @@ std::string ZelkorUtil::Md5Sum(std::string_view strToEncrypt) {
         hex += pair;
     }
     return hex;
+}
+
+std::shared_ptr<engine::Sprite> ZelkorUtil::LoadTexture2DToSprite(const std::string& path, bool hasAlpha) {
+    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::Load(engine::AssetPath::Resolve(path).string());
+    if (texture == nullptr) {
+        engine::Debug::LogWarning("[ZelkorUtil] cannot load picture " + path);
+        return nullptr;
+    }
+    if (!hasAlpha) {
+        // A picture without an alpha channel: whatever transparency the file had is dropped.
+        engine::Image image = texture->image();
+        for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+        texture->SetImage(std::move(image));
+        texture->Apply();
+    }
+    const float w = static_cast<float>(texture->width());
+    const float h = static_cast<float>(texture->height());
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, w, h), engine::Vector2(0.5f, 0.5f), 100);
 }
 
 void ZelkorUtil::SetAlpha(engine::SpriteRenderer* renderer, float alpha) {

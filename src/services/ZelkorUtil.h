@@ -7,11 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 #include "engine/math/Color.h"
 
 namespace engine {
 class GameObject;
 class Renderer;
+class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 namespace engine::ui {
@@ -30,6 +33,11 @@ public:
     static std::string Base64Decode(std::string_view b64);
     /// MD5 of the bytes as 32 lower-case hexadecimal digits.
     static std::string Md5Sum(std::string_view strToEncrypt);
+
+    /// The packaged picture at `path` (relative to the asset folder) as a sprite of the whole
+    /// texture, pivot in the middle, 100 pixels per unit; without `hasAlpha` every pixel is made
+    /// opaque. nullptr (with a warning) when the file is missing or not a picture.
+    static std::shared_ptr<engine::Sprite> LoadTexture2DToSprite(const std::string& path, bool hasAlpha);
 
     /// Keeps the colour and sets its alpha; an absent target is ignored.
     static void SetAlpha(engine::SpriteRenderer* renderer, float alpha);

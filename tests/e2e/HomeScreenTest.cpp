@@ -114,14 +114,15 @@ TEST(HomeScreenTest, TheWheelScrollsTheTilesAndLeavesTheBoardAlone) {
     EXPECT_FLOAT_EQ(board->orthographicSize(), boardSize) << "the board under the home screen does not zoom";
 }
 
-TEST(HomeScreenTest, ATileTapIsReportedAndOpensNothingWhileTheListIsMissing) {
+TEST(HomeScreenTest, ATileTapIsReportedAndOpensItsCategoryList) {
     GameHarness game(540, 960);
     const auto tiles = Tiles(game);
     ASSERT_GE(tiles.size(), 2u);
     game.host().ClearCalls();
     game.Tap(std::string(kContent) + "/" + tiles[1]->name());
     game.Frames(1);
-    EXPECT_FALSE(jigsaw::Dialog::HasDialogShowing());
+    EXPECT_TRUE(jigsaw::Dialog::CheckDialogShowing("CategoryListDialog"));
+    EXPECT_EQ(jigsaw::Dialog::dialogs().size(), 1u);
     const auto reports = game.host().CallsOf("sendRealTimeEvents");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].args,

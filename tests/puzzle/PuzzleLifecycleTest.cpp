@@ -311,3 +311,22 @@ TEST_F(PuzzleToolsTest, TheSolvedZoomGoesInAFifthAndComesBack) {
 
 }  // namespace
 }  // namespace puzzletest
+
+namespace puzzletest {
+namespace {
+
+TEST_F(PuzzleLifecycleTest, ARecordClaimingAnAbsurdCutIsBuiltNoFinerThanTheFinestOne) {
+    // Sizes as a hand-edited save file could hold them.
+    struct Case {
+        std::int32_t stored;
+        float built;
+    };
+    const Case cases[] = {{8, 8}, {100, 100}, {101, 100}, {1'000'000, 100}, {0, 0}, {-5, 0}};
+    for (const Case& c : cases) {
+        scene.puzzle->levelData = std::make_shared<jigsaw::LevelData>(1, 1, c.stored, false);
+        EXPECT_EQ(scene.puzzle->size(), Vector2(c.built, c.built)) << c.stored;
+    }
+}
+
+}  // namespace
+}  // namespace puzzletest

@@ -1,6 +1,7 @@
 #include "content/scene/MainScene.h"
 
 #include "content/audio/AudioControllerObject.h"
+#include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
 #include "content/home/HomeScreen.h"
@@ -84,6 +85,7 @@ void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
     TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
+    CategoryListDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content
