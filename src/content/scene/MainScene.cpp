@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
+#include "content/dialogs/DailyListDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
@@ -95,6 +96,7 @@ void MainScene::Register() {
     TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
+    DailyListDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content
