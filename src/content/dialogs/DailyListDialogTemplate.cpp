@@ -44,11 +44,11 @@ engine::GameObject* Build() {
 
     const float side = 1000 - PictureListArt::kItemWidth - 40;
     const float sideX = 1000 / 2.0f - side / 2;
-    RectTransform* dateNode = UiBuilder::Node("Date", todayRow, {0.5f, 0.5f}, {side, 300}, {sideX, 90});
-    Text* date = UiBuilder::AddText(dateNode, "", 64, Palette::ink, TextAnchor::MiddleCenter);
+    RectTransform* dateNode = UiBuilder::Node("Date", todayRow, {0.5f, 0.5f}, {side, 300}, {sideX, 125});
+    Text* date = UiBuilder::AddText(dateNode, "", 60, Palette::ink, TextAnchor::MiddleCenter);
     date->bold = true;
     dialog->date = date;
-    RectTransform* play = UiBuilder::Node("PlayToday", todayRow, {0.5f, 0.5f}, {side - 40, 150}, {sideX, -170});
+    RectTransform* play = UiBuilder::Node("PlayToday", todayRow, {0.5f, 0.5f}, {side - 40, 150}, {sideX, -205});
     Button* playButton = UiBuilder::AddButton(play, "Play Today", Palette::accent, Palette::card);
     if (engine::Transform* label = play->transform()->Find("Label")) label->gameObject()->GetComponent<Text>()->fontSize = 56;
     dialog->playToday = playButton;
