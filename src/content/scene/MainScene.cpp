@@ -4,6 +4,7 @@
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
+#include "content/game_ui/GamePanelScreen.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
@@ -16,6 +17,7 @@
 #include "core/DontDestroyLoader.h"
 #include "core/MainController.h"
 #include "dialogs/ScreenHelper.h"
+#include "game_ui/GameSkinController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -31,19 +33,6 @@ namespace {
 
 // Between the interface camera's near plane (0.3) and the tray's canvas (1).
 constexpr float kScreensDistance = 0.6f;
-
-// A placeholder screen: a slim title bar above the board, so that a person can see which screen
-// is up until the screen's own content comes.
-RectTransform* BuildScreen(const char* name, const char* title, const char* subtitle, engine::Transform* parent) {
-    RectTransform* root = UiBuilder::Fill(name, parent);
-    RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, {720, 130}, {0, -95.0f});
-    UiBuilder::AddCard(card, Palette::card)->raycastTarget = false;
-    RectTransform* titleText = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {320, 90}, {-150, 0});
-    UiBuilder::AddText(titleText, title, 56, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
-    RectTransform* subtitleText = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {320, 70}, {160, 0});
-    UiBuilder::AddText(subtitleText, subtitle, 40, Palette::primary, TextAnchor::MiddleCenter);
-    return root;
-}
 
 void BuildScene() {
     // The objects kept for the whole process are made once.
@@ -67,7 +56,9 @@ void BuildScene() {
     PictureCatalogue::Build();
     RectTransform* home = UiBuilder::Fill("HomePanel", screens->transform());
     HomeScreen::Build(home);
-    RectTransform* game = BuildScreen("GamePanel", "Puzzle", "Game screen", screens->transform());
+    RectTransform* game = UiBuilder::Fill("GamePanel", screens->transform());
+    GameSkinController* skins = GamePanelScreen::BuildSkins(board.table, MediaLists::DefaultSkins());
+    GamePanelScreen::Build(game, board.puzzle, skins);
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.

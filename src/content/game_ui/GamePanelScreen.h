@@ -1,0 +1,42 @@
+#pragma once
+// The authored game panel: two rows of buttons along the top (back, skins, hint; the tool bar's
+// button, the sliding tool bar with clear, edge filter, pieces out, pieces in and camera lock,
+// and preview), the sliding skin bar and the solving time; driven by a GamePanel. Also
+// the table's skins (GameSkinController) from the shipped skin list.
+#include <vector>
+
+#include "content/media/MediaLists.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+
+namespace jigsaw {
+class GameJigsawPuzzle;
+class GamePanel;
+class GameSkinController;
+}  // namespace jigsaw
+
+namespace jigsaw::content {
+
+class GamePanelScreen {
+public:
+    /// Side of the larger round-cornered buttons, canvas units.
+    static constexpr float kButtonSize = 150;
+    /// Side of the buttons in the tool bar and the skin bar.
+    static constexpr float kToolSize = 120;
+    /// Local x of the closed skin bar: far enough right to be off the screen.
+    static constexpr float kSkinBarClosedX = 1200;
+
+    /// Puts a GameSkinController on `table` (which has the table's mesh renderer) with one skin
+    /// per entry; with no entries the table's own texture is the one skin.
+    static GameSkinController* BuildSkins(engine::GameObject* table, const std::vector<SkinEntry>& skins);
+    /// Builds the panel inside `root` (a rectangle filling the screen) and answers it. The skin
+    /// bar gets one button per skin of the controller.
+    static GamePanel* Build(engine::ui::RectTransform* root, GameJigsawPuzzle* puzzle, GameSkinController* skins);
+};
+
+}  // namespace jigsaw::content

@@ -1,0 +1,99 @@
+#pragma once
+// A real puzzle screen with the game panel over it, a recording host, a fresh data folder and
+// three plain-coloured table skins; the panel is shown the way the main controller shows it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_ui/GamePanelScreen.h"
+#include "content/scene/UiBuilder.h"
+#include "core/Reg.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/DataPath.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game_ui/GamePanel.h"
+#include "game_ui/GameSkinController.h"
+#include "game_ui/RewardedVideo.h"
+#include "platform/ActiveHost.h"
+#include "puzzle/BoardFixture.h"
+#include "storage/GameStores.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+
+namespace gamepaneltest {
+
+/// A video placement whose readiness a test sets, counting how often it was started.
+class ScriptedVideo : public jigsaw::RewardedVideo {
+public:
+    bool ready = false;
+    int shown = 0;
+    bool IsLoadedWhenShow() override { return ready; }
+    void ShowAd() override { ++shown; }
+};
+
+class PanelFixture : public puzzletest::BoardFixture {
+protected:
+    void SetUp() override {
+        engine::DataPath::Set(data.path());
+        jigsaw::GameStores::ForgetAll();
+        host = testing_support::RecordingHost::Install();
+        Core::Reg::PlatformAPI().Initialize();
+        video = std::make_shared<ScriptedVideo>();
+        jigsaw::RewardedVideo::SetHint(video);
+        BoardFixture::SetUp();
+        skins = scene.table->AddComponent<jigsaw::GameSkinController>();
+        skins->table = scene.table->GetComponent<engine::MeshRenderer>();
+        for (int i = 0; i < 3; ++i) {
+            skins->textures.push_back(Plain(0.2f * static_cast<float>(i + 1)));
+            skins->icos.push_back(Plain(0.1f * static_cast<float>(i + 1)));
+        }
+        engine::ui::Canvas* canvas = jigsaw::content::UiBuilder::RootCanvas("Canvas", scene.uiCamera, 0);
+        engine::ui::RectTransform* root = jigsaw::content::UiBuilder::Fill("GamePanel", canvas->transform());
+        root->gameObject()->SetActive(false);
+        panel = jigsaw::content::GamePanelScreen::Build(root, scene.puzzle, skins);
+    }
+    void TearDown() override {
+        BoardFixture::TearDown();
+        jigsaw::RewardedVideo::SetHint(nullptr);
+        jigsaw::ActiveHost::UseNoHost();
+        Core::Reg::PlatformAPI().Initialize();
+        jigsaw::GameStores::ForgetAll();
+        engine::DataPath::Set({});
+    }
+
+    /// Builds a puzzle of n x n and shows the panel over it, then lets the tool bar settle.
+    void Show(int n = 3, bool rotate = false) {
+        Begin(n, rotate);
+        panel->gameObject()->SetActive(true);
+        Steps(40);
+    }
+
+    static std::shared_ptr<engine::Texture2D> Plain(float grey) {
+        auto texture = std::make_shared<engine::Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, {grey, grey, grey, 1});
+        texture->Apply();
+        return texture;
+    }
+
+    /// The (category, action, label) of every analytics report, oldest first.
+    std::vector<std::vector<std::string>> Reports() const {
+        std::vector<std::vector<std::string>> found;
+        for (const auto& call : host->CallsOf("sendRealTimeEvents")) {
+            std::vector<std::string> args;
+            for (const auto& arg : call.args) args.push_back(std::get<std::string>(arg));
+            found.push_back(args);
+        }
+        return found;
+    }
+    int Placed() const { return scene.puzzle->puzzleContainer->transform()->childCount(); }
+
+    testing_support::TempFolder data;
+    std::shared_ptr<testing_support::RecordingHost> host;
+    std::shared_ptr<ScriptedVideo> video;
+    jigsaw::GameSkinController* skins = nullptr;
+    jigsaw::GamePanel* panel = nullptr;
+};
+
+}  // namespace gamepaneltest
