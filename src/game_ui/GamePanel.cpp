@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "core/EventDispatcherExtension.h"
@@ -256,9 +257,8 @@ std::string GamePanel::FormatSolvingTime(float seconds) {
 }
 
 std::string GamePanel::FloatText(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    // The shortest text that reads back as the same float.
+    char text[64] = "";
+    // The shortest text that reads back as the same float (nine digits always do).
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         if (std::strtof(text, nullptr) == value) break;
