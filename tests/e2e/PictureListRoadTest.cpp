@@ -8,6 +8,8 @@
 
 #include "GameHarness.h"
 #include "dialogs/CategoryListDialog.h"
+#include "dialogs/DailyListDialog.h"
+#include "dialogs/DeviceDate.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/SelectDifficultyDialog.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +64,26 @@ TEST(PictureListRoadTest, HomeTileListPictureDifficultyAndThePuzzle) {
     ASSERT_EQ(jigsaw::GameProgressManager::Instance().GetPlayedList().size(), 1u);
     EXPECT_EQ(jigsaw::GameProgressManager::Instance().GetPlayedList()[0], record);
     game.Screenshot("picture-list-3-puzzle");
+}
+
+TEST(PictureListRoadTest, TheDailyButtonOpensTheMonthWithTodayOnTop) {
+    jigsaw::DeviceDate::Pin(jigsaw::DeviceDate::Date{17, 12});
+    GameHarness game(540, 960);
+    game.Tap("Canvas/HomePanel/Buttons/DailyButton");
+    game.Seconds(0.8f);
+    game.Screenshot("picture-list-daily");
+    auto* daily = dynamic_cast<jigsaw::DailyListDialog*>(
+        jigsaw::Dialog::dialogs().empty() ? nullptr : jigsaw::Dialog::dialogs().back().get());
+    ASSERT_NE(daily, nullptr) << game.DumpUiTree();
+    EXPECT_TRUE(game.IsShown("DailyListDialog/Frame/Today/TodayItem"));
+    EXPECT_EQ(daily->today->levelData->id, 16);
+    game.Tap("DailyListDialog/Frame/Today/PlayToday");
+    game.Seconds(0.6f);
+    auto* difficulty = dynamic_cast<jigsaw::SelectDifficultyDialog*>(jigsaw::Dialog::dialogs().back().get());
+    ASSERT_NE(difficulty, nullptr) << game.DumpUiTree();
+    EXPECT_EQ(difficulty->dialogContext->levelData->id, 16);
+    EXPECT_EQ(difficulty->dialogContext->levelData->cateId, -1);
+    jigsaw::DeviceDate::Pin(std::nullopt);
 }
 
 }  // namespace

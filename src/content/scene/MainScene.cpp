@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
+#include "content/dialogs/DailyListDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
 #include "content/home/HomeScreen.h"
@@ -86,6 +87,7 @@ void MainScene::Register() {
     TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
+    DailyListDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content
