@@ -44,7 +44,10 @@ int GameOperatorByBoxCollider::piecesPlaced() const {
 
 float GameOperatorByBoxCollider::puzzleProgress() const {
     const int count = pieceCount();
-    return count > 0 ? static_cast<float>(piecesPlaced() / count * 100) : 0.0f;
+    if (count <= 0) return 0.0f;
+    // Whole numbers on purpose: the value reads 0 until every piece is placed, then 100.
+    const int percent = piecesPlaced() / count * 100;
+    return static_cast<float>(percent);
 }
 
 Vector3 GameOperatorByBoxCollider::PiecePosition(Vector3 pos) const {

@@ -50,7 +50,8 @@ void JigsawPuzzle::Update() {
 void JigsawPuzzle::ReportSolved() {
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
     const std::int64_t elapsed = ticks() - puzzleTicks;
-    PuzzleSolved(op->puzzleMoves, static_cast<float>(elapsed / 1000));
+    const std::int64_t wholeSeconds = elapsed / 1000;  // the remainder is dropped on purpose
+    PuzzleSolved(op->puzzleMoves, static_cast<float>(wholeSeconds));
     ++puzzleMode;
 }
 

@@ -48,7 +48,7 @@ std::string ZelkorUtil::Md5Sum(std::string_view strToEncrypt) {
         throw std::runtime_error("MD5 digest failed");
     }
     std::string hex;
-    hex.reserve(length * 2);
+    hex.reserve(static_cast<std::size_t>(length) * 2);
     char pair[3];
     for (unsigned int i = 0; i < length; ++i) {
         std::snprintf(pair, sizeof pair, "%02x", digest[i]);

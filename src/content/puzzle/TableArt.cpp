@@ -28,7 +28,9 @@ float Noise(float x, float y, int period) {
     return top + (bottom - top) * sy;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Coverage of a rounded square of side `size` with corner radius `radius` at pixel (x, y).
 float RoundedCoverage(int x, int y, int size, float radius, float inset = 0) {
@@ -51,7 +53,8 @@ engine::Image TableArt::Table(int size) {
             const int plank = static_cast<int>(v * planks);
             const float inPlank = v * planks - plank;
             // Grain: long stretched noise along x, a different stretch per plank.
-            const float grain = Noise(u * 4 + plank * 7.3f, v * 48, 48) * 0.6f + Noise(u * 16, v * 96, 96) * 0.4f;
+            const float grain =
+                Noise(u * 4 + plank * 7.3f, v * 48, 48) * 0.6f + Noise(u * 16, v * 96, 96) * 0.4f;
             const float rings = 0.5f + 0.5f * std::sin((v * 60 + grain * 6 + plank * 2.1f) * 3.14159f);
             float shade = 0.82f + 0.10f * rings + 0.08f * (grain - 0.5f) + 0.04f * (Hash(plank, 3) - 0.5f);
             // Dark seams between planks.
@@ -78,7 +81,9 @@ engine::Image TableArt::BoardInset(int size) {
             const float wellAlpha = 0.30f + 0.18f * edge * edge;
             const float alpha = inner * wellAlpha + rimPart * 0.55f;
             const float light = rimPart > 0 ? rimPart / std::max(alpha, 1e-3f) * 0.9f : 0.0f;
-            image.Set(x, y, {Byte(0.05f + light), Byte(0.04f + light * 0.92f), Byte(0.03f + light * 0.8f), Byte(alpha)});
+            image.Set(
+                x, y,
+                {Byte(0.05f + light), Byte(0.04f + light * 0.92f), Byte(0.03f + light * 0.8f), Byte(alpha)});
         }
     }
     return image;

@@ -76,7 +76,7 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
-SdlTextRasterizer::SdlTextRasterizer(std::string fontDirectory)
+SdlTextRasterizer::SdlTextRasterizer(const std::string& fontDirectory)
     : regularPath_(fontDirectory + "/DejaVuSans.ttf"), boldPath_(fontDirectory + "/DejaVuSans-Bold.ttf") {
     TTF_Init();  // counted: every rasteriser balances it with TTF_Quit
     if (!std::filesystem::exists(boldPath_)) boldPath_ = regularPath_;

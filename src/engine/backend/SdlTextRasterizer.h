@@ -7,14 +7,14 @@
 
 #include "engine/render/TextRasterizer.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf names it so
 
 namespace engine {
 
 class SdlTextRasterizer final : public TextRasterizer {
 public:
     /// Opens fonts from `fontDirectory` (DejaVuSans.ttf and DejaVuSans-Bold.ttf).
-    explicit SdlTextRasterizer(std::string fontDirectory = DefaultFontDirectory());
+    explicit SdlTextRasterizer(const std::string& fontDirectory = DefaultFontDirectory());
     ~SdlTextRasterizer() override;
 
     Image Render(std::string_view text, const TextStyle& style) override;

@@ -2,6 +2,7 @@
 // Colours: Color holds 0..1 floats (arithmetic, tints, tweens), Color32 holds 0..255 bytes as
 // images store them.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -98,7 +99,7 @@ private:
     static constexpr std::uint8_t Byte(float v) {
         // NaN fails every comparison inside clamp and would cast to garbage: read it as 0.
         if (!(v == v)) return 0;
-        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     }
 };
 

@@ -248,7 +248,12 @@ void Lifecycle::RunPass(std::string_view hook, void (*call)(MonoBehaviour&), boo
             const std::string what = Describe(std::current_exception());
             // A behaviour still in its slot is alive; an emptied slot may mean it is gone.
             const std::string name = s.updateList[i] == b ? b->name() : std::string("(destroyed)");
-            Debug::LogError(std::string(hook) + " of '" + name + "' failed: " + what);
+            std::string message(hook);
+            message += " of '";
+            message += name;
+            message += "' failed: ";
+            message += what;
+            Debug::LogError(message);
         }
     }
     --s.passDepth;

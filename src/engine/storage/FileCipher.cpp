@@ -112,7 +112,7 @@ std::optional<std::string> FileCipher::Decrypt(std::string_view sealed) {
     // The tag check happens here: any changed byte, or another key, fails.
     ok = ok && EVP_DecryptFinal_ex(ctx.get(), Bytes(plain) + total, &len) == 1;
     if (!ok) return std::nullopt;
-    plain.resize(static_cast<std::size_t>(total + len));
+    plain.resize(static_cast<std::size_t>(total) + static_cast<std::size_t>(len));
     return plain;
 }
 

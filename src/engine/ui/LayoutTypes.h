@@ -29,7 +29,7 @@ enum class TextAnchor {
 /// 1 trailing (right or bottom).
 inline float AlignmentOnAxis(TextAnchor anchor, int axis) {
     const int index = static_cast<int>(anchor);
-    return axis == 0 ? (index % 3) * 0.5f : (index / 3) * 0.5f;
+    return axis == 0 ? (index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
 }
 
 }  // namespace engine::ui

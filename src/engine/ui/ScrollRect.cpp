@@ -104,7 +104,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
                                                     pointerStartLocal_)) {
         return;
     }
-    contentStartPosition_ = content_.get()->anchoredPosition();
+    contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
 

@@ -112,7 +112,7 @@ std::shared_ptr<HostMethodTable> DesktopHost::MakeUtility() {
     return utility;
 }
 
-std::shared_ptr<HostMethodTable> DesktopHost::MakeAnalytics(std::string relativeName) {
+std::shared_ptr<HostMethodTable> DesktopHost::MakeAnalytics(const std::string& relativeName) {
     auto analytics = std::make_shared<HostMethodTable>();
     for (const char* method : {"sendEvents", "sendRealTimeEvents", "sendEventsWithValue", "logEvent",
                                "setUserProperty", "setCurrentScreen"}) {

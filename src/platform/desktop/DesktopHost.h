@@ -33,7 +33,7 @@ public:
 private:
     std::shared_ptr<HostMethodTable> MakeActivity() const;
     static std::shared_ptr<HostMethodTable> MakeUtility();
-    static std::shared_ptr<HostMethodTable> MakeAnalytics(std::string relativeName);
+    static std::shared_ptr<HostMethodTable> MakeAnalytics(const std::string& relativeName);
     static std::shared_ptr<HostMethodTable> MakeNotificationManager();
     static std::shared_ptr<HostMethodTable> MakeRemoteConfig();
 
