@@ -57,7 +57,8 @@ void BM_DispatchTupleToTenListeners(benchmark::State& state) {
     std::int32_t moves = 0;
     for (auto _ : state) {
         ++moves;
-        EventDispatcherExtension::DispatchEvent(listeners.bus, AppEventType::BACK_HOME, moves, 12.5f, moves * 2);
+        EventDispatcherExtension::DispatchEvent(listeners.bus, AppEventType::BACK_HOME, moves, 12.5f,
+                                                moves * 2);
     }
     state.counters["calls_per_dispatch"] =
         static_cast<double>(listeners.Calls()) / static_cast<double>(state.iterations());

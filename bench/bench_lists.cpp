@@ -47,7 +47,8 @@ struct ListFixture {
         content->SetSizeDelta({0, 0});
         auto* column = contentObject->AddComponent<VerticalLayoutGroup>();
         column->childForceExpandHeight = false;
-        contentObject->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        contentObject->AddComponent<ContentSizeFitter>()->verticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
         scroll->SetContent(content);
         GameObject* itemObject = GameObject::Create("Item");
         itemObject->AddComponent<RectTransform>()->SetSizeDelta({380, 100});

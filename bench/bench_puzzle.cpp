@@ -67,7 +67,8 @@ void BM_Restart(benchmark::State& state) {
     }
     state.counters["pieces"] = n * n;
     state.counters["per_piece"] =
-        benchmark::Counter(static_cast<double>(n * n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(n * n),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Restart)->Arg(8)->Arg(20)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -120,10 +121,14 @@ void DragFrame(benchmark::State& state, bool draw) {
     if (draw) state.counters["draw_calls"] = board.display.lastDrawCalls();
 }
 
-void BM_DragFrame1024(benchmark::State& state) { DragFrame(state, false); }
+void BM_DragFrame1024(benchmark::State& state) {
+    DragFrame(state, false);
+}
 BENCHMARK(BM_DragFrame1024)->Unit(benchmark::kMicrosecond);
 
-void BM_DragFrame1024Drawn(benchmark::State& state) { DragFrame(state, true); }
+void BM_DragFrame1024Drawn(benchmark::State& state) {
+    DragFrame(state, true);
+}
 BENCHMARK(BM_DragFrame1024Drawn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

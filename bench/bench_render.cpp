@@ -74,7 +74,9 @@ std::shared_ptr<engine::Texture2D> Picture(int n) {
     engine::Image image(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            image.Set(x, y, {static_cast<std::uint8_t>(x * 255 / n), static_cast<std::uint8_t>(y * 255 / n), 160, 255});
+            image.Set(
+                x, y,
+                {static_cast<std::uint8_t>(x * 255 / n), static_cast<std::uint8_t>(y * 255 / n), 160, 255});
     return std::make_shared<engine::Texture2D>(std::move(image));
 }
 
@@ -105,7 +107,8 @@ void BuildScene(const std::shared_ptr<engine::Mesh>& mesh) {
         piece->AddComponent<engine::MeshFilter>(mesh);
         auto material = std::make_shared<engine::Material>(picture);
         material->SetMainTextureScale({5.0f / kGrid, 5.0f / kGrid});
-        material->SetMainTextureOffset({static_cast<float>(col) / kGrid, 1.0f - static_cast<float>(row + 1) / kGrid});
+        material->SetMainTextureOffset(
+            {static_cast<float>(col) / kGrid, 1.0f - static_cast<float>(row + 1) / kGrid});
         piece->AddComponent<engine::MeshRenderer>(material);
         piece->SetLayer(31);
         piece->transform()->SetLocalScale({scale, scale, 1});

@@ -6,10 +6,10 @@
 
 #include "engine/app/FrameBackend.h"
 #include "engine/app/FrameLoop.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/backend/HeadlessDisplay.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
@@ -89,7 +89,8 @@ void DragAList(benchmark::State& state, Display& display) {
     auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
     column->spacing = 20;
     column->childForceExpandHeight = false;
-    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     scroll->SetContent(content);
     for (int i = 0; i < items; ++i) {
         RectTransform* item = Node("Item", content, {1000, 180});

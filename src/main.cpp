@@ -1,8 +1,8 @@
 // Entry point: parses the command line, sets up the engine and runs the main scene.
 #include <iostream>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +12,10 @@
 #include "core/ApplicationStart.h"
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/DisplayFactory.h"
 #include "engine/backend/SdlAudioDevice.h"
-#include "engine/app/FrameLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
@@ -61,8 +61,8 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
             std::cerr << "quorvane-jigsaw: " << error << "\n";
             return 1;
         }
-        engine::SceneManager::RegisterScene(kPlayScene,
-                                            [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
+        engine::SceneManager::RegisterScene(
+            kPlayScene, [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
         engine::SceneManager::LoadScene(kPlayScene);
     } else {
         jigsaw::content::MainScene::Register();
@@ -72,7 +72,8 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);
     const bool shotFailed = !engine::DisplayFactory::WriteScreenshot(*display, options);
-    if (shotFailed) std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
+    if (shotFailed)
+        std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
     engine::SceneManager::UnloadAll();
     engine::AudioDevice::SetCurrent(nullptr);
     return shotFailed ? 1 : 0;

@@ -16,13 +16,17 @@ void ApplicationStart::Awake() {
 
 void ApplicationStart::OnApplicationPause(bool paused) {
     if (paused) {
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::GAME_SCREEN_LEAVE);
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
+                                                      Core::Events::AppEventType::GAME_SCREEN_LEAVE);
         jigsaw::GameProgressManager::Instance().SavePlayedData();
     } else {
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::GAME_SCREEN_BACK);
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
+                                                      Core::Events::AppEventType::GAME_SCREEN_BACK);
     }
 }
 
-void ApplicationStart::OnApplicationQuit() { jigsaw::GameProgressManager::Instance().SavePlayedData(); }
+void ApplicationStart::OnApplicationQuit() {
+    jigsaw::GameProgressManager::Instance().SavePlayedData();
+}
 
 }  // namespace jigsaw

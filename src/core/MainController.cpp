@@ -83,7 +83,9 @@ void MainController::OnSetGameDifficulty(AppEvent& evt) {
     }
 }
 
-void MainController::OnBackHome(AppEvent&) { Transition(true); }
+void MainController::OnBackHome(AppEvent&) {
+    Transition(true);
+}
 
 void MainController::ShowScreens(bool home) {
     if (engine::GameObject* h = homePanel.get()) h->SetActive(home);
@@ -115,7 +117,8 @@ void MainController::Update() {
                 engine::Application::Quit();
             } else {
                 // What the game panel's back button does: it leads home through the bus.
-                Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::BACK_HOME);
+                Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
+                                                              AppEventType::BACK_HOME);
             }
         }
     }

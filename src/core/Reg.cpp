@@ -25,11 +25,17 @@ std::string& DomainSetting() {
 
 }  // namespace
 
-Events::EventDispatcher& Reg::EventDispatcher() { return Instance().eventDispatcher; }
+Events::EventDispatcher& Reg::EventDispatcher() {
+    return Instance().eventDispatcher;
+}
 
-jigsaw::IPlatformAPI& Reg::PlatformAPI() { return Instance().platformAPI; }
+jigsaw::IPlatformAPI& Reg::PlatformAPI() {
+    return Instance().platformAPI;
+}
 
-const std::string& Reg::Domain() { return DomainSetting(); }
+const std::string& Reg::Domain() {
+    return DomainSetting();
+}
 
 void Reg::SetDomain(std::string domain) {
     // Paths are appended with their own leading slash, so a slash typed at the end would double.
@@ -44,6 +50,8 @@ std::string Reg::GetJavaClassName(std::string_view className) {
     return name;
 }
 
-std::string Reg::GetUrl(std::string_view path) { return Domain() + std::string(path); }
+std::string Reg::GetUrl(std::string_view path) {
+    return Domain() + std::string(path);
+}
 
 }  // namespace Core

@@ -26,10 +26,16 @@ std::shared_ptr<IHostBridge> ActiveHost::Get() {
     return choice.host;
 }
 
-void ActiveHost::Set(std::shared_ptr<IHostBridge> host) { Current() = Choice{false, std::move(host)}; }
+void ActiveHost::Set(std::shared_ptr<IHostBridge> host) {
+    Current() = Choice{false, std::move(host)};
+}
 
-void ActiveHost::UseNoHost() { Set(nullptr); }
+void ActiveHost::UseNoHost() {
+    Set(nullptr);
+}
 
-void ActiveHost::UseDesktopHost() { Current() = Choice{}; }
+void ActiveHost::UseDesktopHost() {
+    Current() = Choice{};
+}
 
 }  // namespace jigsaw

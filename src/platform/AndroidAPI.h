@@ -18,12 +18,26 @@ public:
     static constexpr int kTargetFrameRate = 60;
 
     /// Host classes, relative to the package name, in the order Initialize finds them.
-    enum HostClass { Activity, Utility, Analytics, FirebaseAnalytics, NotificationManager, RemoteConfig, AdBridge,
-                     NotificationUtil, HostClassCount };
+    enum HostClass {
+        Activity,
+        Utility,
+        Analytics,
+        FirebaseAnalytics,
+        NotificationManager,
+        RemoteConfig,
+        AdBridge,
+        NotificationUtil,
+        HostClassCount
+    };
     static constexpr std::array<std::string_view, HostClassCount> kHostClassNames{
-        "ZelkorPlayerActivity",          "util.Utility",           "analytics.AnalyticsHelper",
-        "analytics.FirebaseAnalyticsHelper", "notification.UserNotificationManager",
-        "config.RemoteConfigHelper",     "adbridge.ZelkorAdBridge", "notification.NotificationUtil"};
+        "ZelkorPlayerActivity",
+        "util.Utility",
+        "analytics.AnalyticsHelper",
+        "analytics.FirebaseAnalyticsHelper",
+        "notification.UserNotificationManager",
+        "config.RemoteConfigHelper",
+        "adbridge.ZelkorAdBridge",
+        "notification.NotificationUtil"};
 
     /// Sets the engine's frame rate and finds the host classes of the active host, in order. The
     /// first class that cannot be found logs "API initialize failed!" and leaves it and the rest
@@ -35,7 +49,8 @@ public:
     std::optional<std::string> GetConfigString(bool force) override;
     void SyncTime() override;
     std::optional<std::string> eud(const std::string& text) override;
-    void ReportEvent(const std::string& category, const std::string& action, const std::string& label) override;
+    void ReportEvent(const std::string& category, const std::string& action,
+                     const std::string& label) override;
     void ReportRealTimeEvent(const std::string& category, const std::string& action,
                              const std::string& label) override;
     bool IsNotificationOn() override;
@@ -57,8 +72,8 @@ public:
     void ShowFAQ() override;
     std::optional<std::string> eudd(const std::string& text) override;
     void ShowBanner() override;
-    void ReportEventWithValue(const std::string& category, const std::string& action, const std::string& label,
-                              std::int32_t value) override;
+    void ReportEventWithValue(const std::string& category, const std::string& action,
+                              const std::string& label, std::int32_t value) override;
     void ReportFirebaseEvent(const std::string& eventName, const std::string& parametersJson) override;
     void RecordUserProperty(const std::string& name, const std::string& value) override;
     void RecordScreen(const std::string& screenName) override;

@@ -12,7 +12,8 @@ HostCallbackQueue::HostCallbackQueue() {
     engine::Application::onFrameStart().Add([] { HostCallbackQueue::Instance().Drain(); });
 }
 
-void HostCallbackQueue::Register(const std::string& objectName, const std::string& method, Receiver receiver) {
+void HostCallbackQueue::Register(const std::string& objectName, const std::string& method,
+                                 Receiver receiver) {
     receivers_[{objectName, method}] = std::move(receiver);
 }
 

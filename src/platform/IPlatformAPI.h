@@ -23,7 +23,8 @@ public:
     virtual void SyncTime() = 0;
     /// The host's decoding of a server envelope into JSON text (default: none).
     virtual std::optional<std::string> eud(const std::string& text) = 0;
-    virtual void ReportEvent(const std::string& category, const std::string& action, const std::string& label) = 0;
+    virtual void ReportEvent(const std::string& category, const std::string& action,
+                             const std::string& label) = 0;
     virtual void ReportRealTimeEvent(const std::string& category, const std::string& action,
                                      const std::string& label) = 0;
     /// Whether the player allows notifications (default: true).

@@ -14,7 +14,6 @@ namespace jigsaw {
 using engine::Input;
 using engine::Vector3;
 
-
 void GameCamera::Awake() {
     MonoSingleton::Awake();
     originPos = transform()->position();
@@ -40,11 +39,13 @@ bool GameCamera::SwitchStatus() {
 
 void GameCamera::FollowScreenSize() {
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    if ((width == screenWidth_ && height == screenHeight_) || width <= 0 || height <= 0 || camera_ == nullptr) return;
+    if ((width == screenWidth_ && height == screenHeight_) || width <= 0 || height <= 0 || camera_ == nullptr)
+        return;
     screenWidth_ = width;
     screenHeight_ = height;
     const float size = CameraLimits::CreationSize(width, height);
-    const float zoom = originOrthographicSize > 0 ? camera_->orthographicSize() / originOrthographicSize : 1.0f;
+    const float zoom =
+        originOrthographicSize > 0 ? camera_->orthographicSize() / originOrthographicSize : 1.0f;
     originOrthographicSize = size;
     camera_->SetOrthographicSize(size * zoom);
     if (uiCamera_ != nullptr) uiCamera_->SetOrthographicSize(size);
@@ -66,7 +67,8 @@ void GameCamera::Update() {
         return;
     }
     if (Input::GetMouseButtonDown(0)) {
-        hit_position = Input::touchCount() == 1 ? Vector3(Input::GetTouch(0).position) : Input::mousePosition();
+        hit_position =
+            Input::touchCount() == 1 ? Vector3(Input::GetTouch(0).position) : Input::mousePosition();
         camera_position = transform()->position();
         current_position = Vector3::zero();
         lastDIc = 0;
@@ -75,7 +77,8 @@ void GameCamera::Update() {
     if (Input::GetMouseButton(0)) {
         if (!dragging) return;
         if (Input::touchCount() >= 2) {
-            const float d = engine::Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+            const float d =
+                engine::Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
             if (lastDIc == 0) {
                 lastDIc = d;
                 return;
@@ -100,9 +103,10 @@ void GameCamera::Pan() {
 }
 
 void GameCamera::ClampPosition(Vector3 candidate) {
-    const float a = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    const CameraXY kept =
-        CameraLimits::ClampPosition({candidate.x, candidate.y}, camera_->orthographicSize(), a, bordUp, bordDown);
+    const float a =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const CameraXY kept = CameraLimits::ClampPosition({candidate.x, candidate.y}, camera_->orthographicSize(),
+                                                      a, bordUp, bordDown);
     transform()->SetPosition({kept.x, kept.y, candidate.z});
 }
 

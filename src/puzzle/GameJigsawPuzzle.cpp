@@ -61,7 +61,8 @@ void GameJigsawPuzzle::PiecePlaced(GameObject* piece, bool isPreset) {
     } else if (AudioController* audio = AudioController::Instance()) {
         audio->PlaySound("piece_down");
     }
-    if (const auto found = std::find(activeSortList.begin(), activeSortList.end(), piece); found != activeSortList.end()) {
+    if (const auto found = std::find(activeSortList.begin(), activeSortList.end(), piece);
+        found != activeSortList.end()) {
         activeSortList.erase(found);
         engine::Vector3 local = piece->transform()->localPosition();
         local.z = 0;
@@ -76,8 +77,9 @@ void GameJigsawPuzzle::PuzzleSolved(int moves, float time) {
     GameCamera* gameCamera = GameCamera::Instance();
     engine::Camera* camera = gameCamera != nullptr ? gameCamera->camera() : nullptr;
     auto dispatchSolved = [this] {
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::JIGSAW_SOLOVED,
-                                                      _moves, _time, levelData);
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
+                                                      Core::Events::AppEventType::JIGSAW_SOLOVED, _moves,
+                                                      _time, levelData);
     };
     if (camera == nullptr) {
         dispatchSolved();
@@ -86,7 +88,8 @@ void GameJigsawPuzzle::PuzzleSolved(int moves, float time) {
     const float original = camera->orthographicSize();
     auto zoomTo = [camera](float size, float duration) {
         return engine::Tweens::To<float>([camera] { return camera->orthographicSize(); },
-                                         [camera](float v) { camera->SetOrthographicSize(v); }, size, duration)
+                                         [camera](float v) { camera->SetOrthographicSize(v); }, size,
+                                         duration)
             ->SetTarget(camera);
     };
     const engine::AnimationCurve curve = jump;

@@ -27,13 +27,16 @@ namespace jigsaw {
 using engine::GameObject;
 using engine::Vector3;
 
-GameOperatorByBoxCollider::GameOperatorByBoxCollider() : clock(&Foundation::TimeUtil::GetCurrentUnixTimeStampMil) {}
+GameOperatorByBoxCollider::GameOperatorByBoxCollider()
+    : clock(&Foundation::TimeUtil::GetCurrentUnixTimeStampMil) {}
 
 engine::Vector2 GameOperatorByBoxCollider::size() const {
     return jigsawPuzzle != nullptr ? jigsawPuzzle->size() : engine::Vector2(0, 0);
 }
 
-int GameOperatorByBoxCollider::pieceCount() const { return static_cast<int>(size().x * size().y); }
+int GameOperatorByBoxCollider::pieceCount() const {
+    return static_cast<int>(size().x * size().y);
+}
 
 int GameOperatorByBoxCollider::piecesPlaced() const {
     return puzzleContainer != nullptr ? puzzleContainer->transform()->childCount() : 0;
@@ -44,7 +47,9 @@ float GameOperatorByBoxCollider::puzzleProgress() const {
     return count > 0 ? static_cast<float>(piecesPlaced() / count * 100) : 0.0f;
 }
 
-Vector3 GameOperatorByBoxCollider::PiecePosition(Vector3 pos) const { return piecesContainer->PiecePosition(pos); }
+Vector3 GameOperatorByBoxCollider::PiecePosition(Vector3 pos) const {
+    return piecesContainer->PiecePosition(pos);
+}
 
 Vector3 GameOperatorByBoxCollider::TargetOf(GameObject* piece) const {
     const auto found = piecesContainer->piecePositions.find(piece->name());
@@ -75,7 +80,8 @@ void GameOperatorByBoxCollider::Start() {
 }
 
 void GameOperatorByBoxCollider::OnDestroy() {
-    if (subscribed_ && listView != nullptr) listView->onPointerEnter.Remove(this, &GameOperatorByBoxCollider::OnEnterListView);
+    if (subscribed_ && listView != nullptr)
+        listView->onPointerEnter.Remove(this, &GameOperatorByBoxCollider::OnEnterListView);
 }
 
 bool GameOperatorByBoxCollider::UpdateEvent() {
@@ -94,7 +100,8 @@ GameObject* GameOperatorByBoxCollider::TopPieceAt(const engine::Ray& ray, float 
             activePoint = hit.point;
         } else if (object->transform()->parent() == node) {
             // The topmost piece (smallest world z) wins; on a tie the earlier hit stays.
-            if (top == nullptr || top->transform()->position().z > object->transform()->position().z) top = object;
+            if (top == nullptr || top->transform()->position().z > object->transform()->position().z)
+                top = object;
         }
     }
     return top;
@@ -108,7 +115,8 @@ bool GameOperatorByBoxCollider::RightClickTurn() {
     engine::ui::EventSystem* events = engine::ui::EventSystem::current();
     if (events != nullptr && events->IsPointerOverGameObject()) return false;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
-    const float maxDistance = 2.0f * Vector3::Distance(camera->transform()->position(), transform()->position());
+    const float maxDistance =
+        2.0f * Vector3::Distance(camera->transform()->position(), transform()->position());
     GameObject* piece = TopPieceAt(ray, maxDistance);
     if (piece == nullptr) return false;
     activePiece = piece;
@@ -141,10 +149,11 @@ bool GameOperatorByBoxCollider::OnRelease() {
     if (puzzleMoves == 1 && jigsawPuzzle->rotate()) {
         std::vector<std::any> value{Core::Events::EGuideType::Piece_Rotate, activePiece};
         // The guide's listener may be gone or may hold on to the piece; the piece outlives it.
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), Core::Events::AppEventType::GUIDE_TRIGGER,
-                                                      std::move(value));
+        Core::EventDispatcherExtension::DispatchEvent(
+            Core::Reg::EventDispatcher(), Core::Events::AppEventType::GUIDE_TRIGGER, std::move(value));
     }
-    if (std::optional<PieceList> neighbours = CheckNeighbors(); neighbours && outsideSnapping) Connect(std::move(*neighbours));
+    if (std::optional<PieceList> neighbours = CheckNeighbors(); neighbours && outsideSnapping)
+        Connect(std::move(*neighbours));
     activePiece = nullptr;
     return false;
 }
@@ -164,7 +173,8 @@ bool GameOperatorByBoxCollider::OnPressed() {
     engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return false;
     const engine::Ray ray = camera->ScreenPointToRay(touch.position);
-    const float maxDistance = 2.0f * Vector3::Distance(camera->transform()->position(), transform()->position());
+    const float maxDistance =
+        2.0f * Vector3::Distance(camera->transform()->position(), transform()->position());
 
     if (activePiece != nullptr) {
         auto* plane = puzzlePlane != nullptr ? puzzlePlane->GetComponent<engine::Collider>() : nullptr;
@@ -173,7 +183,8 @@ bool GameOperatorByBoxCollider::OnPressed() {
             const Vector3 d = hit.point - activePoint;
             activePiece->transform()->SetPosition(activePiece->transform()->position() + d);
             if (const PieceList* group = GroupOf(activePiece))
-                for (GameObject* member : *group) member->transform()->SetPosition(member->transform()->position() + d);
+                for (GameObject* member : *group)
+                    member->transform()->SetPosition(member->transform()->position() + d);
             activePoint = hit.point;
         }
         return false;
@@ -194,7 +205,8 @@ bool GameOperatorByBoxCollider::OnPressed() {
 bool GameOperatorByBoxCollider::PieceInPlace() const {
     Vector3 delta = TargetOf(activePiece) - activePiece->transform()->position();
     delta.z = 0;
-    return SnapRules::Within(SnapRules::ErrorPercent(delta.magnitude(), CellVector().magnitude()), placePrecision);
+    return SnapRules::Within(SnapRules::ErrorPercent(delta.magnitude(), CellVector().magnitude()),
+                             placePrecision);
 }
 
 std::optional<GameOperatorByBoxCollider::PieceList> GameOperatorByBoxCollider::CheckNeighbors() const {
@@ -205,7 +217,9 @@ std::optional<GameOperatorByBoxCollider::PieceList> GameOperatorByBoxCollider::C
     const int b = static_cast<int>(cellFound->second.y);
     const int n = static_cast<int>(size().x);
     const PieceList* own = GroupOf(activePiece);
-    auto inOwnGroup = [own](GameObject* p) { return own != nullptr && std::find(own->begin(), own->end(), p) != own->end(); };
+    auto inOwnGroup = [own](GameObject* p) {
+        return own != nullptr && std::find(own->begin(), own->end(), p) != own->end();
+    };
 
     PieceList candidates;
     const auto& grid = piecesContainer->neighborGrid;
@@ -269,8 +283,10 @@ bool GameOperatorByBoxCollider::PutToCorrectPos(bool isHint, bool isPreset) {
     GameObject* held = activePiece;
     if (!IsUpright(held)) piecesContainer->RotateSinglePiece(held, false, true);
     engine::Transform* placedParent = puzzleContainer->transform();
-    if (isHint) sequence->Append(engine::Tweens::Move(held->transform(), TargetOf(held), 0.2f));
-    else held->transform()->SetPosition(TargetOf(held));
+    if (isHint)
+        sequence->Append(engine::Tweens::Move(held->transform(), TargetOf(held), 0.2f));
+    else
+        held->transform()->SetPosition(TargetOf(held));
     held->transform()->SetParent(placedParent, true);
     jigsawPuzzle->PiecePlaced(held, isPreset);
     jigsawPuzzle->RecordPlacedPiece(held);
@@ -278,8 +294,10 @@ bool GameOperatorByBoxCollider::PutToCorrectPos(bool isHint, bool isPreset) {
     if (const auto found = connectedPieces.find(held); found != connectedPieces.end()) {
         const PieceList members = found->second;
         for (GameObject* m : members) {
-            if (isHint) sequence->Join(engine::Tweens::Move(m->transform(), TargetOf(m), 0.2f));
-            else m->transform()->SetPosition(TargetOf(m));
+            if (isHint)
+                sequence->Join(engine::Tweens::Move(m->transform(), TargetOf(m), 0.2f));
+            else
+                m->transform()->SetPosition(TargetOf(m));
             m->transform()->SetParent(placedParent, true);
             jigsawPuzzle->PiecePlaced(m, isPreset);
             jigsawPuzzle->RecordPlacedPiece(m);

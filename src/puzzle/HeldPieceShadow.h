@@ -10,7 +10,9 @@ namespace jigsaw {
 
 class HeldPieceShadow : public engine::MonoBehaviour {
 public:
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<HeldPieceShadow>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<HeldPieceShadow>(*this);
+    }
 
 protected:
     void LateUpdate() override;

@@ -22,7 +22,8 @@ using engine::Transform;
 using engine::Vector3;
 
 std::int64_t JigsawPuzzle::SystemTicks() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -202,7 +203,9 @@ void JigsawPuzzle::OnPreviewClick() {
     if (sampleImage != nullptr) sampleImage->SetActive(!sampleImage->activeSelf());
 }
 
-bool JigsawPuzzle::IsPreviewing() const { return sampleImage != nullptr && sampleImage->activeSelf(); }
+bool JigsawPuzzle::IsPreviewing() const {
+    return sampleImage != nullptr && sampleImage->activeSelf();
+}
 
 void JigsawPuzzle::OnClearClick() {
     if (piecesContainer == nullptr) return;
@@ -210,7 +213,8 @@ void JigsawPuzzle::OnClearClick() {
     for (int i = 0; i < node->childCount(); ++i) {
         Transform* child = node->GetChild(i);
         const auto found = piecesContainer->originScatterPosition.find(child->gameObject()->name());
-        if (found != piecesContainer->originScatterPosition.end()) engine::Tweens::Move(child, found->second, 0.2f);
+        if (found != piecesContainer->originScatterPosition.end())
+            engine::Tweens::Move(child, found->second, 0.2f);
     }
 }
 
@@ -230,9 +234,13 @@ bool JigsawPuzzle::OnlyShowEdge() {
     return IsOnlyEdge;
 }
 
-void JigsawPuzzle::OnOutsidePiece() { piecesContainer->PopPieceByUI(); }
+void JigsawPuzzle::OnOutsidePiece() {
+    piecesContainer->PopPieceByUI();
+}
 
-void JigsawPuzzle::OnInsidePieceClick() { piecesContainer->PushPieceToUI(true, 0.8f); }
+void JigsawPuzzle::OnInsidePieceClick() {
+    piecesContainer->PushPieceToUI(true, 0.8f);
+}
 
 void JigsawPuzzle::Reset() {
     GameOperatorByBoxCollider::Instance()->Reset();

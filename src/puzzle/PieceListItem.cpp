@@ -60,7 +60,8 @@ void PieceListItem::OnEndDrag(engine::ui::PointerEventData& eventData) {
         if (TrayRules::PulledOut(slot->localPosition().y, height)) Pop();
         // A slot that was not pulled far enough goes back to its place in the row.
         if (view != nullptr && view->content != nullptr)
-            engine::ui::LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<engine::ui::RectTransform*>(view->content->transform()));
+            engine::ui::LayoutRebuilder::MarkLayoutForRebuild(
+                dynamic_cast<engine::ui::RectTransform*>(view->content->transform()));
     }
     move = true;
 }
@@ -84,7 +85,8 @@ void PieceListItem::Pop() {
     // The grab point sits inside the body whatever the turn, so the piece comes out under the
     // finger and follows it from the next frame on.
     const float l = piece->transform()->lossyScale().x;
-    op->activePoint = piece->transform()->position() + l * 0.015f * Vector3(1, -1, 0) + l * -0.03f * Vector3(r.x, r.y, 0);
+    op->activePoint =
+        piece->transform()->position() + l * 0.015f * Vector3(1, -1, 0) + l * -0.03f * Vector3(r.x, r.y, 0);
 
     PieceListView::DiscardSlot(slot->gameObject());
     if (view != nullptr && view->content != nullptr) view->content->SetEnabled(true);

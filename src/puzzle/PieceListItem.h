@@ -26,7 +26,9 @@ public:
     /// The pointer left the strip: the slot being dragged hands its piece to the board.
     void PieceOutToUI(const engine::ui::PointerEventData& eventData);
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PieceListItem>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<PieceListItem>(*this);
+    }
 
 protected:
     void Awake() override;

@@ -24,7 +24,9 @@ using engine::Vector3;
 
 namespace {
 
-Piece* PieceOf(Transform* slot) { return slot->gameObject()->GetComponentInChildren<Piece>(true); }
+Piece* PieceOf(Transform* slot) {
+    return slot->gameObject()->GetComponentInChildren<Piece>(true);
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ void PieceListView::DiscardSlot(GameObject* slot) {
     engine::Object::Destroy(slot);
 }
 
-int PieceListView::slotCount() const { return content != nullptr ? content->transform()->childCount() : 0; }
+int PieceListView::slotCount() const {
+    return content != nullptr ? content->transform()->childCount() : 0;
+}
 
 GameObject* PieceListView::NewSlot(int index) {
     GameObject* slot = engine::Object::Instantiate(itemTemplate, content->transform());
@@ -64,7 +68,9 @@ std::vector<SlotExtent> PieceListView::MeasureRow() const {
     return slots;
 }
 
-void PieceListView::Push(Piece* g, bool useAnim, float time) { PushAll({g}, useAnim, time); }
+void PieceListView::Push(Piece* g, bool useAnim, float time) {
+    PushAll({g}, useAnim, time);
+}
 
 void PieceListView::PushAll(const std::vector<Piece*>& pieces, bool useAnim, float time) {
     if (content == nullptr || itemTemplate == nullptr) return;

@@ -12,8 +12,8 @@ bool PieceNaming::IsValidKey(std::string_view key) {
            std::isdigit(static_cast<unsigned char>(key[1]));
 }
 
-std::vector<std::string> PieceNaming::BuildNames(std::string_view key, int n,
-                                                 const std::function<bool(const std::string&)>& takenElsewhere) {
+std::vector<std::string> PieceNaming::BuildNames(
+    std::string_view key, int n, const std::function<bool(const std::string&)>& takenElsewhere) {
     std::vector<std::string> names;
     if (!IsValidKey(key) || n < 2) return names;
     names.reserve(static_cast<size_t>(n) * static_cast<size_t>(n));
@@ -26,8 +26,8 @@ std::vector<std::string> PieceNaming::BuildNames(std::string_view key, int n,
         int templateColumn = templateColumnStart;
         int s = 1;
         for (int x = 1; x <= n; ++x) {
-            const std::string type = PuzzleGrid::GetType({static_cast<float>(x), static_cast<float>(y)},
-                                                         static_cast<float>(n));
+            const std::string type =
+                PuzzleGrid::GetType({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(n));
             const std::string prefix = std::to_string(templateRow) + std::to_string(templateColumn);
             std::string name = PuzzleGrid::PieceName(prefix, type, s);
             // A name already used higher up in this build moves the number on, so names stay

@@ -17,8 +17,8 @@ public:
     /// Names of an n x n build in build order (row 1 left to right, then row 2, ...). A name is
     /// skipped while it is already given out in this build or `takenElsewhere` says an active
     /// object carries it. Empty for an invalid key or n < 2.
-    static std::vector<std::string> BuildNames(std::string_view key, int n,
-                                               const std::function<bool(const std::string&)>& takenElsewhere = {});
+    static std::vector<std::string> BuildNames(
+        std::string_view key, int n, const std::function<bool(const std::string&)>& takenElsewhere = {});
 };
 
 }  // namespace jigsaw

@@ -38,13 +38,18 @@ std::optional<PlaneShift> PieceTurns::TurnShift(int before, int after, float a) 
 std::optional<PlaneShift> PieceTurns::CentreOffset(int angle, float h) {
     switch (angle) {
         case 0:
-        case 360: return PlaneShift{h, -h};
-        case 90: return PlaneShift{-h, -h};
+        case 360:
+            return PlaneShift{h, -h};
+        case 90:
+            return PlaneShift{-h, -h};
         case 180:
-        case -180: return PlaneShift{-h, h};
+        case -180:
+            return PlaneShift{-h, h};
         case 270:
-        case -90: return PlaneShift{h, h};
-        default: return std::nullopt;
+        case -90:
+            return PlaneShift{h, h};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -31,13 +31,18 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-Vector2 PiecesContainer::size() const { return jigsawPuzzle != nullptr ? jigsawPuzzle->size() : Vector2(0, 0); }
+Vector2 PiecesContainer::size() const {
+    return jigsawPuzzle != nullptr ? jigsawPuzzle->size() : Vector2(0, 0);
+}
 
-std::string PiecesContainer::GetType(GridPosition pos) const { return PuzzleGrid::GetType(pos, size().x); }
+std::string PiecesContainer::GetType(GridPosition pos) const {
+    return PuzzleGrid::GetType(pos, size().x);
+}
 
 void PiecesContainer::ResetGrid() {
     const int n = std::max(0, static_cast<int>(size().x));
-    neighborGrid.assign(static_cast<size_t>(n) + 1, std::vector<GameObject*>(static_cast<size_t>(n) + 1, nullptr));
+    neighborGrid.assign(static_cast<size_t>(n) + 1,
+                        std::vector<GameObject*>(static_cast<size_t>(n) + 1, nullptr));
 }
 
 void PiecesContainer::Init(std::shared_ptr<engine::Texture2D> img, std::shared_ptr<LevelData> data) {
@@ -58,10 +63,11 @@ void PiecesContainer::CreatePieces() {
 
     // Names already taken by an active object are skipped; a hidden cached object under a name
     // is reused, so a rebuild of the same size makes no new objects.
-    const std::vector<std::string> names = PieceNaming::BuildNames(topLeftPiece, n, [this](const std::string& name) {
-        const auto found = piecesLookup.find(name);
-        return found != piecesLookup.end() && found->second->activeSelf();
-    });
+    const std::vector<std::string> names =
+        PieceNaming::BuildNames(topLeftPiece, n, [this](const std::string& name) {
+            const auto found = piecesLookup.find(name);
+            return found != piecesLookup.end() && found->second->activeSelf();
+        });
     size_t next = 0;
     for (int y = 1; y <= n; ++y) {
         for (int x = 1; x <= n; ++x) {
@@ -88,7 +94,8 @@ void PiecesContainer::CreatePieces() {
     }
 }
 
-GameObject* PiecesContainer::CreateNewPiece(const std::string& key, GridPosition pos, const std::string& pType) {
+GameObject* PiecesContainer::CreateNewPiece(const std::string& key, GridPosition pos,
+                                            const std::string& pType) {
     Transform* shape = main != nullptr ? main->GetPiece(key, pType) : nullptr;
     GameObject* piece = nullptr;
     if (shape != nullptr) {
@@ -150,7 +157,8 @@ void PiecesContainer::Clear() {
         piece->SetLayer(dragLayer);
         Transform* former = piece->transform()->parent();
         piece->transform()->SetParent(pieceCache != nullptr ? pieceCache->transform() : nullptr, true);
-        if (dynamic_cast<engine::ui::RectTransform*>(former) != nullptr) PieceListView::DiscardSlot(former->gameObject());
+        if (dynamic_cast<engine::ui::RectTransform*>(former) != nullptr)
+            PieceListView::DiscardSlot(former->gameObject());
     }
     pieces.clear();
 }
@@ -163,7 +171,9 @@ bool PiecesContainer::IsPlaced(GameObject* piece) const {
     return std::find(placed.begin(), placed.end(), found->second) != placed.end();
 }
 
-float PiecesContainer::CellHeight() const { return PiecePosition({1, 1, 0}).y - PiecePosition({1, 2, 0}).y; }
+float PiecesContainer::CellHeight() const {
+    return PiecePosition({1, 1, 0}).y - PiecePosition({1, 2, 0}).y;
+}
 
 void PiecesContainer::PresetPlacedPieces(GameObject* piece) {
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();

@@ -10,6 +10,8 @@ int TrayRules::InsertionIndex(float pointerX, std::span<const SlotExtent> slots,
     return static_cast<int>(slots.size());
 }
 
-bool TrayRules::ScrollsStrip(float dx, float dy) { return std::abs(dy) < std::abs(dx); }
+bool TrayRules::ScrollsStrip(float dx, float dy) {
+    return std::abs(dy) < std::abs(dx);
+}
 
 }  // namespace jigsaw

@@ -82,7 +82,9 @@ void AudioController::PlayBackgroundMusic(const std::shared_ptr<engine::AudioCli
     }
 }
 
-void AudioController::StopBackgroundMusic() { PauseBackgroundMusic(); }
+void AudioController::StopBackgroundMusic() {
+    PauseBackgroundMusic();
+}
 
 void AudioController::PauseBackgroundMusic() {
     if (engine::AudioSource* music = backgroundMusic.get()) music->Pause();
@@ -90,8 +92,10 @@ void AudioController::PauseBackgroundMusic() {
 
 void AudioController::ResumeBackgroundMusic() {
     if (!GameOptions::Instance().IsMusicOn()) return;
-    if (engine::AudioSource* music = backgroundMusic.get()) music->Play();
-    else PlayBackgroundMusic(SoundConstants::GameBGM, true);
+    if (engine::AudioSource* music = backgroundMusic.get())
+        music->Play();
+    else
+        PlayBackgroundMusic(SoundConstants::GameBGM, true);
 }
 
 void AudioController::MuteBackgroundMusic(bool muted) {
@@ -112,13 +116,16 @@ void AudioController::PauseSoundEffect() {
     if (engine::AudioSource* effects = soundEffect.get()) effects->Pause();
 }
 
-void AudioController::MuteSound(bool muted) { engine::AudioListener::SetVolume(muted ? 0.0f : 1.0f); }
+void AudioController::MuteSound(bool muted) {
+    engine::AudioListener::SetVolume(muted ? 0.0f : 1.0f);
+}
 
 std::optional<AudioController::SoundInfo> AudioController::GetAudioClip(const std::string& name) const {
     return TryGetCacheAudioClip(name);
 }
 
-std::optional<AudioController::SoundInfo> AudioController::TryGetCacheAudioClip(const std::string& name) const {
+std::optional<AudioController::SoundInfo> AudioController::TryGetCacheAudioClip(
+    const std::string& name) const {
     for (const SoundInfo& info : soundInfos)
         if (info.id == name) return info;
     return std::nullopt;

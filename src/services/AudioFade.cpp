@@ -81,8 +81,9 @@ void AudioFade::FadeOnly(float time, engine::Ease ease) {
     if (main != nullptr && main->clip()) DoFade(time, ease);
 }
 
-void AudioFade::CrossFade(std::shared_ptr<engine::AudioClip> clip, float mainFadeTime, float auxiliaryFadeTime,
-                          engine::Ease mainFadeEase, engine::Ease auxiliaryFadeEase) {
+void AudioFade::CrossFade(std::shared_ptr<engine::AudioClip> clip, float mainFadeTime,
+                          float auxiliaryFadeTime, engine::Ease mainFadeEase,
+                          engine::Ease auxiliaryFadeEase) {
     isFading = true;
     ResetSequences();
     engine::AudioSource* oldMain = mainAudio.get();
@@ -100,8 +101,8 @@ void AudioFade::CrossFade(std::shared_ptr<engine::AudioClip> clip, float mainFad
     main->Play();
     crossFadeSeq->Append(engine::AudioTweens::Fade(main, std::clamp(soundVolume, 0.0f, 1.0f), mainFadeTime));
     crossFadeSeq->SetEase(mainFadeEase);
-    crossFadeSeq->Join(
-        engine::AudioTweens::Fade(auxiliary, std::clamp(auxiliaryAudioVolume, 0.0f, 1.0f), auxiliaryFadeTime));
+    crossFadeSeq->Join(engine::AudioTweens::Fade(auxiliary, std::clamp(auxiliaryAudioVolume, 0.0f, 1.0f),
+                                                 auxiliaryFadeTime));
     crossFadeSeq->SetEase(auxiliaryFadeEase);
     ClearFadingOnComplete(crossFadeSeq);
 }

@@ -34,7 +34,8 @@ public:
     /// `mainFadeTime`, while the old one falls to auxiliaryAudioVolume over `auxiliaryFadeTime`. The
     /// second ease is the one the whole cross-fade runs with.
     void CrossFade(std::shared_ptr<engine::AudioClip> clip, float mainFadeTime = defaultFadeTime,
-                   float auxiliaryFadeTime = defaultFadeTime, engine::Ease mainFadeEase = engine::Ease::OutQuad,
+                   float auxiliaryFadeTime = defaultFadeTime,
+                   engine::Ease mainFadeEase = engine::Ease::OutQuad,
                    engine::Ease auxiliaryFadeEase = engine::Ease::OutQuad);
     /// Only when the main source has a clip already: `clip` starts from silence and rises to
     /// soundVolume over `time`.

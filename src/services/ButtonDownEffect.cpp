@@ -62,7 +62,8 @@ void ButtonDownEffect::TweenTo(engine::Vector3 scale) {
 
 void ButtonDownEffect::Press() {
     const engine::Vector3& factor = isZoomIn ? zoomInScale : zoomOutScale;
-    targetScale = engine::Vector3(factor.x * originalScale.x, factor.y * originalScale.y, factor.z * originalScale.z);
+    targetScale =
+        engine::Vector3(factor.x * originalScale.x, factor.y * originalScale.y, factor.z * originalScale.z);
     TweenTo(targetScale);
     // An enlarged button would be hidden under its later siblings.
     if (isZoomIn) transform()->SetAsLastSibling();

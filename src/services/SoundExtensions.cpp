@@ -17,23 +17,22 @@ std::shared_ptr<engine::Tweener<float>> Fade(engine::AudioSource* source, float 
 
 }  // namespace
 
-std::shared_ptr<engine::Tweener<float>> SoundExtensions::PlayWithFadeIn(engine::AudioSource* source,
-                                                                        std::shared_ptr<engine::AudioClip> clip,
-                                                                        float volume, float duration) {
+std::shared_ptr<engine::Tweener<float>> SoundExtensions::PlayWithFadeIn(
+    engine::AudioSource* source, std::shared_ptr<engine::AudioClip> clip, float volume, float duration) {
     if (source == nullptr) return nullptr;
     source->SetClip(std::move(clip));
     return PlayWithFadeIn(source, volume, duration);
 }
 
-std::shared_ptr<engine::Tweener<float>> SoundExtensions::PlayWithFadeIn(engine::AudioSource* source, float volume,
-                                                                        float duration) {
+std::shared_ptr<engine::Tweener<float>> SoundExtensions::PlayWithFadeIn(engine::AudioSource* source,
+                                                                        float volume, float duration) {
     if (source == nullptr) return nullptr;
     source->Play();
     return Fade(source, volume, duration)->From(0.0f);
 }
 
-std::shared_ptr<engine::Tweener<float>> SoundExtensions::StopWithFadeOut(engine::AudioSource* source, float volume,
-                                                                         float duration) {
+std::shared_ptr<engine::Tweener<float>> SoundExtensions::StopWithFadeOut(engine::AudioSource* source,
+                                                                         float volume, float duration) {
     if (source == nullptr) return nullptr;
     return Fade(source, volume, duration);
 }

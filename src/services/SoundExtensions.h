@@ -16,8 +16,8 @@ class SoundExtensions {
 public:
     /// Gives `source` the clip, then as the next overload.
     static std::shared_ptr<engine::Tweener<float>> PlayWithFadeIn(engine::AudioSource* source,
-                                                                  std::shared_ptr<engine::AudioClip> clip, float volume,
-                                                                  float duration);
+                                                                  std::shared_ptr<engine::AudioClip> clip,
+                                                                  float volume, float duration);
     /// Starts `source` and tweens its volume from 0 to `volume` over `duration` seconds.
     static std::shared_ptr<engine::Tweener<float>> PlayWithFadeIn(engine::AudioSource* source, float volume,
                                                                   float duration);

@@ -46,9 +46,9 @@ engine::RoutineHandle Timer::ScheduleEndOfFrame(Task task, engine::MonoBehaviour
 }
 
 std::shared_ptr<ScoreUpdater> Timer::ScheduleScoreUpdater(std::int32_t from, std::int32_t to,
-                                                         ScoreUpdater::Callback onProgress,
-                                                         ScoreUpdater::Callback onComplete,
-                                                         engine::MonoBehaviour& owner) {
+                                                          ScoreUpdater::Callback onProgress,
+                                                          ScoreUpdater::Callback onComplete,
+                                                          engine::MonoBehaviour& owner) {
     auto counter = std::make_shared<ScoreUpdater>(from, to, std::move(onProgress), std::move(onComplete));
     owner.StartRoutine(Count(counter));
     return counter;

@@ -30,9 +30,9 @@ public:
     /// Starts a counter from `from` to `to` that steps at most once per frame, at the end of the
     /// frame; the caller may end it early through the answer.
     static std::shared_ptr<ScoreUpdater> ScheduleScoreUpdater(std::int32_t from, std::int32_t to,
-                                                             ScoreUpdater::Callback onProgress,
-                                                             ScoreUpdater::Callback onComplete,
-                                                             engine::MonoBehaviour& owner);
+                                                              ScoreUpdater::Callback onProgress,
+                                                              ScoreUpdater::Callback onComplete,
+                                                              engine::MonoBehaviour& owner);
 };
 
 }  // namespace jigsaw

@@ -9,10 +9,10 @@
 #include "engine/core/AssetPath.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,7 +31,9 @@ engine::Color WithAlpha(engine::Color color, float alpha) {
 
 }  // namespace
 
-std::string ZelkorUtil::Base64Encode(std::string_view plainText) { return engine::Base64::Encode(plainText); }
+std::string ZelkorUtil::Base64Encode(std::string_view plainText) {
+    return engine::Base64::Encode(plainText);
+}
 
 std::string ZelkorUtil::Base64Decode(std::string_view b64) {
     std::optional<std::string> bytes = engine::Base64::Decode(b64);
@@ -56,7 +58,8 @@ std::string ZelkorUtil::Md5Sum(std::string_view strToEncrypt) {
 }
 
 std::shared_ptr<engine::Sprite> ZelkorUtil::LoadTexture2DToSprite(const std::string& path, bool hasAlpha) {
-    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::Load(engine::AssetPath::Resolve(path).string());
+    std::shared_ptr<engine::Texture2D> texture =
+        engine::Texture2D::Load(engine::AssetPath::Resolve(path).string());
     if (texture == nullptr) {
         engine::Debug::LogWarning("[ZelkorUtil] cannot load picture " + path);
         return nullptr;

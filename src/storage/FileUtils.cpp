@@ -7,8 +7,8 @@
 namespace jigsaw {
 namespace {
 
-constexpr std::string_view kTextAssetExtensions[] = {".txt", ".json", ".bytes", ".csv", ".xml",
-                                                     ".html", ".htm", ".yaml", ".fnt"};
+constexpr std::string_view kTextAssetExtensions[] = {".txt",  ".json", ".bytes", ".csv", ".xml",
+                                                     ".html", ".htm",  ".yaml",  ".fnt"};
 
 constexpr char32_t kReplacement = 0xFFFD;
 

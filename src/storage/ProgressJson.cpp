@@ -75,8 +75,8 @@ std::string ProgressText(const GameProgressData& data) {
             AppendCoordinate(out, cell.y);
             out += '}';
         }
-        out += "],\"size\":" + std::to_string(record->size) + ",\"rotate\":" + (record->rotate ? "true" : "false") +
-               ",\"bigUrl\":";
+        out += "],\"size\":" + std::to_string(record->size) +
+               ",\"rotate\":" + (record->rotate ? "true" : "false") + ",\"bigUrl\":";
         AppendText(out, record->bigUrl);
         out += ",\"thumbnailUrl\":";
         AppendText(out, record->thumbnailUrl);

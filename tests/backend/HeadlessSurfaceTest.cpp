@@ -11,7 +11,8 @@ TEST(HeadlessSurfaceTest, ResizingKeepsTexturesDrawable) {
     HeadlessSurface surface(8, 8);
     Texture2D texture(Image(1, 1, {0, 255, 0, 255}));
     const Color32 white{255, 255, 255, 255};
-    const DeviceVertex quad[] = {{0, 0, white, 0, 0}, {20, 0, white, 1, 0}, {20, 10, white, 1, 1}, {0, 10, white, 0, 1}};
+    const DeviceVertex quad[] = {
+        {0, 0, white, 0, 0}, {20, 0, white, 1, 0}, {20, 10, white, 1, 1}, {0, 10, white, 0, 1}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     surface.device().DrawTriangles(texture.DeviceTexture(surface.device()), BlendMode::Alpha, quad, indices);
 

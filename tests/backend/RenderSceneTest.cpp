@@ -9,6 +9,7 @@
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -17,10 +18,9 @@
 #include "engine/render/PrimitiveFactory.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/render/ImageDecoder.h"
-#include "engine/render/TextCache.h"
 #include "engine/support/SceneTest.h"
 
 namespace engine {
@@ -72,7 +72,8 @@ protected:
     static std::shared_ptr<Texture2D> RedBlueHalves() {
         Image texels(32, 4);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 32; ++x) texels.Set(x, y, x < 16 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+            for (int x = 0; x < 32; ++x)
+                texels.Set(x, y, x < 16 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
         auto texture = std::make_shared<Texture2D>(texels);
         texture->SetFilterMode(FilterMode::Point);
         return texture;
@@ -99,7 +100,8 @@ protected:
         return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
     }
     static void ExpectColor(Color32 actual, Color32 expected, const std::string& where, int tolerance = 6) {
-        EXPECT_TRUE(std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        EXPECT_TRUE(std::abs(actual.r - expected.r) <= tolerance &&
+                    std::abs(actual.g - expected.g) <= tolerance &&
                     std::abs(actual.b - expected.b) <= tolerance)
             << where << ": " << Str(actual) << " expected " << Str(expected);
     }
@@ -145,7 +147,8 @@ TEST_F(RenderSceneTest, TilingAndOffsetPlaceTheTextureWhereExpected) {
         }
         for (int i = 0; i < 4; ++i) {
             // Sampled a little left of each quarter's middle, clear of every texel border.
-            ExpectColor(Sample(frame, xs[i] - 0.06f, 0), c.quarters[i], std::string(c.name) + " quarter " + std::to_string(i));
+            ExpectColor(Sample(frame, xs[i] - 0.06f, 0), c.quarters[i],
+                        std::string(c.name) + " quarter " + std::to_string(i));
         }
     }
 }
@@ -278,7 +281,8 @@ TEST_F(RenderSceneTest, TextIsDrawnInsideItsBox) {
     ASSERT_LT(size.x, 2.0f);
     const Image frame = Frame();
     int bright = 0;
-    for (float x = -size.x / 2 + 0.1f; x < size.x / 2 - 0.1f; x += 0.1f) bright += Sample(frame, x, 0).r > 150;
+    for (float x = -size.x / 2 + 0.1f; x < size.x / 2 - 0.1f; x += 0.1f)
+        bright += Sample(frame, x, 0).r > 150;
     EXPECT_GT(bright, 2) << "white strokes inside the text's box";
     ExpectColor(Sample(frame, 0, 0.85f), kBackground, "above the text");
 }

@@ -94,9 +94,14 @@ TEST_F(SdlEventMapperTest, KeysMapByMeaning) {
         SDL_Keycode sdl;
         KeyCode key;
     };
-    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_a, KeyCode::A},
-                          {SDLK_z, KeyCode::Z},           {SDLK_5, KeyCode::Alpha5},    {SDLK_F11, KeyCode::F11},
-                          {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_CAPSLOCK, KeyCode::None}};
+    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},
+                          {SDLK_AC_BACK, KeyCode::Escape},
+                          {SDLK_a, KeyCode::A},
+                          {SDLK_z, KeyCode::Z},
+                          {SDLK_5, KeyCode::Alpha5},
+                          {SDLK_F11, KeyCode::F11},
+                          {SDLK_KP_ENTER, KeyCode::Return},
+                          {SDLK_CAPSLOCK, KeyCode::None}};
     for (const Case& c : cases) EXPECT_EQ(SdlEventMapper::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }
 

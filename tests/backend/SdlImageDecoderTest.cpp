@@ -44,9 +44,10 @@ TEST_F(ImageFiles, PngRoundTripKeepsPixelsAndAlpha) {
 }
 
 TEST_F(ImageFiles, SvgRasterisesAtTheAskedSize) {
-    const std::string path = Write("box.svg",
-                                   "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
-                                   "<rect x='0' y='0' width='5' height='10' fill='#00ff00'/></svg>");
+    const std::string path =
+        Write("box.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+              "<rect x='0' y='0' width='5' height='10' fill='#00ff00'/></svg>");
     auto image = decoder.Decode(path, 40, 40);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 40);

@@ -110,7 +110,8 @@ TEST_F(BoardContentTest, NineShapeTemplatesUnderTheBase) {
         ASSERT_NE(shadow, nullptr) << type;
         EXPECT_FALSE(shadow->gameObject()->activeSelf());
     }
-    EXPECT_EQ(scene.main->GetPiece("11", "tl"), scene.main->GetPiece("11", "TL")) << "types compare in upper case";
+    EXPECT_EQ(scene.main->GetPiece("11", "tl"), scene.main->GetPiece("11", "TL"))
+        << "types compare in upper case";
     EXPECT_EQ(scene.main->GetPiece("12", "TL"), nullptr);
     EXPECT_FALSE(scene.main->jigsaw->activeSelf()) << "the templates themselves never draw";
 }

@@ -32,7 +32,8 @@ bool SegmentsCross(OutlinePoint a, OutlinePoint b, OutlinePoint c, OutlinePoint 
 
 // The points of one side of the outline in outline order: the cyclic run from corner `from` to
 // corner `to`, both included.
-std::vector<OutlinePoint> SideRun(const std::vector<OutlinePoint>& outline, OutlinePoint from, OutlinePoint to) {
+std::vector<OutlinePoint> SideRun(const std::vector<OutlinePoint>& outline, OutlinePoint from,
+                                  OutlinePoint to) {
     const size_t n = outline.size();
     auto at = [&](OutlinePoint c) {
         for (size_t i = 0; i < n; ++i)
@@ -55,10 +56,10 @@ struct Joint {
 };
 
 // Every horizontal and vertical pairing that grids of 2 x 2 and up produce.
-const Joint kHorizontal[] = {{"TL", "T"}, {"T", "T"}, {"T", "TR"}, {"TL", "TR"}, {"L", "C"}, {"C", "C"},
-                             {"C", "R"},  {"L", "R"}, {"BL", "B"}, {"B", "B"},  {"B", "BR"}, {"BL", "BR"}};
-const Joint kVertical[] = {{"TL", "L"}, {"L", "L"}, {"L", "BL"}, {"TL", "BL"}, {"T", "C"}, {"C", "C"},
-                           {"C", "B"},  {"T", "B"}, {"TR", "R"}, {"R", "R"},  {"R", "BR"}, {"TR", "BR"}};
+const Joint kHorizontal[] = {{"TL", "T"}, {"T", "T"}, {"T", "TR"}, {"TL", "TR"}, {"L", "C"},  {"C", "C"},
+                             {"C", "R"},  {"L", "R"}, {"BL", "B"}, {"B", "B"},   {"B", "BR"}, {"BL", "BR"}};
+const Joint kVertical[] = {{"TL", "L"}, {"L", "L"}, {"L", "BL"}, {"TL", "BL"}, {"T", "C"},  {"C", "C"},
+                           {"C", "B"},  {"T", "B"}, {"TR", "R"}, {"R", "R"},   {"R", "BR"}, {"TR", "BR"}};
 
 void ExpectSameCurve(std::vector<OutlinePoint> a, std::vector<OutlinePoint> b) {
     ASSERT_EQ(a.size(), b.size());
@@ -99,14 +100,17 @@ TEST(PieceOutlineTest, EveryOutlineIsSimpleAndCounterClockwise) {
         for (size_t i = 0; i < n; ++i)
             for (size_t j = i + 2; j < n; ++j) {
                 if (i == 0 && j == n - 1) continue;  // adjacent through the wrap
-                ASSERT_FALSE(SegmentsCross(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
+                ASSERT_FALSE(
+                    SegmentsCross(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
                     << "segments " << i << " and " << j;
             }
     }
 }
 
 TEST(PieceOutlineTest, BlanksRemoveExactlyWhatTabsAdd) {
-    auto area = [](const char* type) { return SignedArea(PieceOutline::Build(PieceOutline::EdgesForType(type))); };
+    auto area = [](const char* type) {
+        return SignedArea(PieceOutline::Build(PieceOutline::EdgesForType(type)));
+    };
     // As many tabs as blanks: the body's area.
     EXPECT_NEAR(area("C"), 1.0, 1e-5);
     EXPECT_NEAR(area("TL"), 1.0, 1e-5);
@@ -132,8 +136,10 @@ TEST(PieceOutlineTest, KnobHasComfortableProportionsAndLocks) {
             const OutlinePoint a = tab[i], b = tab[i + 1];
             if ((a.y - level) * (b.y - level) > 0 || a.y == b.y) continue;
             const float x = a.x + (level - a.y) / (b.y - a.y) * (b.x - a.x);
-            if (x < 0.5f) l = std::max(l, x);
-            else r = std::min(r, x);
+            if (x < 0.5f)
+                l = std::max(l, x);
+            else
+                r = std::min(r, x);
         }
         neck = std::min(neck, r - l);
     }

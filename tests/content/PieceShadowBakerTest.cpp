@@ -16,7 +16,8 @@ uint8_t Under(const ShadowMask& m, float x, float y) {
 }
 
 TEST(PieceShadowBakerTest, ShadowIsSolidInsideSoftAtTheOutlineAndClearAtTheBorder) {
-    const ShadowMask m = PieceShadowBaker::Bake(PieceOutline::Build(PieceOutline::EdgesForType("C")), kPpu, kBlur);
+    const ShadowMask m =
+        PieceShadowBaker::Bake(PieceOutline::Build(PieceOutline::EdgesForType("C")), kPpu, kBlur);
     ASSERT_GT(m.width, kPpu);
     ASSERT_EQ(m.alpha.size(), static_cast<size_t>(m.width) * m.height);
     EXPECT_GE(Under(m, 0.5f, 0.5f), 250);
@@ -43,7 +44,7 @@ TEST(PieceShadowBakerTest, ShadowIsSolidInsideSoftAtTheOutlineAndClearAtTheBorde
 TEST(PieceShadowBakerTest, ShadowFollowsTabsAndBlanks) {
     struct Case {
         const char* type;
-        bool rightTabShadowed;  // the head of a tab on the right edge
+        bool rightTabShadowed;   // the head of a tab on the right edge
         bool leftBlankShadowed;  // inside a blank on the left edge
     };
     const Case cases[] = {{"C", true, false}, {"R", false, false}, {"TL", true, true}};

@@ -33,8 +33,19 @@ TEST(EarClippingTest, CoversConcaveAndCollinearPolygonsWithoutFlippedTriangles) 
     const Case cases[] = {
         {"triangle", {{0, 0}, {1, 0}, {0, 1}}},
         {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-        {"comb", {{0, 0}, {3, 0}, {3, 2}, {2.5f, 2}, {2.5f, 0.5f}, {2, 0.5f}, {2, 2}, {1, 2}, {1, 0.5f},
-                  {0.5f, 0.5f}, {0.5f, 2}, {0, 2}}},
+        {"comb",
+         {{0, 0},
+          {3, 0},
+          {3, 2},
+          {2.5f, 2},
+          {2.5f, 0.5f},
+          {2, 0.5f},
+          {2, 2},
+          {1, 2},
+          {1, 0.5f},
+          {0.5f, 0.5f},
+          {0.5f, 2},
+          {0, 2}}},
         {"collinear run", {{0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}, {2, 0}, {2, 1}, {0, 1}}},
         {"piece outline", PieceOutline::Build(PieceOutline::EdgesForType("C"))},
     };
@@ -80,10 +91,10 @@ TEST(PieceShapeGeometryTest, BodyLiesLeftAndBelowTheOriginWithTheTopLeftFifthOfT
     };
     const float s = PieceShapeBuilder::kBodySize;
     const Case cases[] = {
-        {{0, 1}, 0, 0, 0, 1},           // top-left corner: the origin
-        {{1, 1}, -s, 0, 0.2f, 1},       // top-right
-        {{0, 0}, 0, -s, 0, 0.8f},       // bottom-left
-        {{1, 0}, -s, -s, 0.2f, 0.8f},   // bottom-right
+        {{0, 1}, 0, 0, 0, 1},                                 // top-left corner: the origin
+        {{1, 1}, -s, 0, 0.2f, 1},                             // top-right
+        {{0, 0}, 0, -s, 0, 0.8f},                             // bottom-left
+        {{1, 0}, -s, -s, 0.2f, 0.8f},                         // bottom-right
         {{1.25f, 0.5f}, -1.25f * s, -0.5f * s, 0.25f, 0.9f},  // tip of a right tab: the picture beyond
     };
     for (const Case& c : cases) {

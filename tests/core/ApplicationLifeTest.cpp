@@ -55,7 +55,8 @@ protected:
     }
     static int Persistent(const std::string& name) {
         int n = 0;
-        for (GameObject* go : SceneManager::GetPersistentScene().GetRootGameObjects()) n += go->name() == name;
+        for (GameObject* go : SceneManager::GetPersistentScene().GetRootGameObjects())
+            n += go->name() == name;
         return n;
     }
 };

@@ -18,12 +18,14 @@ namespace {
 
 using Core::Events::AppEventType;
 
-void Publish(AppEventType type) { Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), type); }
+void Publish(AppEventType type) {
+    Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), type);
+}
 
 void PublishDifficulty(int id, int cate, int size, bool rotate) {
-    Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
-                                                  std::make_shared<jigsaw::LevelData>(id, cate, size, rotate),
-                                                  std::make_shared<Texture2D>(4, 4));
+    Core::EventDispatcherExtension::DispatchEvent(
+        Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
+        std::make_shared<jigsaw::LevelData>(id, cate, size, rotate), std::make_shared<Texture2D>(4, 4));
 }
 
 using MainControllerTest = SpineScene;
@@ -40,7 +42,7 @@ TEST_F(MainControllerTest, TheFirstFrameInitialisesTheHostAndShowsHome) {
 
 TEST_F(MainControllerTest, SwitchingScreensFollowsTheCurtainsTimetable) {
     struct Sample {
-        float time;      // seconds after the event
+        float time;  // seconds after the event
         float minAlpha, maxAlpha;
         bool homeShown;  // which screen is up
         bool isHome;
@@ -67,8 +69,10 @@ TEST_F(MainControllerTest, SwitchingScreensFollowsTheCurtainsTimetable) {
           {0.65f, 0, 0, true, true}}},
     };
     for (const Case& c : cases) {
-        if (c.toPuzzle) PublishDifficulty(7, 2, 8, true);
-        else Publish(AppEventType::BACK_HOME);
+        if (c.toPuzzle)
+            PublishDifficulty(7, 2, 8, true);
+        else
+            Publish(AppEventType::BACK_HOME);
         float elapsed = 0;
         for (const Sample& s : c.samples) {
             while (elapsed + 1e-4f < s.time) {
@@ -100,7 +104,8 @@ TEST_F(MainControllerTest, StartingAPuzzleReportsTheLevelToTheHost) {
     PublishDifficulty(5, 1, 8, false);
     const auto reports = host->CallsOf("sendRealTimeEvents");
     ASSERT_EQ(reports.size(), 2u);
-    const jigsaw::HostArgs expectedFirst = {std::string("level_enter"), std::string("3_12_10_True"), std::string("")};
+    const jigsaw::HostArgs expectedFirst = {std::string("level_enter"), std::string("3_12_10_True"),
+                                            std::string("")};
     EXPECT_EQ(reports[0].args, expectedFirst);
     ASSERT_GE(reports[1].args.size(), 2u);
     EXPECT_EQ(reports[1].args[1], jigsaw::HostArg(std::string("1_5_8_False")));

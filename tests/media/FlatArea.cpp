@@ -22,7 +22,8 @@ double LargestFlatShare(SDL_Surface* surface, int block, double flatStdDev) {
                 }
             }
             double n = block * block, mean = sum / n;
-            flat[static_cast<size_t>(by) * bw + bx] = std::sqrt(std::max(0.0, sum2 / n - mean * mean)) < flatStdDev;
+            flat[static_cast<size_t>(by) * bw + bx] =
+                std::sqrt(std::max(0.0, sum2 / n - mean * mean)) < flatStdDev;
         }
     SDL_FreeSurface(rgb);
     size_t largest = 0;

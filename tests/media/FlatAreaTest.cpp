@@ -32,7 +32,7 @@ TEST(FlatArea, MeasuresTheLargestConnectedFlatRegion) {
         {"all flat", [](int, int, int) { return true; }, 1.0, 1.0},
         {"flat left half", [](int x, int, int s) { return x < s / 2; }, 0.5, 0.5},
         // Two separate flat quarters are two regions, not one of half the surface.
-        {"two flat corners", [](int x, int y, int s) { return (x < s / 2) == (y < s / 2) ; }, 0.25, 0.25},
+        {"two flat corners", [](int x, int y, int s) { return (x < s / 2) == (y < s / 2); }, 0.25, 0.25},
     };
     for (const auto& c : cases) {
         SDL_Surface* s = Make(128, c.flatAt);

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "FlatArea.h"
 #include "content/media/PictureManifest.h"
 #include "engine/core/AssetPath.h"
-#include "FlatArea.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ private:
 };
 
 // The game's category values; titles are the names players see.
-const std::map<std::string, int> kGameValues = {{"Mystery", -2}, {"Daily", -1},  {"Nature", 1},   {"Food", 2},
-                                                {"Flower", 3},   {"Objects", 4}, {"Animal", 5},   {"City", 6},
+const std::map<std::string, int> kGameValues = {{"Mystery", -2}, {"Daily", -1},   {"Nature", 1},  {"Food", 2},
+                                                {"Flower", 3},   {"Objects", 4},  {"Animal", 5},  {"City", 6},
                                                 {"Abstract", 7}, {"Landmark", 9}, {"Cartoon", 10}};
 
 TEST_F(GeneratedMedia, CategoriesCarryTheGameValuesAndEnoughPictures) {
@@ -45,9 +45,12 @@ TEST_F(GeneratedMedia, CategoriesCarryTheGameValuesAndEnoughPictures) {
         ASSERT_NE(known, kGameValues.end()) << cat.name;
         EXPECT_EQ(cat.value, known->second) << cat.name;
         EXPECT_TRUE(seen.insert(cat.value).second) << "duplicate " << cat.name;
-        if (cat.value == -1) EXPECT_EQ(cat.pictures.size(), 31u) << "one daily picture per day of the month";
-        else EXPECT_GE(cat.pictures.size(), 12u) << cat.name;
-        for (size_t i = 0; i < cat.pictures.size(); ++i) EXPECT_EQ(cat.pictures[i].id, static_cast<int>(i)) << cat.name;
+        if (cat.value == -1)
+            EXPECT_EQ(cat.pictures.size(), 31u) << "one daily picture per day of the month";
+        else
+            EXPECT_GE(cat.pictures.size(), 12u) << cat.name;
+        for (size_t i = 0; i < cat.pictures.size(); ++i)
+            EXPECT_EQ(cat.pictures[i].id, static_cast<int>(i)) << cat.name;
     }
     EXPECT_TRUE(seen.count(-2) && seen.count(-1)) << "the mystery and daily categories are always there";
     EXPECT_EQ(manifest().categories().front().value, -2) << "catalogue order starts with Mystery";

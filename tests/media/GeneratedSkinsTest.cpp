@@ -25,13 +25,16 @@ Rgba PixelAt(SDL_Surface* s, int x, int y) {
     return {r, g, b, a};
 }
 
-int Diff(Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Diff(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 // Mean colour difference between two columns (or rows when `rows`).
 double LineDiff(SDL_Surface* s, int i, int j, bool rows) {
     double sum = 0;
     int n = rows ? s->w : s->h;
-    for (int k = 0; k < n; ++k) sum += rows ? Diff(PixelAt(s, k, i), PixelAt(s, k, j)) : Diff(PixelAt(s, i, k), PixelAt(s, j, k));
+    for (int k = 0; k < n; ++k)
+        sum += rows ? Diff(PixelAt(s, k, i), PixelAt(s, k, j)) : Diff(PixelAt(s, i, k), PixelAt(s, j, k));
     return sum / n;
 }
 
@@ -65,7 +68,8 @@ TEST_F(GeneratedSkins, TexturesTileWithoutASeam) {
             int last = (rows ? s->h : s->w) - 1;
             // The step across the wrap must look like any step between neighbours inside.
             double inside = 0;
-            for (int k : {1, last / 3, last / 2, 2 * last / 3, last - 1}) inside += LineDiff(s, k, k + 1, rows);
+            for (int k : {1, last / 3, last / 2, 2 * last / 3, last - 1})
+                inside += LineDiff(s, k, k + 1, rows);
             inside /= 5;
             double seam = LineDiff(s, last, 0, rows);
             EXPECT_LE(seam, inside * 1.6 + 1.0) << skin.texture << (rows ? " top/bottom" : " left/right");

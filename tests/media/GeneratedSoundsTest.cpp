@@ -51,8 +51,8 @@ struct ClipCase {
 TEST(GeneratedSounds, EveryClipTheGamePlaysExistsLoadsAndHasItsLength) {
     auto sounds = jigsaw::MediaLists::LoadSounds(kAssets / "sounds.json");
     const ClipCase cases[] = {
-        {"btn_click", 0.02, 0.2, false},      {"piece_down", 0.05, 0.4, false},     {"game_clear", 1.5, 3.0, false},
-        {"bkg_music", 60, 120, true},         {"HomeBackground", 60, 120, true},    {"GameBackground", 60, 120, true},
+        {"btn_click", 0.02, 0.2, false}, {"piece_down", 0.05, 0.4, false},  {"game_clear", 1.5, 3.0, false},
+        {"bkg_music", 60, 120, true},    {"HomeBackground", 60, 120, true}, {"GameBackground", 60, 120, true},
     };
     for (const auto& c : cases) {
         const auto* entry = Find(sounds, c.id);
@@ -80,7 +80,10 @@ TEST(GeneratedSounds, MusicRunsOnFromItsLastFrameIntoItsFirst) {
         size_t window = std::min<size_t>(pcm.frames() / 2, static_cast<size_t>(pcm.rate) * 2);
         for (int ch = 0; ch < pcm.channels; ++ch) {
             std::vector<int> steps;
-            auto step = [&](size_t i) { return std::abs(pcm.samples[i * pcm.channels + ch] - pcm.samples[(i - 1) * pcm.channels + ch]); };
+            auto step = [&](size_t i) {
+                return std::abs(pcm.samples[i * pcm.channels + ch] -
+                                pcm.samples[(i - 1) * pcm.channels + ch]);
+            };
             for (size_t i = 1; i < window; ++i) steps.push_back(step(i));
             for (size_t i = pcm.frames() - window; i < pcm.frames(); ++i) steps.push_back(step(i));
             std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());

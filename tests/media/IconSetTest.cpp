@@ -46,7 +46,8 @@ TEST(IconSet, NamedIconsAndShippedFilesAgree) {
     std::set<std::string> named(jigsaw::IconFiles::All().begin(), jigsaw::IconFiles::All().end());
     EXPECT_EQ(named.size(), jigsaw::IconFiles::All().size()) << "an icon is listed twice";
     for (const auto& entry : std::filesystem::directory_iterator(kAssets / "icons"))
-        EXPECT_TRUE(named.count("icons/" + entry.path().filename().string())) << entry.path() << " is shipped but named nowhere";
+        EXPECT_TRUE(named.count("icons/" + entry.path().filename().string()))
+            << entry.path() << " is shipped but named nowhere";
 }
 
 }  // namespace

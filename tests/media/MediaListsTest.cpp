@@ -17,7 +17,9 @@ std::filesystem::path Write(const std::string& name, const std::string& text) {
 
 class MediaLists : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Debug::SetListener([](std::string_view) {}); }
+    void SetUp() override {
+        engine::Debug::SetListener([](std::string_view) {});
+    }
     void TearDown() override { engine::Debug::SetListener({}); }
 };
 
@@ -47,8 +49,11 @@ TEST_F(MediaLists, ReadsSoundsWithDefaultsForVolumeAndLoop) {
 
 TEST_F(MediaLists, BadFilesGiveEmptyLists) {
     const std::pair<const char*, const char*> cases[] = {
-        {"empty.json", ""}, {"damaged.json", R"({"skins":[{"name":)"}, {"array.json", "[]"},
-        {"foreign.json", R"({"levelList":[]})"}, {"wrong-type.json", R"({"skins":{},"sounds":7})"},
+        {"empty.json", ""},
+        {"damaged.json", R"({"skins":[{"name":)"},
+        {"array.json", "[]"},
+        {"foreign.json", R"({"levelList":[]})"},
+        {"wrong-type.json", R"({"skins":{},"sounds":7})"},
     };
     for (const auto& [name, text] : cases) {
         auto file = Write(name, text);

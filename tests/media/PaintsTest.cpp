@@ -8,7 +8,11 @@
 
 TEST(Paints, LightingWithoutADirectionLightsEvenly) {
     // A shape lit from the same point it is shaded toward must not turn into NaN (black pixels).
-    mediagen::Paint p = mediagen::Lit([](float, float) { return mediagen::Color{0.5f, 0.5f, 0.5f}; }, 10, 10, 10, 10, 1.2f, 0.8f);
+    mediagen::Paint p = mediagen::Lit(
+        [](float, float) {
+            return mediagen::Color{0.5f, 0.5f, 0.5f};
+        },
+        10, 10, 10, 10, 1.2f, 0.8f);
     for (auto [x, y] : {std::pair{10.0f, 10.0f}, std::pair{0.0f, 500.0f}}) {
         mediagen::Color c = p(x, y);
         EXPECT_NEAR(c.r, 0.5f, 1e-5f);

@@ -40,7 +40,8 @@ TEST(PictureManifest, BadFilesGiveAnEmptyCatalogueWithoutThrowing) {
         {"foreign.json", R"({"levelList":[]})"},
         {"wrong-type.json", R"({"categories":"Nature"})"},
     };
-    for (const auto& [name, text] : cases) EXPECT_TRUE(jigsaw::PictureManifest::Load(Write(name, text)).empty()) << name;
+    for (const auto& [name, text] : cases)
+        EXPECT_TRUE(jigsaw::PictureManifest::Load(Write(name, text)).empty()) << name;
     EXPECT_TRUE(jigsaw::PictureManifest::Load("/nonexistent/catalogue.json").empty());
     engine::Debug::SetListener({});
 }

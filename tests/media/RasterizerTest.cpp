@@ -12,7 +12,9 @@ using mediagen::Rasterizer;
 
 namespace {
 
-float Area(const Mask& m) { return std::accumulate(m.coverage.begin(), m.coverage.end(), 0.0f); }
+float Area(const Mask& m) {
+    return std::accumulate(m.coverage.begin(), m.coverage.end(), 0.0f);
+}
 
 struct AreaCase {
     const char* name;
@@ -27,9 +29,11 @@ TEST(Rasterizer, CoverageAddsUpToTheShapesArea) {
         {"pixel-aligned rect", Path().AddRect(10, 10, 20, 30), 600, 0.01f},
         {"fractional rect", Path().AddRect(10.25f, 10.5f, 20.5f, 7.25f), 20.5f * 7.25f, 0.01f},
         {"circle", Path().AddCircle(50, 50, 30), pi * 900, 0.01f * pi * 900},
-        {"donut cuts its hole", Path().AddCircle(50, 50, 30).AddCircle(50, 50, 10, true), pi * 800, 0.01f * pi * 800},
+        {"donut cuts its hole", Path().AddCircle(50, 50, 30).AddCircle(50, 50, 10, true), pi * 800,
+         0.01f * pi * 800},
         {"overlapping rects unite", Path().AddRect(0, 0, 20, 20).AddRect(10, 0, 20, 20), 600, 0.01f},
-        {"reversed polygon fills the same", Path().AddPolygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}), 100, 0.01f},
+        {"reversed polygon fills the same", Path().AddPolygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}), 100,
+         0.01f},
         {"rotated square keeps its area", Path().AddRect(30, 30, 20, 20).Rotate(0.6f, 40, 40), 400, 0.5f},
         {"half off the canvas is clipped", Path().AddRect(-10, 0, 20, 10), 100, 0.01f},
     };

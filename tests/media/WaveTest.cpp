@@ -24,7 +24,8 @@ TEST(Wave, DecoderReadsBackWhatWasWritten) {
         SDL_AudioSpec spec;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length),
+        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
+                                 &buffer, &length),
                   nullptr)
             << SDL_GetError();
         EXPECT_EQ(spec.channels, c.channels);

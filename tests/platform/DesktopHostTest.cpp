@@ -80,7 +80,9 @@ TEST_F(DesktopHostTest, RemoteSettingsComeFromTheOptionalFile) {
     EXPECT_EQ(api.GetConfigString(false), std::nullopt);  // no file
     WriteSettings(R"({ "interstial": {"interval": 45}, "is_debug_mode": 1, "welcome": "hi",
                        "test_groups": {"hints": "B"} })");
-    EXPECT_EQ(api.GetConfigString(true), R"({"interstial":{"interval":45},"is_debug_mode":1,"test_groups":{"hints":"B"},"welcome":"hi"})");
+    EXPECT_EQ(
+        api.GetConfigString(true),
+        R"({"interstial":{"interval":45},"is_debug_mode":1,"test_groups":{"hints":"B"},"welcome":"hi"})");
     EXPECT_EQ(api.GetRemoteString("welcome"), "hi");
     EXPECT_EQ(api.GetRemoteString("interstial"), std::nullopt);  // not a single value
     EXPECT_EQ(api.GetRemoteInt("is_debug_mode", 0), 1);
@@ -93,7 +95,8 @@ TEST_F(DesktopHostTest, RemoteSettingsComeFromTheOptionalFile) {
 }
 
 TEST_F(DesktopHostTest, ADamagedSettingsFileAnswersTheDefaults) {
-    for (const auto& bad : testing_support::BadFilesLike(R"({"interstial":{"interval":45},"welcome":"hi"})")) {
+    for (const auto& bad :
+         testing_support::BadFilesLike(R"({"interstial":{"interval":45},"welcome":"hi"})")) {
         if (bad.name == "ObjectOfOtherShape") continue;  // still an object: see the test below
         WriteSettings(bad.bytes);
         EXPECT_EQ(api.GetConfigString(false), std::nullopt) << bad.name;
@@ -126,8 +129,11 @@ TEST_F(DesktopHostTest, EudDecodesTheBase64ItIsGiven) {
         std::optional<std::string> answer;
     };
     const Case cases[] = {
-        {"eyJ0cyI6MX0=", R"({"ts":1})"}, {"not base64!", std::nullopt}, {"abc", std::nullopt},
-        {"ab=c", std::nullopt},          {"", ""},
+        {"eyJ0cyI6MX0=", R"({"ts":1})"},
+        {"not base64!", std::nullopt},
+        {"abc", std::nullopt},
+        {"ab=c", std::nullopt},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(activity->CallStatic("EUD", {c.argument}), c.answer) << c.argument;
     EXPECT_EQ(activity->CallStatic("EUD", {}), "");
@@ -135,8 +141,8 @@ TEST_F(DesktopHostTest, EudDecodesTheBase64ItIsGiven) {
 
 TEST_F(DesktopHostTest, ServerTimeArrivesAsACallbackBetweenFrames) {
     std::vector<std::string> received;
-    jigsaw::HostCallbackQueue::Instance().Register("SyncData", "OnTimestampSynced",
-                                                   [&](const std::string& time) { received.push_back(time); });
+    jigsaw::HostCallbackQueue::Instance().Register(
+        "SyncData", "OnTimestampSynced", [&](const std::string& time) { received.push_back(time); });
     std::int64_t before = Foundation::TimeUtil::GetCurrentUnixTimeStamp();
     api.SyncTime();
     EXPECT_TRUE(received.empty());
@@ -159,7 +165,7 @@ TEST_F(DesktopHostTest, ShareFeedbackAndRatingOpenTheirLinks) {
     api.RateUs();
     api.ShowFAQ();  // no link: nothing opens
     EXPECT_EQ(opened, (std::vector<std::string>{"https://share.example.test/", "mailto:help@example.test",
-                                                 "https://store.example.test/app"}));
+                                                "https://store.example.test/app"}));
 }
 
 TEST_F(DesktopHostTest, TheDefaultLinksCanBeOpened) {

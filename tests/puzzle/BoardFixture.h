@@ -10,22 +10,22 @@
 
 #include "content/puzzle/BoardScene.h"
 #include "core/Reg.h"
+#include "core/events/AppEvent.h"
 #include "engine/app/FrameBackend.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/backend/HeadlessDisplay.h"
-#include "engine/time/Time.h"
-#include "core/events/AppEvent.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/render/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "puzzle/GameCamera.h"
@@ -73,10 +73,12 @@ public:
 class BusRecorder {
 public:
     explicit BusRecorder(Core::Events::AppEventType type) : type_(type) {
-        Core::Reg::EventDispatcher().AddEventListener(type_, Core::Events::EventListener(this, &BusRecorder::On));
+        Core::Reg::EventDispatcher().AddEventListener(type_,
+                                                      Core::Events::EventListener(this, &BusRecorder::On));
     }
     ~BusRecorder() {
-        Core::Reg::EventDispatcher().RemoveEventListener(type_, Core::Events::EventListener(this, &BusRecorder::On));
+        Core::Reg::EventDispatcher().RemoveEventListener(type_,
+                                                         Core::Events::EventListener(this, &BusRecorder::On));
     }
     void On(Core::Events::AppEvent& evt) { events.push_back(evt.value); }
     std::vector<std::any> events;
@@ -125,7 +127,8 @@ protected:
         engine::Image pixels(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                pixels.Set(x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 128, 255});
+                pixels.Set(x, y,
+                           {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 128, 255});
         picture = std::make_shared<engine::Texture2D>(std::move(pixels));
         scene.puzzle->image = picture;
         scene.puzzle->levelData = record;
@@ -179,11 +182,15 @@ protected:
         const GridPosition cell = scene.container->piecePositions.at(piece->name());
         return scene.container->PiecePosition({cell.x, cell.y, 0});
     }
-    Vector3 Centre(GameObject* piece) const { return piece->GetComponent<jigsaw::Piece>()->GetCenterPosition(); }
+    Vector3 Centre(GameObject* piece) const {
+        return piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
+    }
     bool IsPlaced(GameObject* piece) const {
         return piece->transform()->parent() == scene.puzzle->puzzleContainer->transform();
     }
-    bool IsLoose(GameObject* piece) const { return piece->transform()->parent() == scene.container->transform(); }
+    bool IsLoose(GameObject* piece) const {
+        return piece->transform()->parent() == scene.container->transform();
+    }
     int TraySlots() const { return scene.tray->slotCount(); }
     float CellDiagonal() const {
         const float cell = jigsaw::BoardScene::kBoardSize / static_cast<float>(record->size);

@@ -12,11 +12,8 @@ TEST(BoardLayoutTest, CellOriginsRunFromThePlusRAndPlusUCorner) {
         float x, y, r, u;
     };
     const Case cases[] = {
-        {1, 1, 4.4925f, 4.4925f},
-        {6, 1, -3.0075f, 4.4925f},
-        {1, 6, 4.4925f, -3.0075f},
-        {6, 6, -3.0075f, -3.0075f},
-        {3, 4, 1.4925f, -0.0075f},
+        {1, 1, 4.4925f, 4.4925f},   {6, 1, -3.0075f, 4.4925f}, {1, 6, 4.4925f, -3.0075f},
+        {6, 6, -3.0075f, -3.0075f}, {3, 4, 1.4925f, -0.0075f},
     };
     for (const Case& c : cases) {
         const jigsaw::BoardAxes a = BoardLayout::CellOrigin(c.x, c.y, 6, 9, 9, 0.01f);
@@ -55,10 +52,13 @@ TEST(BoardLayoutTest, EachPieceShowsItsOwnPartOfThePicture) {
         float u0, u1, v0, v1;
     };
     const Case cases[] = {
-        {2, 1, 1, 0, 0.5f, 0.5f, 1},          {2, 2, 2, 0.5f, 1, 0, 0.5f},
+        {2, 1, 1, 0, 0.5f, 0.5f, 1},
+        {2, 2, 2, 0.5f, 1, 0, 0.5f},
         {3, 2, 2, 1 / 3.f, 2 / 3.f, 1 / 3.f, 2 / 3.f},
-        {8, 1, 1, 0, 0.125f, 0.875f, 1},      {8, 8, 8, 0.875f, 1, 0, 0.125f},
-        {8, 3, 1, 0.25f, 0.375f, 0.875f, 1},  {100, 100, 100, 0.99f, 1, 0, 0.01f},
+        {8, 1, 1, 0, 0.125f, 0.875f, 1},
+        {8, 8, 8, 0.875f, 1, 0, 0.125f},
+        {8, 3, 1, 0.25f, 0.375f, 0.875f, 1},
+        {100, 100, 100, 0.99f, 1, 0, 0.01f},
         {100, 1, 100, 0, 0.01f, 0, 0.01f},
     };
     for (const Case& c : cases) {
@@ -79,7 +79,8 @@ TEST(BoardLayoutTest, ScatterBandsLieOnTheirSideOfTheBoardInsetFromItsEnds) {
     const float fractions[] = {0.0f, 0.25f, 0.5f, 1.0f};
     for (const Board& b : boards) {
         const auto bands = BoardLayout::ScatterBands(b.px, b.py, b.w, b.h, b.n);
-        const float left = b.px - b.w / 2, right = b.px + b.w / 2, top = b.py + b.h / 2, bottom = b.py - b.h / 2;
+        const float left = b.px - b.w / 2, right = b.px + b.w / 2, top = b.py + b.h / 2,
+                    bottom = b.py - b.h / 2;
         const float cw = b.w / b.n;
         SCOPED_TRACE(testing::Message() << "board " << b.w << " cut " << b.n);
         for (float f1 : fractions) {
@@ -102,7 +103,8 @@ TEST(BoardLayoutTest, ScatterBandsLieOnTheirSideOfTheBoardInsetFromItsEnds) {
 TEST(BoardLayoutTest, ScatterBandValuesForOneBoard) {
     // 8 x 8 board cut 4 x 4: cells of 2, margin m = 2.
     const auto bands = BoardLayout::ScatterBands(0, 0, 8, 8, 4);
-    const float expected[4][4] = {{-4.2f, 7, 6.4f, 0}, {5, 3.2f, 0, -6.4f}, {-4.2f, -5, 6.4f, 0}, {-7, 3.2f, 0, -6.4f}};
+    const float expected[4][4] = {
+        {-4.2f, 7, 6.4f, 0}, {5, 3.2f, 0, -6.4f}, {-4.2f, -5, 6.4f, 0}, {-7, 3.2f, 0, -6.4f}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(bands[i].x0, expected[i][0], 1e-5f) << i;
         EXPECT_NEAR(bands[i].y0, expected[i][1], 1e-5f) << i;

@@ -157,7 +157,8 @@ TEST_F(DragControllerTest, RotateGuideOnlyForAFirstReleaseThatDoesNotSnap) {
         if (c.guides == 1) {
             const auto value = std::any_cast<std::vector<std::any>>(guides.events[0]);
             ASSERT_EQ(value.size(), 2u);
-            EXPECT_EQ(std::any_cast<Core::Events::EGuideType>(value[0]), Core::Events::EGuideType::Piece_Rotate);
+            EXPECT_EQ(std::any_cast<Core::Events::EGuideType>(value[0]),
+                      Core::Events::EGuideType::Piece_Rotate);
             EXPECT_EQ(std::any_cast<GameObject*>(value[1]), piece);
         }
     }

@@ -53,8 +53,10 @@ TEST(TrayRulesTest, DragDirectionAndPullDistance) {
         float dx, dy;
         bool scrolls;
     };
-    const Case cases[] = {{5, 1, true}, {-5, 4.9f, true}, {3, 3, false}, {-3, 3, false}, {0, 0, false}, {1, -6, false}};
-    for (const Case& c : cases) EXPECT_EQ(TrayRules::ScrollsStrip(c.dx, c.dy), c.scrolls) << c.dx << "," << c.dy;
+    const Case cases[] = {{5, 1, true},   {-5, 4.9f, true}, {3, 3, false},
+                          {-3, 3, false}, {0, 0, false},    {1, -6, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TrayRules::ScrollsStrip(c.dx, c.dy), c.scrolls) << c.dx << "," << c.dy;
     EXPECT_TRUE(TrayRules::PulledOut(40, 120));
     EXPECT_FALSE(TrayRules::PulledOut(39.99f, 120));
     EXPECT_FALSE(TrayRules::PulledOut(-60, 120));
@@ -71,13 +73,14 @@ TEST(CameraLimitsTest, ZoomStaysWithinOneToNine) {
         float size, distance, last, expected;
     };
     const Case cases[] = {
-        {5, 200, 100, 4},      // spreading the fingers zooms in by 0.01 per pixel
-        {5, 100, 200, 6},      // pinching zooms out
-        {1.5f, 900, 100, 1},   // never closer than 1
-        {8.5f, 0, 400, 9},     // never farther than 9
-        {12, 100, 100, 9},     // a size outside the range (after Reset) comes back in on the next pinch
+        {5, 200, 100, 4},     // spreading the fingers zooms in by 0.01 per pixel
+        {5, 100, 200, 6},     // pinching zooms out
+        {1.5f, 900, 100, 1},  // never closer than 1
+        {8.5f, 0, 400, 9},    // never farther than 9
+        {12, 100, 100, 9},    // a size outside the range (after Reset) comes back in on the next pinch
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(CameraLimits::PinchSize(c.size, c.distance, c.last), c.expected);
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(CameraLimits::PinchSize(c.size, c.distance, c.last), c.expected);
     EXPECT_FLOAT_EQ(CameraLimits::WheelSize(5, 1), 4.5f);
     EXPECT_FLOAT_EQ(CameraLimits::WheelSize(5, -1), 5.5f);
     EXPECT_FLOAT_EQ(CameraLimits::WheelSize(1.05f, 3), 1);
@@ -91,12 +94,10 @@ TEST(CameraLimitsTest, PanStopsAtTheLimitOfEachAxisOnItsOwn) {
         float s, x, y, ex, ey;
     };
     const Case cases[] = {
-        {5, 0, 0, 0, 0},
-        {5, 100, 0, 2, 0},            // x: 9a - Sa = 2; y untouched
-        {5, -100, 2, -2, 2},
-        {5, 1, 100, 1, 5},            // y: 9 - 5 + 5 x 0.2 = 5
-        {5, 1, -100, 1, -5.1f},       // y: 5 - 9 - 5 x 0.22 = -5.1
-        {9, 3, 0, 0, 0},              // fully zoomed out: x can only be 0
+        {5, 0, 0, 0, 0},        {5, 100, 0, 2, 0},  // x: 9a - Sa = 2; y untouched
+        {5, -100, 2, -2, 2},    {5, 1, 100, 1, 5},  // y: 9 - 5 + 5 x 0.2 = 5
+        {5, 1, -100, 1, -5.1f},                     // y: 5 - 9 - 5 x 0.22 = -5.1
+        {9, 3, 0, 0, 0},                            // fully zoomed out: x can only be 0
         {1, 0, 100, 0, 8.2f},
     };
     for (const Case& c : cases) {

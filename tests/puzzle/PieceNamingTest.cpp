@@ -18,8 +18,9 @@ TEST(PieceNamingTest, NamesOfSmallGridsRowByRow) {
     const Case cases[] = {
         {2, {"11TL-1", "11TR-2", "11BL-1", "11BR-2"}},
         {3, {"11TL-1", "11T-2", "11TR-3", "11L-1", "11C-2", "11R-3", "11BL-1", "11B-2", "11BR-3"}},
-        {4, {"11TL-1", "11T-2", "11T-3", "11TR-4", "11L-1", "11C-2", "11C-3", "11R-4", "11L-2", "11C-4", "11C-5",
-             "11R-6", "11BL-1", "11B-2", "11B-3", "11BR-4"}},
+        {4,
+         {"11TL-1", "11T-2", "11T-3", "11TR-4", "11L-1", "11C-2", "11C-3", "11R-4", "11L-2", "11C-4", "11C-5",
+          "11R-6", "11BL-1", "11B-2", "11B-3", "11BR-4"}},
     };
     for (const Case& c : cases) EXPECT_EQ(PieceNaming::BuildNames("11", c.n), c.names) << c.n << " x " << c.n;
 }
@@ -52,8 +53,8 @@ TEST(PieceNamingTest, ABiggerGridReusesTheNamesOfASmallerOneWhereTheyRecur) {
 TEST(PieceNamingTest, NamesTakenElsewhereAreSkipped) {
     const auto taken = [](const std::string& name) { return name == "11T-2" || name == "11C-2"; };
     const std::vector<std::string> names = PieceNaming::BuildNames("11", 3, taken);
-    const std::vector<std::string> expected = {"11TL-1", "11T-3", "11TR-4", "11L-1", "11C-3",
-                                               "11R-4",  "11BL-1", "11B-2", "11BR-3"};
+    const std::vector<std::string> expected = {"11TL-1", "11T-3",  "11TR-4", "11L-1", "11C-3",
+                                               "11R-4",  "11BL-1", "11B-2",  "11BR-3"};
     EXPECT_EQ(names, expected);
 }
 
@@ -63,7 +64,8 @@ TEST(PieceNamingTest, AKeyOtherThanTwoDigitsOrATinyGridNamesNothing) {
         int n;
     };
     const Case cases[] = {{"1", 4}, {"111", 4}, {"", 4}, {"a1", 4}, {"11", 1}, {"11", 0}, {"11", -3}};
-    for (const Case& c : cases) EXPECT_TRUE(PieceNaming::BuildNames(c.key, c.n).empty()) << c.key << " " << c.n;
+    for (const Case& c : cases)
+        EXPECT_TRUE(PieceNaming::BuildNames(c.key, c.n).empty()) << c.key << " " << c.n;
 }
 
 TEST(PieceNamingTest, ATemplateColumnAboveOneAdvancesAlongTheRow) {
@@ -71,7 +73,8 @@ TEST(PieceNamingTest, ATemplateColumnAboveOneAdvancesAlongTheRow) {
                                                "14R-1",  "12BL-1", "13B-1",  "14BR-1"};
     EXPECT_EQ(PieceNaming::BuildNames("12", 3), expected);
     // A template row above one advances per row.
-    EXPECT_EQ(PieceNaming::BuildNames("21", 2), (std::vector<std::string>{"21TL-1", "21TR-2", "31BL-1", "31BR-2"}));
+    EXPECT_EQ(PieceNaming::BuildNames("21", 2),
+              (std::vector<std::string>{"21TL-1", "21TR-2", "31BL-1", "31BR-2"}));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 class PieceTrayTest : public BoardFixture {
 protected:
     engine::Transform* SlotAt(int i) { return scene.tray->content->transform()->GetChild(i); }
-    jigsaw::PieceListItem* ItemAt(int i) { return SlotAt(i)->GetComponentInChildren<jigsaw::PieceListItem>(); }
+    jigsaw::PieceListItem* ItemAt(int i) {
+        return SlotAt(i)->GetComponentInChildren<jigsaw::PieceListItem>();
+    }
     GameObject* PieceIn(int i) { return SlotAt(i)->GetComponentInChildren<jigsaw::Piece>()->gameObject(); }
     Vector2 ScreenOfUi(Vector3 world) {
         const Vector3 s = scene.uiCamera->WorldToScreenPoint(world);
@@ -30,7 +32,8 @@ TEST_F(PieceTrayTest, APushedPieceGoesBeforeTheFirstSlotRightOfThePointer) {
     const int before = TraySlots();
     ASSERT_EQ(before, 0);
     // Three pieces back in, then one pushed with the pointer far left, one far right.
-    for (GameObject* p : {At(1, 1), At(2, 1), At(3, 1)}) scene.tray->Push(p->GetComponent<jigsaw::Piece>(), false, 0.3f);
+    for (GameObject* p : {At(1, 1), At(2, 1), At(3, 1)})
+        scene.tray->Push(p->GetComponent<jigsaw::Piece>(), false, 0.3f);
     Step();
     Step([] { engine::Input::OnMouseMove({1, 140}); });
     scene.tray->Push(piece->GetComponent<jigsaw::Piece>(), false, 0.3f);
@@ -54,7 +57,8 @@ TEST_F(PieceTrayTest, FirstDragStepDecidesBetweenScrollingAndPulling) {
         Vector2 delta;
         bool scrolls;
     };
-    const Case cases[] = {{{8, 2}, true}, {{-8, 7.9f}, true}, {{5, 5}, false}, {{-5, 5}, false}, {{1, 9}, false}};
+    const Case cases[] = {
+        {{8, 2}, true}, {{-8, 7.9f}, true}, {{5, 5}, false}, {{-5, 5}, false}, {{1, 9}, false}};
     for (const Case& c : cases) {
         jigsaw::PieceListItem* item = ItemAt(0);
         engine::ui::PointerEventData data = Pointer(c.delta);

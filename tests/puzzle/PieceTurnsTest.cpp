@@ -16,16 +16,17 @@ TEST(PieceTurnsTest, ShiftOfEveryTurnInTheTable) {
         std::optional<PlaneShift> shift;
     };
     const Case cases[] = {
-        {0, 90, PlaneShift{a, 0}},      {0, 180, PlaneShift{a, -a}},    {0, 270, PlaneShift{0, -a}},
-        {0, 0, std::nullopt},           {360, 90, PlaneShift{a, 0}},    {0, -90, std::nullopt},
-        {90, 90, PlaneShift{-a, 0}},    {90, 180, PlaneShift{0, -a}},   {90, 270, PlaneShift{-a, -a}},
-        {90, -90, PlaneShift{-a, 0}},   {90, 0, PlaneShift{-a, 0}},     {180, 90, PlaneShift{0, a}},
-        {180, 180, PlaneShift{-a, a}},  {180, 270, PlaneShift{-a, 0}},  {180, -90, PlaneShift{-a, 0}},
-        {180, 0, PlaneShift{-a, a}},    {-180, 270, PlaneShift{-a, 0}}, {270, 90, PlaneShift{a, a}},
-        {270, 180, PlaneShift{a, 0}},   {270, 270, PlaneShift{0, a}},   {270, 0, PlaneShift{0, a}},
-        {-90, 0, PlaneShift{0, a}},     {45, 90, std::nullopt},         {89, 180, std::nullopt},
+        {0, 90, PlaneShift{a, 0}},     {0, 180, PlaneShift{a, -a}},    {0, 270, PlaneShift{0, -a}},
+        {0, 0, std::nullopt},          {360, 90, PlaneShift{a, 0}},    {0, -90, std::nullopt},
+        {90, 90, PlaneShift{-a, 0}},   {90, 180, PlaneShift{0, -a}},   {90, 270, PlaneShift{-a, -a}},
+        {90, -90, PlaneShift{-a, 0}},  {90, 0, PlaneShift{-a, 0}},     {180, 90, PlaneShift{0, a}},
+        {180, 180, PlaneShift{-a, a}}, {180, 270, PlaneShift{-a, 0}},  {180, -90, PlaneShift{-a, 0}},
+        {180, 0, PlaneShift{-a, a}},   {-180, 270, PlaneShift{-a, 0}}, {270, 90, PlaneShift{a, a}},
+        {270, 180, PlaneShift{a, 0}},  {270, 270, PlaneShift{0, a}},   {270, 0, PlaneShift{0, a}},
+        {-90, 0, PlaneShift{0, a}},    {45, 90, std::nullopt},         {89, 180, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(PieceTurns::TurnShift(c.before, c.after, a), c.shift) << c.before << " -> " << c.after;
+    for (const Case& c : cases)
+        EXPECT_EQ(PieceTurns::TurnShift(c.before, c.after, a), c.shift) << c.before << " -> " << c.after;
 }
 
 TEST(PieceTurnsTest, FourQuarterTurnsKeepTheBodyCentreAndComeHome) {
@@ -68,7 +69,7 @@ TEST(PieceTurnsTest, CentreOffsetOnlyForQuarterTurns) {
         int angle;
         std::optional<PlaneShift> offset;
     };
-    const Case cases[] = {{0, PlaneShift{1, -1}},  {360, PlaneShift{1, -1}}, {90, PlaneShift{-1, -1}},
+    const Case cases[] = {{0, PlaneShift{1, -1}},   {360, PlaneShift{1, -1}},  {90, PlaneShift{-1, -1}},
                           {180, PlaneShift{-1, 1}}, {-180, PlaneShift{-1, 1}}, {270, PlaneShift{1, 1}},
                           {-90, PlaneShift{1, 1}},  {45, std::nullopt},        {1, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(PieceTurns::CentreOffset(c.angle, 1), c.offset) << c.angle;

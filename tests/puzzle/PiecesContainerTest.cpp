@@ -12,7 +12,8 @@ class PiecesContainerTest : public BoardFixture {};
 
 TEST_F(PiecesContainerTest, PieceObjectsCarryTheirNamesAndCells) {
     Begin(3);
-    const char* names[3][3] = {{"11TL-1", "11T-2", "11TR-3"}, {"11L-1", "11C-2", "11R-3"}, {"11BL-1", "11B-2", "11BR-3"}};
+    const char* names[3][3] = {
+        {"11TL-1", "11T-2", "11TR-3"}, {"11L-1", "11C-2", "11R-3"}, {"11BL-1", "11B-2", "11BR-3"}};
     for (int y = 1; y <= 3; ++y) {
         for (int x = 1; x <= 3; ++x) {
             GameObject* piece = At(x, y);
@@ -40,7 +41,8 @@ TEST_F(PiecesContainerTest, AOneByOneGridBuildsNothing) {
 TEST_F(PiecesContainerTest, EachPieceShowsItsPartOfThePicture) {
     for (int n : {2, 5}) {
         Begin(n);
-        for (GridPosition cell : {GridPosition(1, 1), GridPosition(static_cast<float>(n), static_cast<float>(n))}) {
+        for (GridPosition cell :
+             {GridPosition(1, 1), GridPosition(static_cast<float>(n), static_cast<float>(n))}) {
             GameObject* piece = At(static_cast<int>(cell.x), static_cast<int>(cell.y));
             const auto material = piece->GetComponent<engine::MeshRenderer>()->material();
             EXPECT_EQ(material->mainTexture(), picture);
@@ -98,7 +100,11 @@ TEST_F(PiecesContainerTest, AfterABuildEveryLoosePieceIsInTheTrayInRandomOrder) 
     ASSERT_EQ(TraySlots(), 16);
     std::vector<std::string> order;
     for (int i = 0; i < 16; ++i)
-        order.push_back(scene.tray->content->transform()->GetChild(i)->GetComponentInChildren<jigsaw::Piece>()->gameObject()->name());
+        order.push_back(scene.tray->content->transform()
+                            ->GetChild(i)
+                            ->GetComponentInChildren<jigsaw::Piece>()
+                            ->gameObject()
+                            ->name());
     std::vector<std::string> buildOrder;
     for (GameObject* piece : scene.container->pieces) buildOrder.push_back(piece->name());
     EXPECT_NE(order, buildOrder);
@@ -123,10 +129,12 @@ TEST_F(PiecesContainerTest, ScatteringOnlyTheBoardLeavesTheTrayAlone) {
     Steps(40);
     EXPECT_EQ(TraySlots(), 6);
     for (GameObject* piece : onBoard) {
-        EXPECT_TRUE(piece->transform()->position() == scene.container->originScatterPosition.at(piece->name()));
+        EXPECT_TRUE(piece->transform()->position() ==
+                    scene.container->originScatterPosition.at(piece->name()));
     }
     for (const auto& [name, position] : before) {
-        const bool rescattered = std::any_of(onBoard.begin(), onBoard.end(), [&](GameObject* p) { return p->name() == name; });
+        const bool rescattered =
+            std::any_of(onBoard.begin(), onBoard.end(), [&](GameObject* p) { return p->name() == name; });
         if (!rescattered && scene.container->originScatterPosition.contains(name)) {
             EXPECT_TRUE(scene.container->originScatterPosition.at(name) == position) << name;
         }

@@ -54,7 +54,8 @@ TEST(PlayRequestTest, ReadsThePictureCountAndRotation) {
 }
 
 TEST(PlayRequestTest, LeavesTheOtherArgumentsInOrder) {
-    const std::vector<std::string_view> args = {"--window", "540x960", "--play", "p.png", "--rotate", "--headless"};
+    const std::vector<std::string_view> args = {"--window", "540x960",  "--play",
+                                                "p.png",    "--rotate", "--headless"};
     const std::vector<std::string_view> rest = {"--window", "540x960", "--headless"};
     EXPECT_EQ(PlayRequest::Parse(args).rest, rest);
 }

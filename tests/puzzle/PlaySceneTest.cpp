@@ -19,7 +19,9 @@ protected:
         engine::Image image(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                image.Set(x, y, {static_cast<std::uint8_t>(x * 255 / w), 0, static_cast<std::uint8_t>(y * 255 / h), 255});
+                image.Set(
+                    x, y,
+                    {static_cast<std::uint8_t>(x * 255 / w), 0, static_cast<std::uint8_t>(y * 255 / h), 255});
         const std::string path = (folder / name).string();
         EXPECT_TRUE(engine::ImageDecoder::Current()->WritePng(image, path));
         return path;

@@ -38,7 +38,8 @@ TEST_F(PuzzleLifecycleTest, SolvingByDraggingReportsOnceWithMovesTimeAndRecord) 
     EXPECT_TRUE(solved.events.empty()) << "the event waits for the end of the zoom";
     Steps(120);
     ASSERT_EQ(solved.events.size(), 1u);
-    const auto value = std::any_cast<Core::MultiValue<int, float, std::shared_ptr<jigsaw::LevelData>>>(solved.events[0]);
+    const auto value =
+        std::any_cast<Core::MultiValue<int, float, std::shared_ptr<jigsaw::LevelData>>>(solved.events[0]);
     EXPECT_EQ(value.v1(), 4);
     EXPECT_EQ(value.v3(), record);
     EXPECT_TRUE(record->isComplete());
@@ -99,7 +100,11 @@ TEST_F(PuzzleLifecycleTest, EdgeFilterOnAndOffRestoresTrayAndBoard) {
     Begin(4);
     std::vector<std::string> before;
     for (int i = 0; i < TraySlots(); ++i)
-        before.push_back(scene.tray->content->transform()->GetChild(i)->GetComponentInChildren<jigsaw::Piece>()->gameObject()->name());
+        before.push_back(scene.tray->content->transform()
+                             ->GetChild(i)
+                             ->GetComponentInChildren<jigsaw::Piece>()
+                             ->gameObject()
+                             ->name());
     EXPECT_TRUE(scene.puzzle->OnlyShowEdge());
     EXPECT_EQ(TraySlots(), 12);
     EXPECT_FALSE(scene.puzzle->OnlyShowEdge());
@@ -129,7 +134,8 @@ TEST_F(PuzzleLifecycleTest, PresetPlacementsLightUpWithoutSound) {
     Begin(3, true, {{1, 1}, {2, 1}});
     EXPECT_TRUE(IsPlaced(At(1, 1)));
     EXPECT_TRUE(IsPlaced(At(2, 1)));
-    EXPECT_EQ(static_cast<int>(At(1, 1)->transform()->localEulerAngles().z), 0) << "placed pieces are never turned";
+    EXPECT_EQ(static_cast<int>(At(1, 1)->transform()->localEulerAngles().z), 0)
+        << "placed pieces are never turned";
     EXPECT_TRUE(At(1, 1)->transform()->position() == Target(At(1, 1)));
     EXPECT_EQ(TraySlots(), 7);
     Steps(8);
@@ -140,7 +146,8 @@ TEST_F(PuzzleLifecycleTest, PresetPlacementsLightUpWithoutSound) {
 
     // A placement by the player plays the sound and passes the glow to its placed neighbour.
     scene.puzzle->OnHintClick();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "piece_down"), 2) << "the hint reports its piece twice";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "piece_down"), 2)
+        << "the hint reports its piece twice";
 }
 
 TEST_F(PuzzleLifecycleTest, TheGlowPassesFromThePieceToItsPlacedNeighbours) {
@@ -183,8 +190,9 @@ TEST_F(PuzzleLifecycleTest, RebuildingReusesPieceObjectsByName) {
     Begin(5);
     const auto four = jigsaw::PieceNaming::BuildNames("11", 4);
     const auto five = jigsaw::PieceNaming::BuildNames("11", 5);
-    const auto recurring = std::count_if(five.begin(), five.end(),
-                                         [&](const std::string& n) { return std::find(four.begin(), four.end(), n) != four.end(); });
+    const auto recurring = std::count_if(five.begin(), five.end(), [&](const std::string& n) {
+        return std::find(four.begin(), four.end(), n) != four.end();
+    });
     EXPECT_EQ(scene.container->createdPieceCount(), made + 25 - static_cast<int>(recurring));
     EXPECT_EQ(scene.container->pieces.size(), 25u);
     EXPECT_EQ(scene.puzzle->puzzleMode, 1);
@@ -227,7 +235,9 @@ namespace {
 
 class HeldShadowTest : public BoardFixture {
 protected:
-    bool ShadowShown(GameObject* piece) { return piece->transform()->Find("shadow")->gameObject()->activeSelf(); }
+    bool ShadowShown(GameObject* piece) {
+        return piece->transform()->Find("shadow")->gameObject()->activeSelf();
+    }
 };
 
 TEST_F(HeldShadowTest, TheShadowShowsOnlyWhileAPieceIsHeldOnTheBoard) {
@@ -267,7 +277,8 @@ TEST_F(PuzzleToolsTest, PiecesInSweepsEveryLoosePieceBackIntoTheTray) {
     EXPECT_EQ(scene.container->transform()->childCount(), 0);
     EXPECT_EQ(scene.op->piecesPlaced(), 1);
     Steps(60);  // the 0.8 s slide into the slots ends at rest
-    GameObject* inTray = scene.tray->content->transform()->GetChild(0)->GetComponentInChildren<jigsaw::Piece>()->gameObject();
+    GameObject* inTray =
+        scene.tray->content->transform()->GetChild(0)->GetComponentInChildren<jigsaw::Piece>()->gameObject();
     EXPECT_TRUE(inTray->transform()->localScale() == Vector3(3000, 3000, 3000));
     EXPECT_NEAR(inTray->transform()->localPosition().z, -0.1f, 1e-5f);
 }
@@ -287,7 +298,8 @@ TEST_F(PuzzleToolsTest, TheMysteryCategoryPreviewCarriesItsCover) {
         EXPECT_EQ(cover != nullptr, c.covered) << c.cate;
         if (cover != nullptr) {
             EXPECT_TRUE(cover->gameObject()->activeSelf());
-            EXPECT_EQ(cover->GetComponent<engine::MeshRenderer>()->sharedMaterial(), scene.main->sampleImageMask);
+            EXPECT_EQ(cover->GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+                      scene.main->sampleImageMask);
         }
         const auto material = sample->GetComponent<engine::MeshRenderer>()->sharedMaterial();
         EXPECT_EQ(material->mainTexture(), picture);

@@ -22,7 +22,10 @@ protected:
         return {s.x, s.y};
     }
     GameObject* FirstSlotPiece() {
-        return scene.tray->content->transform()->GetChild(0)->GetComponentInChildren<jigsaw::Piece>()->gameObject();
+        return scene.tray->content->transform()
+            ->GetChild(0)
+            ->GetComponentInChildren<jigsaw::Piece>()
+            ->gameObject();
     }
     /// Pulls the first tray piece up out of the strip and carries it until its origin lies at
     /// `origin`, then lets go. Answers the piece.
@@ -73,7 +76,8 @@ TEST_F(PuzzlePlayTest, ThreeByThreeSolvedByPullingEveryPieceOntoItsCell) {
     ASSERT_TRUE(scene.puzzle->solved());
     Steps(150);
     ASSERT_EQ(solved.events.size(), 1u);
-    const auto value = std::any_cast<Core::MultiValue<int, float, std::shared_ptr<jigsaw::LevelData>>>(solved.events[0]);
+    const auto value =
+        std::any_cast<Core::MultiValue<int, float, std::shared_ptr<jigsaw::LevelData>>>(solved.events[0]);
     EXPECT_EQ(value.v1(), 9);
     EXPECT_EQ(value.v3(), record);
     Steps(60);

@@ -21,7 +21,8 @@ protected:
                 const engine::Color32 c = frame.At(x, y);
                 r += c.r, g += c.g, b += c.b, ++n;
             }
-        return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
+        return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                static_cast<std::uint8_t>(b / n), 255};
     }
     /// The picture's colour at the middle of cell (x, y).
     engine::Color32 PictureAt(int x, int y, int n) {

@@ -37,14 +37,16 @@ TEST_F(AudioContentTest, EveryNameTheGamePlaysHasAClip) {
     auto* controller = object->GetComponent<AudioController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(AudioController::Instance(), controller);
-    for (const char* name : {"btn_click", "piece_down", "game_clear", "bkg_music", "GameBackground", "HomeBackground"}) {
+    for (const char* name :
+         {"btn_click", "piece_down", "game_clear", "bkg_music", "GameBackground", "HomeBackground"}) {
         const auto info = controller->GetAudioClip(name);
         ASSERT_TRUE(info.has_value()) << name;
         ASSERT_NE(info->audioClip, nullptr) << name;
         EXPECT_GT(info->audioClip->length(), 0.0f) << name;
         EXPECT_GT(info->clipVolume, 0.0f) << name;
     }
-    EXPECT_EQ(controller->GetAudioClip("bkg_music")->audioClip, controller->GetAudioClip("HomeBackground")->audioClip)
+    EXPECT_EQ(controller->GetAudioClip("bkg_music")->audioClip,
+              controller->GetAudioClip("HomeBackground")->audioClip)
         << "one file, one clip";
     ASSERT_NE(controller->backgroundMusic.get(), nullptr);
     ASSERT_NE(controller->soundEffect.get(), nullptr);

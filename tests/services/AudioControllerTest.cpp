@@ -57,7 +57,8 @@ TEST_F(AudioControllerTest, EffectsOverlapAndLeaveTheEffectsSourcesClipAlone) {
 TEST_F(AudioControllerTest, OfTwoEntriesWithOneIdTheFirstWins) {
     auto first = Clip("first", 5.0f);
     auto second = Clip("second", 5.0f);
-    AudioController* controller = MakeController({{"dup", first, 0.3f}, {"other", click, 1.0f}, {"dup", second, 0.9f}});
+    AudioController* controller =
+        MakeController({{"dup", first, 0.3f}, {"other", click, 1.0f}, {"dup", second, 0.9f}});
     ASSERT_TRUE(controller->GetAudioClip("dup").has_value());
     EXPECT_EQ(controller->GetAudioClip("dup")->audioClip, first);
     EXPECT_FLOAT_EQ(controller->TryGetCacheAudioClip("dup")->clipVolume, 0.3f);

@@ -37,7 +37,8 @@ const StepCase kSteps[] = {
     {100'000'000, 3'333'330},
     {999'999'999, 3'333'330},
     {1'000'000'000, 33'333'330},
-    {std::int64_t{std::numeric_limits<std::int32_t>::max()} - std::numeric_limits<std::int32_t>::min(), 33'333'330},
+    {std::int64_t{std::numeric_limits<std::int32_t>::max()} - std::numeric_limits<std::int32_t>::min(),
+     33'333'330},
 };
 
 TEST(ScoreUpdaterStep, GrowsWithTheDistanceLeft) {

@@ -90,7 +90,8 @@ TEST_F(ScoreUpdaterTest, TheWholeThirtyTwoBitRangeCountsThroughWithoutOverflow) 
     constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
     std::vector<std::int32_t> values;
-    ScoreUpdater counter(kLow, kHigh, [&](std::int32_t v) { values.push_back(v); }, report.Completion());
+    ScoreUpdater counter(
+        kLow, kHigh, [&](std::int32_t v) { values.push_back(v); }, report.Completion());
     for (int i = 0; i < 10'000 && !counter.IsCompleted(); ++i) UpdateAfterFrames(counter, 1);
     ASSERT_TRUE(counter.IsCompleted());
     EXPECT_EQ(values.back(), kHigh);
@@ -129,18 +130,20 @@ class ScheduledScoreUpdater : public FrameFixture {};
 TEST_F(ScheduledScoreUpdater, StepsAtTheEndOfFramesAndItsRoutineEndsWithIt) {
     Report report;
     owner->onUpdate = [&] { report.lines.push_back("frame"); };
-    std::shared_ptr<ScoreUpdater> counter = Timer::ScheduleScoreUpdater(0, 100, report.Progress(), report.Completion(), *owner);
+    std::shared_ptr<ScoreUpdater> counter =
+        Timer::ScheduleScoreUpdater(0, 100, report.Progress(), report.Completion(), *owner);
     // 1/60 s frames: a step is due every second frame.
     Frames(10);
-    EXPECT_EQ(report.lines, (Lines{"frame", "frame", "p30", "frame", "frame", "p60", "frame", "frame", "p90", "frame",
-                                   "frame", "p100", "frame", "c100", "frame"}));
+    EXPECT_EQ(report.lines, (Lines{"frame", "frame", "p30", "frame", "frame", "p60", "frame", "frame", "p90",
+                                   "frame", "frame", "p100", "frame", "c100", "frame"}));
     EXPECT_TRUE(counter->IsCompleted());
     EXPECT_EQ(engine::RoutineScheduler::runningCount(), 0);
 }
 
 TEST_F(ScheduledScoreUpdater, EndedEarlyItStopsCountingAndItsRoutineEnds) {
     Report report;
-    std::shared_ptr<ScoreUpdater> counter = Timer::ScheduleScoreUpdater(0, 100, report.Progress(), report.Completion(), *owner);
+    std::shared_ptr<ScoreUpdater> counter =
+        Timer::ScheduleScoreUpdater(0, 100, report.Progress(), report.Completion(), *owner);
     Frames(4);
     ASSERT_EQ(report.lines, (Lines{"p30", "p60"}));
     counter->Complete(false);

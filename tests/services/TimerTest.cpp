@@ -26,7 +26,9 @@ struct DelayCase {
     bool runs;                  // whether it has run (once) by then
 };
 
-void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A delay of 0.09 s is 5.4 steps of 1/60 s: clearly not due after 4 steps, clearly due after 7.
 constexpr float kDelay = 0.09f;
@@ -38,7 +40,8 @@ const DelayCase kDelays[] = {
     {"real time delay", Clock::Real, 1, Interference::None, 4, 3, true},
     {"real time runs on at time scale 0", Clock::Real, 0, Interference::None, 4, 3, true},
     {"real time ignores a time scale of 4", Clock::Real, 4, Interference::None, 4, 3, true},
-    {"owner's object deactivated before it is due", Clock::Game, 1, Interference::DeactivateObject, 2, 60, false},
+    {"owner's object deactivated before it is due", Clock::Game, 1, Interference::DeactivateObject, 2, 60,
+     false},
     {"owner disabled before it is due", Clock::Game, 1, Interference::DisableOwner, 2, 60, false},
     {"owner destroyed before it is due", Clock::Game, 1, Interference::DestroyObject, 2, 60, false},
     {"stopped through its handle", Clock::Game, 1, Interference::StopHandle, 2, 60, false},
@@ -60,7 +63,8 @@ TEST_P(TimerDelay, RunsTheTaskOnceWhenDueUnlessItsOwnerStopsFirst) {
     EXPECT_EQ(runs, 0) << "too early";
 
     switch (c.interference) {
-        case Interference::None: break;
+        case Interference::None:
+            break;
         case Interference::DeactivateObject:
             object->SetActive(false);
             Frame();
@@ -71,8 +75,12 @@ TEST_P(TimerDelay, RunsTheTaskOnceWhenDueUnlessItsOwnerStopsFirst) {
             Frame();
             owner->SetEnabled(true);
             break;
-        case Interference::DestroyObject: engine::Object::Destroy(object); break;
-        case Interference::StopHandle: owner->StopRoutine(handle); break;
+        case Interference::DestroyObject:
+            engine::Object::Destroy(object);
+            break;
+        case Interference::StopHandle:
+            owner->StopRoutine(handle);
+            break;
     }
     Frames(c.framesAfter);
     EXPECT_EQ(runs, c.runs ? 1 : 0);
@@ -84,7 +92,8 @@ TEST_P(TimerDelay, RunsTheTaskOnceWhenDueUnlessItsOwnerStopsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Timer, TimerDelay, ::testing::ValuesIn(kDelays), [](const auto& info) {
     std::string name;
-    for (const char* ch = info.param.name; *ch; ++ch) name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+    for (const char* ch = info.param.name; *ch; ++ch)
+        name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
     return name;
 });
 
@@ -98,14 +107,15 @@ TEST_F(TimerFrames, EndOfFrameTasksRunAfterRenderingOfTheSameFrame) {
         Timer::ScheduleEndOfFrame([this] { journal.push_back("task"); }, *owner);
     };
     Frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Update", "LateUpdate", "Render", "task", "Update", "LateUpdate",
-                                                 "Render"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Update", "LateUpdate", "Render", "task", "Update",
+                                                 "LateUpdate", "Render"}));
 }
 
 TEST_F(TimerFrames, AnOwnerThatIsNotLiveStartsNothing) {
     object->SetActive(false);
     int runs = 0;
-    engine::RoutineHandle handle = Timer::Schedule(0, [&runs] { ++runs; }, *owner);
+    engine::RoutineHandle handle = Timer::Schedule(
+        0, [&runs] { ++runs; }, *owner);
     engine::RoutineHandle endOfFrame = Timer::ScheduleEndOfFrame([&runs] { ++runs; }, *owner);
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_FALSE(endOfFrame.IsRunning());

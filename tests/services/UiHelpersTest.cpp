@@ -131,8 +131,7 @@ TEST_F(UiHelpersTest, OrEqualsFindsMembership) {
         std::vector<int> ints;
         bool expected;
     };
-    const Case cases[] = {
-        {3, {1, 2, 3}, true}, {4, {1, 2, 3}, false}, {0, {}, false}, {-1, {-1}, true}};
+    const Case cases[] = {{3, {1, 2, 3}, true}, {4, {1, 2, 3}, false}, {0, {}, false}, {-1, {-1}, true}};
     for (const Case& c : cases) EXPECT_EQ(Tools::OR_Equals(c.original, c.ints), c.expected) << c.original;
     EXPECT_TRUE(Tools::OR_Equals(2, {9, 2}));
 }
@@ -279,10 +278,8 @@ TEST_F(UiHelpersTest, AThickOutlineBecomesSeveralThinOnes) {
         int extra;
     };
     const Case cases[] = {
-        {"thin stays", {1, -1}, {1, -1}, 0},
-        {"exactly two stays", {2, -2}, {2, -2}, 0},
-        {"3.5 across", {3.5f, -1}, {2, -2}, 2},
-        {"tall offset", {0.5f, -4}, {2, -2}, 2},
+        {"thin stays", {1, -1}, {1, -1}, 0},      {"exactly two stays", {2, -2}, {2, -2}, 0},
+        {"3.5 across", {3.5f, -1}, {2, -2}, 2},   {"tall offset", {0.5f, -4}, {2, -2}, 2},
         {"just over two", {2.1f, 0}, {2, -2}, 1},
     };
     for (const Case& c : cases) {

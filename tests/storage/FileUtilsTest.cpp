@@ -47,14 +47,16 @@ TEST(FileUtilsTest, ReadingAnswersNoneForNoFileOrNullAndThrowsOnAnythingElseWron
     for (const char* text : {"", "{", R"({"name":"a"})", R"({"name":1,"values":[],"on":true})", "[1,2]"}) {
         EXPECT_THROW(FileUtils::ParseToObject<Sample>(text), nlohmann::ordered_json::exception) << text;
         TempFolder::Write(folder / "bad.json", text);
-        EXPECT_THROW(FileUtils::LoadObjectToFile<Sample>(folder / "bad.json"), nlohmann::ordered_json::exception)
+        EXPECT_THROW(FileUtils::LoadObjectToFile<Sample>(folder / "bad.json"),
+                     nlohmann::ordered_json::exception)
             << text;
     }
 }
 
 TEST(FileUtilsTest, WritingFailuresAreErrors) {
     TempFolder folder;
-    EXPECT_THROW(FileUtils::ParseToJson(Sample{"not \xFF utf-8", {}, false}), nlohmann::ordered_json::exception);
+    EXPECT_THROW(FileUtils::ParseToJson(Sample{"not \xFF utf-8", {}, false}),
+                 nlohmann::ordered_json::exception);
     std::filesystem::create_directories(folder / "taken" / "by-a-folder");
     EXPECT_THROW(FileUtils::SaveJsonFile(folder / "taken", kSample), std::runtime_error);
 }
@@ -74,11 +76,17 @@ TEST(FileUtilsTest, FileExistsFindsPackagedTextAssetsByNameOnly) {
         std::string name;
         bool found;
     } cases[] = {
-        {"Config/levels", true}, {"notes", true}, {"Config/../notes", true},
+        {"Config/levels", true},
+        {"notes", true},
+        {"Config/../notes", true},
         {"Config/levels.json", false},  // names carry no extension
         {"icon", false},                // a picture is no text asset
-        {"folder", false}, {"missing", false}, {"", false}, {"Config/", false},
-        {"../secret", false}, {"Config/../../secret", false},  // never outside the assets
+        {"folder", false},
+        {"missing", false},
+        {"", false},
+        {"Config/", false},
+        {"../secret", false},
+        {"Config/../../secret", false},  // never outside the assets
         {absolute, false},
     };
     for (const auto& c : cases) EXPECT_EQ(FileUtils::FileExists(c.name), c.found) << c.name;
@@ -91,12 +99,15 @@ TEST(FileUtilsTest, GetReContentDropsTheLeadOfTheWideFormAndReadsTheRestAsUtf8) 
         std::string text;
         std::string expected;
     } cases[] = {
-        {"TwoLetters", "AB", "B\0"s},                           // 41 00 42 00: two bytes dropped
-        {"LeadByteOne", "\x01" "A", "\0A\0"s},                  // 01 00 41 00: one byte dropped
-        {"WideLeadByteOne", "\xC4\x81", "\x01"s},               // U+0101 is 01 01
-        {"Trimmed", " \t\r\nAB\xE3\x80\x80", "B\0"s},            // ideographic space is white space too
-        {"OneWideLetter", "\xC3\xA9", ""s},                     // E9 00: nothing left
-        {"BrokenSequence", "A\xC3\xA9", "\xEF\xBF\xBD\0"s},     // E9 then 00 is no UTF-8
+        {"TwoLetters", "AB", "B\0"s},  // 41 00 42 00: two bytes dropped
+        {"LeadByteOne",
+         "\x01"
+         "A",
+         "\0A\0"s},                                          // 01 00 41 00: one byte dropped
+        {"WideLeadByteOne", "\xC4\x81", "\x01"s},            // U+0101 is 01 01
+        {"Trimmed", " \t\r\nAB\xE3\x80\x80", "B\0"s},        // ideographic space is white space too
+        {"OneWideLetter", "\xC3\xA9", ""s},                  // E9 00: nothing left
+        {"BrokenSequence", "A\xC3\xA9", "\xEF\xBF\xBD\0"s},  // E9 then 00 is no UTF-8
         {"OutsideTheBasicPlane", "\xF0\x9F\x98\x80", "\0\xEF\xBF\xBD"s},  // 3D D8 00 DE
         {"OnlyWhiteSpace", " \t ", ""s},
         {"Empty", "", ""s},

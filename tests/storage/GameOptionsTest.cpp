@@ -52,9 +52,9 @@ TEST_F(GameOptionsTest, AFreshInstallationHasMusicSoundAndVibrationOn) {
 
 TEST_F(GameOptionsTest, ReadsEachSwitchFromItsOwnKey) {
     struct Case {
-        int bgm;           // "game_bgm_on"
-        int music;         // "game_music_on", the sound-effects switch
-        bool vibrate;      // "vibrate_switch"
+        int bgm;       // "game_bgm_on"
+        int music;     // "game_music_on", the sound-effects switch
+        bool vibrate;  // "vibrate_switch"
         const char* notificationAnswer;
         bool musicOn, soundOn, notificationOn;
     } cases[] = {
@@ -107,7 +107,8 @@ TEST_F(GameOptionsTest, ChangesAreStoredWhereTheNextStartReadsThem) {
     EXPECT_TRUE(std::filesystem::exists(folder / "SecurePrefs.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder / "PlayerPrefs.json"));
     EXPECT_EQ(host->CallsOf("setIsNotificationOn"),
-              (std::vector<testing_support::HostCall>{{kNotificationClass, "setIsNotificationOn", {std::int32_t{0}}}}));
+              (std::vector<testing_support::HostCall>{
+                  {kNotificationClass, "setIsNotificationOn", {std::int32_t{0}}}}));
     CGamePrefs::Save();
 
     GameOptions next = Start();

@@ -44,7 +44,8 @@ TEST_F(GameProgressManagerTest, TheDirectWriterMatchesTheJsonDocumentAndReadsBac
     data.levelList.push_back(record);
     data.levelList.push_back(Record(0, 0, 0, false));
     const std::string text = jigsaw::ProgressText(data);
-    EXPECT_EQ(text, nlohmann::ordered_json(data).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    EXPECT_EQ(text, nlohmann::ordered_json(data).dump(-1, ' ', false,
+                                                      nlohmann::ordered_json::error_handler_t::replace));
     auto back = jigsaw::GameProgressData::FromJson(text);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->levelList.size(), 2u);

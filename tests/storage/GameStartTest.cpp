@@ -102,7 +102,8 @@ TEST_F(GameStartTest, DamagedFilesAreKeptAsideTheGameStartsFreshAndTheNextSaveIs
 
         Restart();
         // Only the damaged stores start fresh; "Empty" progress is what clearing leaves, not damage.
-        const bool progressDamaged = damage.count("GameDataSaved.json") && !damage.at("GameDataSaved.json").empty();
+        const bool progressDamaged =
+            damage.count("GameDataSaved.json") && !damage.at("GameDataSaved.json").empty();
         EXPECT_EQ(store().allData->levelList.size(), damage.count("GameDataSaved.json") ? 0u : 1u);
         EXPECT_EQ(CurrencyManager::Instance().HintCount(), damage.count("PlayerPrefs.json") ? 3 : 2);
         EXPECT_EQ(KVStorage::GetBool("vibrate_switch", true), damage.count("SecurePrefs.dat") != 0);

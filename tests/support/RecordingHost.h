@@ -68,7 +68,8 @@ public:
     /// Sends a callback the way the host does: it is queued and reaches its receiver at the start
     /// of the next frame (or at HostCallbackQueue::Instance().Drain()).
     static void Deliver(std::string objectName, std::string method, std::string argument) {
-        jigsaw::HostCallbackQueue::Instance().Post(std::move(objectName), std::move(method), std::move(argument));
+        jigsaw::HostCallbackQueue::Instance().Post(std::move(objectName), std::move(method),
+                                                   std::move(argument));
     }
 
 private:
@@ -80,8 +81,10 @@ private:
 
     class Class : public jigsaw::IHostClass {
     public:
-        Class(std::shared_ptr<State> state, std::string name) : state_(std::move(state)), name_(std::move(name)) {}
-        std::optional<std::string> CallStatic(std::string_view method, const jigsaw::HostArgs& args) override {
+        Class(std::shared_ptr<State> state, std::string name)
+            : state_(std::move(state)), name_(std::move(name)) {}
+        std::optional<std::string> CallStatic(std::string_view method,
+                                              const jigsaw::HostArgs& args) override {
             state_->calls.push_back({name_, std::string(method), args});
             auto found = state_->answers.find({name_, std::string(method)});
             return found == state_->answers.end() ? std::nullopt : found->second;

@@ -35,8 +35,8 @@ void DrawText(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int x
 }
 
 // Lays the tiles out in a grid under a title and writes the sheet; frees the tiles.
-bool WriteSheet(const std::string& title, std::vector<Tile>& tiles, int columns, int cell, const fs::path& file,
-                SDL_Color background) {
+bool WriteSheet(const std::string& title, std::vector<Tile>& tiles, int columns, int cell,
+                const fs::path& file, SDL_Color background) {
     int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
     int w = kGap + columns * (cell + kGap), h = kTitle + rows * (cell + kLabel + kGap) + kGap;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -71,7 +71,8 @@ bool WriteSheet(const std::string& title, std::vector<Tile>& tiles, int columns,
 // Four copies of a table texture side by side, so that a seam would show in the middle.
 SDL_Surface* TiledTwice(SDL_Surface* texture) {
     if (!texture) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, texture->w * 2, texture->h * 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, texture->w * 2, texture->h * 2, 32, SDL_PIXELFORMAT_RGBA32);
     for (int k = 0; out && k < 4; ++k) {
         SDL_Rect dst{(k % 2) * texture->w, (k / 2) * texture->h, texture->w, texture->h};
         SDL_BlitSurface(texture, nullptr, out, &dst);
@@ -91,8 +92,10 @@ int main(int argc, char** argv) {
     fs::path assets, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string arg = argv[i];
-        if (arg == "--assets") assets = argv[i + 1];
-        else if (arg == "--out") out = argv[i + 1];
+        if (arg == "--assets")
+            assets = argv[i + 1];
+        else if (arg == "--out")
+            out = argv[i + 1];
     }
     if (assets.empty() || out.empty()) {
         std::fprintf(stderr, "usage: %s --assets DIR --out DIR\n", argv[0]);
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
     std::vector<Tile> tiles;
     std::ifstream skinsIn(assets / "skins.json");
     nlohmann::json skins = nlohmann::json::parse(skinsIn, nullptr, false);
-    if (skins.is_discarded() || !skins.contains("skins")) ++failures;
+    if (skins.is_discarded() || !skins.contains("skins"))
+        ++failures;
     else
         for (const auto& skin : skins["skins"]) {
             std::string name = skin["name"];
@@ -147,7 +151,9 @@ int main(int argc, char** argv) {
         if (!img) ++failures;
         tiles.push_back({img, icon.stem().string()});
     }
-    if (!WriteSheet("Icons and table skins", tiles, 8, 160, out / "Icons-and-skins.png", {236, 230, 222, 255})) ++failures;
+    if (!WriteSheet("Icons and table skins", tiles, 8, 160, out / "Icons-and-skins.png",
+                    {236, 230, 222, 255}))
+        ++failures;
     std::printf("contact sheets written to %s%s\n", out.c_str(), failures ? " (with missing items)" : "");
     TTF_Quit();
     IMG_Quit();

@@ -13,12 +13,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
-        if (arg == "--out" && hasValue) options.out = argv[++i];
-        else if (arg == "--threads" && hasValue) options.threads = std::atoi(argv[++i]);
-        else if (arg == "--only" && hasValue) options.only = argv[++i];
-        else if (arg == "--size" && hasValue) options.pictureSize = std::atoi(argv[++i]);
+        if (arg == "--out" && hasValue)
+            options.out = argv[++i];
+        else if (arg == "--threads" && hasValue)
+            options.threads = std::atoi(argv[++i]);
+        else if (arg == "--only" && hasValue)
+            options.only = argv[++i];
+        else if (arg == "--size" && hasValue)
+            options.pictureSize = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s --out DIR [--threads N] [--only NAME] [--size PIXELS]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s --out DIR [--threads N] [--only NAME] [--size PIXELS]\n",
+                         argv[0]);
             return 2;
         }
     }

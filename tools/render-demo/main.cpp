@@ -14,8 +14,8 @@
 
 int main(int argc, char** argv) {
     const std::string program = "jigsaw-render-demo";
-    const auto parsed = engine::CommandLine::Parse(
-        std::span<const char* const>(argv + (argc > 0 ? 1 : 0), static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
+    const auto parsed = engine::CommandLine::Parse(std::span<const char* const>(
+        argv + (argc > 0 ? 1 : 0), static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
     if (!parsed.options) {
         std::cerr << program << ": " << parsed.error << "\n" << engine::CommandLine::Usage(program);
         return 2;

@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop. Every frame runs in this order: time; platform events into Input; the frame-start
-// callbacks (host messages); Start of new behaviours; Update; routines due; tweens (scaled ones by the time scale, real-time ones by
-// unscaled time); LateUpdate; audio (positions and volumes); rendering; end-of-frame routines; deferred destruction and a pending
-// scene load; presenting.
+// callbacks (host messages); Start of new behaviours; Update; routines due; tweens (scaled ones by the time
+// scale, real-time ones by unscaled time); LateUpdate; audio (positions and volumes); rendering; end-of-frame
+// routines; deferred destruction and a pending scene load; presenting.
 #include <cstdint>
 
 namespace engine {

@@ -11,13 +11,14 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
                                              std::vector<float> data) {
     if (lengthSamples < 0 || channels < 1 || channels > 8 || frequency <= 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), lengthSamples, channels, frequency));
-    if (!data.empty()) data.resize(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f);
+    if (!data.empty())
+        data.resize(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f);
     clip->data_ = std::move(data);
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromDevice(std::string name, int lengthSamples, int channels, int frequency,
-                                                 std::shared_ptr<DeviceData> deviceData) {
+std::shared_ptr<AudioClip> AudioClip::FromDevice(std::string name, int lengthSamples, int channels,
+                                                 int frequency, std::shared_ptr<DeviceData> deviceData) {
     if (lengthSamples < 0 || channels < 1 || frequency <= 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), lengthSamples, channels, frequency));
     clip->deviceData_ = std::move(deviceData);

@@ -26,12 +26,14 @@ public:
     /// file (or a device that decodes nothing) answers nullptr and logs a warning.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
     /// A clip a device decoded: the format it reports and its decoded form.
-    static std::shared_ptr<AudioClip> FromDevice(std::string name, int lengthSamples, int channels, int frequency,
-                                                 std::shared_ptr<DeviceData> deviceData);
+    static std::shared_ptr<AudioClip> FromDevice(std::string name, int lengthSamples, int channels,
+                                                 int frequency, std::shared_ptr<DeviceData> deviceData);
 
     const std::string& name() const { return name_; }
     /// Seconds.
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0; }
+    float length() const {
+        return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0;
+    }
     /// Frames (one sample per channel each).
     int samples() const { return samples_; }
     int channels() const { return channels_; }

@@ -11,9 +11,15 @@ float listenerVolume = 1.0f;
 bool listenerPaused = false;
 }  // namespace
 
-float AudioListener::volume() { return listenerVolume; }
-void AudioListener::SetVolume(float volume) { listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
-bool AudioListener::pause() { return listenerPaused; }
+float AudioListener::volume() {
+    return listenerVolume;
+}
+void AudioListener::SetVolume(float volume) {
+    listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+bool AudioListener::pause() {
+    return listenerPaused;
+}
 void AudioListener::SetPause(bool paused) {
     if (paused == listenerPaused) return;
     listenerPaused = paused;

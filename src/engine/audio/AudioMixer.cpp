@@ -50,7 +50,9 @@ void AudioMixer::SyncAll() {
     for (AudioSource* source : Sources()) source->Sync();
 }
 
-int AudioMixer::activeSourceCount() { return static_cast<int>(Sources().size()); }
+int AudioMixer::activeSourceCount() {
+    return static_cast<int>(Sources().size());
+}
 
 void AudioMixer::Register(AudioSource* source) {
     auto& sources = Sources();

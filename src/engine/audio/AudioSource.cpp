@@ -35,7 +35,9 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     UpdateRegistration();
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
@@ -72,9 +74,13 @@ void AudioSource::Stop() {
     UpdateRegistration();
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (main_.has_value() || !oneShots_.empty()); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (main_.has_value() || !oneShots_.empty());
+}
 
-float AudioSource::time() const { return static_cast<float>(main_ ? main_->position : time_); }
+float AudioSource::time() const {
+    return static_cast<float>(main_ ? main_->position : time_);
+}
 
 void AudioSource::SetTime(float seconds) {
     const AudioClip* clip = main_ ? main_->clip.get() : clip_.get();
@@ -100,7 +106,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     SyncVoice(oneShots_.back(), false);
 }
 
-bool AudioSource::isHeld() const { return paused_ || (AudioListener::pause() && !ignoreListenerPause_); }
+bool AudioSource::isHeld() const {
+    return paused_ || (AudioListener::pause() && !ignoreListenerPause_);
+}
 
 float AudioSource::EffectiveVolume(float volumeScale) const {
     if (mute_) return 0.0f;
@@ -108,9 +116,12 @@ float AudioSource::EffectiveVolume(float volumeScale) const {
     return ignoreListenerVolume_ ? own : own * AudioListener::volume();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-AudioSource::Voice AudioSource::NewVoice(std::shared_ptr<AudioClip> clip, double position, float volumeScale) {
+AudioSource::Voice AudioSource::NewVoice(std::shared_ptr<AudioClip> clip, double position,
+                                         float volumeScale) {
     Voice voice;
     voice.id = AudioMixer::NextVoiceId();
     voice.clip = std::move(clip);
@@ -213,8 +224,10 @@ void AudioSource::UpdateRegistration() {
     const bool wanted = voiceCount() > 0;
     if (wanted == registered_) return;
     registered_ = wanted;
-    if (wanted) AudioMixer::Register(this);
-    else AudioMixer::Unregister(this);
+    if (wanted)
+        AudioMixer::Register(this);
+    else
+        AudioMixer::Unregister(this);
 }
 
 void AudioSource::DetachFromDevice(AudioDevice& device) {

@@ -76,7 +76,7 @@ private:
         std::shared_ptr<AudioClip> clip;
         double position = 0;
         float volumeScale = 1;
-        bool fresh = false;       // started on the device during this frame: its time is not counted
+        bool fresh = false;  // started on the device during this frame: its time is not counted
         bool onDevice = false;
         bool deviceLoops = false;
         bool sentPaused = false;

@@ -14,9 +14,9 @@ namespace engine {
 namespace {
 // SDL's key code for one of ours, for events that go through the same mapping as real keys.
 SDL_Keycode ToSdlKey(KeyCode key) {
-    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_TAB, SDLK_RETURN, SDLK_SPACE, SDLK_DELETE, SDLK_UP,
-                          SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL, SDLK_RCTRL,
-                          SDLK_LALT, SDLK_RALT, SDLK_PLUS, SDLK_MINUS}) {
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_TAB, SDLK_RETURN, SDLK_SPACE, SDLK_DELETE,
+                          SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL,
+                          SDLK_RCTRL, SDLK_LALT, SDLK_RALT, SDLK_PLUS, SDLK_MINUS}) {
         if (SdlEventMapper::MapKey(k) == key) return k;
     }
     for (SDL_Keycode k = SDLK_a; k <= SDLK_z; ++k) {
@@ -52,9 +52,13 @@ FrameEvents HeadlessDisplay::PollEvents() {
     return {outcome.quit, outcome.paused, outcome.resumed};
 }
 
-void HeadlessDisplay::Render() { pipeline_->Render(); }
+void HeadlessDisplay::Render() {
+    pipeline_->Render();
+}
 
-void HeadlessDisplay::Present() { surface_.device().Present(); }
+void HeadlessDisplay::Present() {
+    surface_.device().Present();
+}
 
 bool HeadlessDisplay::SaveScreenshot(const std::string& path) {
     ImageDecoder* decoder = ImageDecoder::Current();
@@ -106,9 +110,9 @@ void HeadlessDisplay::MouseWheel(Vector2 delta) {
 
 void HeadlessDisplay::Finger(std::int64_t finger, TouchPhase phase, Vector2 position) {
     SDL_Event e{};
-    e.type = phase == TouchPhase::Began ? SDL_FINGERDOWN
+    e.type = phase == TouchPhase::Began                                    ? SDL_FINGERDOWN
              : phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? SDL_FINGERUP
-                                                                          : SDL_FINGERMOTION;
+                                                                           : SDL_FINGERMOTION;
     e.tfinger.touchId = 1;
     e.tfinger.fingerId = finger;
     e.tfinger.x = position.x / static_cast<float>(surface_.width());

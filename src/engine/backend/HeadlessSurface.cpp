@@ -7,12 +7,20 @@
 
 namespace engine {
 
-HeadlessSurface::HeadlessSurface(int width, int height) { Create(width, height); }
+HeadlessSurface::HeadlessSurface(int width, int height) {
+    Create(width, height);
+}
 
-HeadlessSurface::~HeadlessSurface() { Destroy(); }
+HeadlessSurface::~HeadlessSurface() {
+    Destroy();
+}
 
-int HeadlessSurface::width() const { return surface_->w; }
-int HeadlessSurface::height() const { return surface_->h; }
+int HeadlessSurface::width() const {
+    return surface_->w;
+}
+int HeadlessSurface::height() const {
+    return surface_->h;
+}
 
 void HeadlessSurface::Resize(int width, int height) {
     Destroy();
@@ -20,9 +28,11 @@ void HeadlessSurface::Resize(int width, int height) {
 }
 
 void HeadlessSurface::Create(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) throw std::runtime_error(std::string("cannot create the headless surface: ") + SDL_GetError());
+    if (!renderer_)
+        throw std::runtime_error(std::string("cannot create the headless surface: ") + SDL_GetError());
     device_ = std::make_unique<SdlRenderDevice>(renderer_);
 }
 

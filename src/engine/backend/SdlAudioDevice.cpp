@@ -60,7 +60,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool silent) {
     bool isSilent = silent;
     bool opened = !silent && OpenOutput(nullptr);
     if (!opened) {
-        if (!silent) Debug::LogWarning(std::string("No sound output (") + SDL_GetError() + "); playing silently");
+        if (!silent)
+            Debug::LogWarning(std::string("No sound output (") + SDL_GetError() + "); playing silently");
         opened = OpenOutput("dummy");
         isSilent = true;
     }
@@ -115,16 +116,20 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path&
 
 std::shared_ptr<SdlAudioDevice::ChunkData> SdlAudioDevice::Prepare(AudioClip& clip) {
     auto mine = std::dynamic_pointer_cast<ChunkData>(clip.sharedDeviceData());
-    const bool fits = mine && mine->frequency == frequency_ && mine->format == format_ && mine->channels == channels_;
+    const bool fits =
+        mine && mine->frequency == frequency_ && mine->format == format_ && mine->channels == channels_;
     if (fits) return mine;
     std::shared_ptr<ChunkData> prepared;
     if (mine) {
         // Decoded by an output of another format: brought over to this one.
-        prepared = Convert(mine->format, mine->channels, mine->frequency, mine->chunk->abuf, mine->chunk->alen);
+        prepared =
+            Convert(mine->format, mine->channels, mine->frequency, mine->chunk->abuf, mine->chunk->alen);
     } else if (clip.deviceData() == nullptr) {
         std::vector<float> samples = clip.data();
-        samples.resize(static_cast<std::size_t>(clip.samples()) * static_cast<std::size_t>(clip.channels()), 0.0f);
-        prepared = Convert(AUDIO_F32SYS, clip.channels(), clip.frequency(), reinterpret_cast<const Uint8*>(samples.data()),
+        samples.resize(static_cast<std::size_t>(clip.samples()) * static_cast<std::size_t>(clip.channels()),
+                       0.0f);
+        prepared = Convert(AUDIO_F32SYS, clip.channels(), clip.frequency(),
+                           reinterpret_cast<const Uint8*>(samples.data()),
                            static_cast<Uint32>(samples.size() * sizeof(float)));
     }
     if (prepared) clip.SetDeviceData(prepared);
@@ -134,10 +139,11 @@ std::shared_ptr<SdlAudioDevice::ChunkData> SdlAudioDevice::Prepare(AudioClip& cl
 std::shared_ptr<SdlAudioDevice::ChunkData> SdlAudioDevice::Convert(Uint16 format, int channels, int frequency,
                                                                    const Uint8* samples, Uint32 bytes) const {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, format_, static_cast<Uint8>(channels_),
-                          frequency_) < 0)
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, format_,
+                          static_cast<Uint8>(channels_), frequency_) < 0)
         return nullptr;
-    const std::size_t capacity = static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    const std::size_t capacity =
+        static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1));
     auto* buffer = static_cast<Uint8*>(SDL_malloc(std::max<std::size_t>(capacity, 1)));
     if (buffer == nullptr) return nullptr;
     if (bytes > 0) std::memcpy(buffer, samples, bytes);
@@ -173,8 +179,8 @@ void SdlAudioDevice::Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip
     if (!data) return;
     const Uint32 length = data->chunk->alen - data->chunk->alen % static_cast<Uint32>(frameBytes_);
     const double frame = std::floor(std::max(offset, 0.0) * frequency_);
-    const Uint32 start =
-        std::min(static_cast<Uint32>(std::min(frame, 4.0e9 / frameBytes_)) * static_cast<Uint32>(frameBytes_), length);
+    const Uint32 start = std::min(
+        static_cast<Uint32>(std::min(frame, 4.0e9 / frameBytes_)) * static_cast<Uint32>(frameBytes_), length);
     if (length - start < static_cast<Uint32>(frameBytes_)) return;
 
     std::shared_ptr<ChunkData> playing = data;
@@ -211,14 +217,17 @@ void SdlAudioDevice::Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioDevice::SetPaused(VoiceId voice, bool paused) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
@@ -235,7 +244,8 @@ int SdlAudioDevice::FreeChannel() {
         for (std::size_t c = 0; c < mixerChannels_.size(); ++c)
             if (Mix_Playing(static_cast<int>(c)) == 0) return static_cast<int>(c);
         if (mixerChannels_.size() >= static_cast<std::size_t>(kMostChannels)) return -1;
-        mixerChannels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(mixerChannels_.size()) * 2)));
+        mixerChannels_.resize(
+            static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(mixerChannels_.size()) * 2)));
     }
 }
 

@@ -34,7 +34,8 @@ public:
     int playingVoiceCount() const;
 
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) override;
-    void Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip, double offset, bool loop, float volume) override;
+    void Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip, double offset, bool loop,
+               float volume) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(VoiceId voice, bool paused) override;
     void Stop(VoiceId voice) override;
@@ -49,8 +50,8 @@ private:
     SdlAudioDevice(bool silent, int frequency, int channels, int frameBytes);
     // The clip in this output's format, made and kept with the clip on first use.
     std::shared_ptr<ChunkData> Prepare(AudioClip& clip);
-    std::shared_ptr<ChunkData> Convert(std::uint16_t format, int channels, int frequency, const std::uint8_t* samples,
-                                       std::uint32_t bytes) const;
+    std::shared_ptr<ChunkData> Convert(std::uint16_t format, int channels, int frequency,
+                                       const std::uint8_t* samples, std::uint32_t bytes) const;
     // Takes `buffer` (SDL_malloc'ed) as the samples of a new chunk in this output's format.
     std::shared_ptr<ChunkData> WrapOwned(std::uint8_t* buffer, std::uint32_t bytes) const;
     int FreeChannel();

@@ -20,9 +20,13 @@ bool IsSvg(const std::string& path) {
 }
 }  // namespace
 
-SdlImageDecoder::SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+SdlImageDecoder::SdlImageDecoder() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
-SdlImageDecoder::~SdlImageDecoder() { IMG_Quit(); }
+SdlImageDecoder::~SdlImageDecoder() {
+    IMG_Quit();
+}
 
 Image SdlImageDecoder::FromSurface(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -63,9 +67,9 @@ std::optional<Image> SdlImageDecoder::Decode(const std::string& path, int width,
 bool SdlImageDecoder::WritePng(const Image& image, const std::string& path) {
     if (image.empty()) return false;
     // SDL only reads the pixels; the cast is for its C signature.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);

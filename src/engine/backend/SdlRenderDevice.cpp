@@ -14,7 +14,9 @@ static_assert(offsetof(DeviceVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+SDL_Rect ToSdl(const PixelRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -37,8 +39,8 @@ int SdlRenderDevice::height() const {
 }
 
 SDL_Texture* SdlRenderDevice::MakeTexture(const Image& image, bool smooth) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
     if (!texture) {
         Debug::LogError(std::string("texture creation failed: ") + SDL_GetError());
         return nullptr;
@@ -135,6 +137,8 @@ Image SdlRenderDevice::ReadPixels() {
     return image;
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void Compose(Image& target, const Image& source, int left, int top) {
                 return static_cast<std::uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
             };
             target.Set(left + x, top + y,
-                       {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b), static_cast<std::uint8_t>(std::lround(oa * 255))});
+                       {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b),
+                        static_cast<std::uint8_t>(std::lround(oa * 255))});
         }
     }
 }
@@ -89,13 +90,16 @@ SdlTextRasterizer::~SdlTextRasterizer() {
 }
 
 std::string SdlTextRasterizer::DefaultFontDirectory() {
-    for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu"}) {
+    for (const char* dir :
+         {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu"}) {
         if (std::filesystem::exists(std::string(dir) + "/DejaVuSans.ttf")) return dir;
     }
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-bool SdlTextRasterizer::ready() const { return std::filesystem::exists(regularPath_); }
+bool SdlTextRasterizer::ready() const {
+    return std::filesystem::exists(regularPath_);
+}
 
 TTF_Font* SdlTextRasterizer::Font(int size, bool bold, int outline) {
     const auto key = std::make_tuple(size, bold, outline);
@@ -193,13 +197,15 @@ Image SdlTextRasterizer::Render(std::string_view text, const TextStyle& style) {
             const Color32 c = s.run->color.value_or(style.color);
             if (outline > 0) {
                 const Color32 o = style.outlineColor;
-                if (SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(s.run->fontSize, s.run->bold, outline),
-                                                                  s.text.c_str(), SDL_Color{o.r, o.g, o.b, o.a})) {
+                if (SDL_Surface* surface =
+                        TTF_RenderUTF8_Blended(Font(s.run->fontSize, s.run->bold, outline), s.text.c_str(),
+                                               SDL_Color{o.r, o.g, o.b, o.a})) {
                     Compose(image, SdlImageDecoder::FromSurface(surface), x, top);
                     SDL_FreeSurface(surface);
                 }
             }
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.text.c_str(), SDL_Color{c.r, c.g, c.b, c.a})) {
+            if (SDL_Surface* surface =
+                    TTF_RenderUTF8_Blended(font, s.text.c_str(), SDL_Color{c.r, c.g, c.b, c.a})) {
                 Compose(image, SdlImageDecoder::FromSurface(surface), x + outline, top + outline);
                 SDL_FreeSurface(surface);
             }

@@ -19,8 +19,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         Debug::LogError(std::string("cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -37,7 +38,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
         return nullptr;  // the destructor closes the window
     }
     SDL_RendererInfo info;
-    const bool synced = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool synced =
+        SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Asked for vsync but not given it: hold the loop near 60 frames a second by waiting instead.
     w->pace_ = settings.vsync && !synced;
     w->device_ = std::make_unique<SdlRenderDevice>(w->renderer_);
@@ -75,7 +77,8 @@ void SdlWindow::UpdateScreen() {
     Screen::SetResolution(w, h);
     Screen::SetFullScreenState(fullscreen());
     float dpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0)
+        Screen::SetDpi(dpi);
 }
 
 void SdlWindow::Render() {

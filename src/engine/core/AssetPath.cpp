@@ -30,12 +30,14 @@ std::filesystem::path ExecutableFolder() {
 
 }  // namespace
 
-std::filesystem::path AssetPath::SearchFrom(const std::filesystem::path& exeFolder, const std::filesystem::path& installed) {
+std::filesystem::path AssetPath::SearchFrom(const std::filesystem::path& exeFolder,
+                                            const std::filesystem::path& installed) {
     std::error_code ec;
     if (!exeFolder.empty()) {
         // A build tree keeps assets/ beside the executable; an installed tree (moved or not)
         // keeps them in share/ next to bin/.
-        for (const auto& candidate : {exeFolder / "assets", exeFolder / ".." / "share" / "quorvane-jigsaw" / "assets"})
+        for (const auto& candidate :
+             {exeFolder / "assets", exeFolder / ".." / "share" / "quorvane-jigsaw" / "assets"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
     }
     return installed;

@@ -17,7 +17,8 @@ public:
     static std::filesystem::path Resolve(const std::string& relative) { return Get() / relative; }
     /// The search itself, for an executable in `exeFolder` (empty when unknown) and the folder the
     /// build was configured to install to.
-    static std::filesystem::path SearchFrom(const std::filesystem::path& exeFolder, const std::filesystem::path& installed);
+    static std::filesystem::path SearchFrom(const std::filesystem::path& exeFolder,
+                                            const std::filesystem::path& installed);
 };
 
 }  // namespace engine

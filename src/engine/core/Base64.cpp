@@ -7,10 +7,12 @@
 namespace engine {
 
 std::string Base64::Encode(std::string_view bytes) {
-    if (bytes.size() > static_cast<size_t>(INT_MAX / 4 * 3)) return {};  // beyond what OpenSSL takes in one call
+    if (bytes.size() > static_cast<size_t>(INT_MAX / 4 * 3))
+        return {};  // beyond what OpenSSL takes in one call
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     text.resize(static_cast<size_t>(written));
     return text;
 }
@@ -27,8 +29,9 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
         if (text[i] == '=') return std::nullopt;
     }
     std::string bytes(text.size() / 4 * 3, '\0');
-    int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0 || static_cast<size_t>(written) != bytes.size()) return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;

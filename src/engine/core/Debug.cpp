@@ -24,11 +24,23 @@ void Write(const char* level, std::string_view message) {
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write("log", message); }
-void Debug::LogWarning(std::string_view message) { Write("warning", message); }
-void Debug::LogError(std::string_view message) { Write("error", message); }
-bool Debug::logEnabled() { return Enabled(); }
-void Debug::SetLogEnabled(bool enabled) { Enabled() = enabled; }
-void Debug::SetListener(std::function<void(std::string_view)> listener) { Listener() = std::move(listener); }
+void Debug::Log(std::string_view message) {
+    Write("log", message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write("warning", message);
+}
+void Debug::LogError(std::string_view message) {
+    Write("error", message);
+}
+bool Debug::logEnabled() {
+    return Enabled();
+}
+void Debug::SetLogEnabled(bool enabled) {
+    Enabled() = enabled;
+}
+void Debug::SetListener(std::function<void(std::string_view)> listener) {
+    Listener() = std::move(listener);
+}
 
 }  // namespace engine

@@ -50,7 +50,9 @@ bool UrlOpener::Open(const std::string& url) {
     return CurrentHandler()(url);
 }
 
-void UrlOpener::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void UrlOpener::SetHandler(Handler handler) {
+    CurrentHandler() = std::move(handler);
+}
 
 UrlOpener::Handler UrlOpener::LaunchProgram(std::string program) {
     return [program = std::move(program), children = std::vector<pid_t>()](const std::string& url) mutable {

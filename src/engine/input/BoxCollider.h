@@ -29,7 +29,9 @@ public:
         size_ = size;
     }
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new BoxCollider(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new BoxCollider(*this));
+    }
 
 protected:
     BoxCollider(const BoxCollider& other)

@@ -12,17 +12,29 @@ LiveList<Collider>& Live() {
 }
 }  // namespace
 
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
-Collider::~Collider() { Unregister(); }
+Collider::~Collider() {
+    Unregister();
+}
 
-const std::vector<Collider*>& Collider::all() { return Live().items(); }
+const std::vector<Collider*>& Collider::all() {
+    return Live().items();
+}
 
-void Collider::OnEnable() { Live().Add(this, listIndex_); }
+void Collider::OnEnable() {
+    Live().Add(this, listIndex_);
+}
 
-void Collider::OnDisable() { Unregister(); }
+void Collider::OnDisable() {
+    Unregister();
+}
 
-void Collider::Unregister() { Live().Remove(listIndex_); }
+void Collider::Unregister() {
+    Live().Remove(listIndex_);
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     float distance = 0.0f;

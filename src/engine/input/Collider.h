@@ -15,7 +15,8 @@ class Collider : public Behaviour {
 public:
     /// The nearest entry of `ray` into this shape within `maxDistance`. A ray that starts inside
     /// the shape does not hit it (it never enters it).
-    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity()) const;
+    bool Raycast(const Ray& ray, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity()) const;
 
     /// Every live collider, in no particular order.
     static const std::vector<Collider*>& all();

@@ -117,11 +117,14 @@ void RebuildView() {
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(touches().size()); }
+int Input::touchCount() {
+    return static_cast<int>(touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto all = touches();
-    if (index < 0 || index >= static_cast<int>(all.size())) throw std::out_of_range("touch index out of range");
+    if (index < 0 || index >= static_cast<int>(all.size()))
+        throw std::out_of_range("touch index out of range");
     return all[index];
 }
 
@@ -145,9 +148,13 @@ bool Input::GetMouseButtonUp(int button) {
     return b && b->up;
 }
 
-Vector3 Input::mousePosition() { return {S().mousePosition.x, S().mousePosition.y, 0.0f}; }
+Vector3 Input::mousePosition() {
+    return {S().mousePosition.x, S().mousePosition.y, 0.0f};
+}
 
-Vector2 Input::mouseScrollDelta() { return S().wheel; }
+Vector2 Input::mouseScrollDelta() {
+    return S().wheel;
+}
 
 bool Input::GetKeyDown(KeyCode key) {
     const ButtonState* k = Key(key);
@@ -164,9 +171,13 @@ bool Input::GetKeyUp(KeyCode key) {
     return k && k->up;
 }
 
-bool Input::anyKeyDown() { return S().anyKeyDown; }
+bool Input::anyKeyDown() {
+    return S().anyKeyDown;
+}
 
-bool Input::simulateMouseWithTouches() { return S().simulateMouseWithTouches; }
+bool Input::simulateMouseWithTouches() {
+    return S().simulateMouseWithTouches;
+}
 
 void Input::SetSimulateMouseWithTouches(bool simulate) {
     S().simulateMouseWithTouches = simulate;
@@ -210,7 +221,9 @@ void Input::OnMouseButton(int button, bool down) {
     S().viewDirty = true;
 }
 
-void Input::OnMouseWheel(Vector2 delta) { S().wheel += delta; }
+void Input::OnMouseWheel(Vector2 delta) {
+    S().wheel += delta;
+}
 
 void Input::OnKey(KeyCode key, bool down) {
     const auto index = static_cast<size_t>(key);
@@ -250,7 +263,8 @@ void Input::OnFinger(std::int64_t deviceFinger, TouchPhase phase, Vector2 positi
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (!finger || finger->pendingEnd) return;
-            if (finger->touch.phase == TouchPhase::Ended || finger->touch.phase == TouchPhase::Canceled) return;
+            if (finger->touch.phase == TouchPhase::Ended || finger->touch.phase == TouchPhase::Canceled)
+                return;
             finger->touch.deltaPosition += position - finger->touch.position;
             finger->touch.position = position;
             if (finger->touch.phase != TouchPhase::Began) finger->touch.phase = TouchPhase::Moved;

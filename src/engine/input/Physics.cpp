@@ -7,7 +7,8 @@
 
 namespace engine {
 
-int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int layerMask) {
+int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance,
+                             int layerMask) {
     results.clear();
     const auto mask = static_cast<unsigned>(layerMask);
     RaycastHit hit;

@@ -20,12 +20,14 @@ public:
     /// Like RaycastAll into a buffer the caller keeps, so that per-frame casts allocate nothing;
     /// returns the number of hits.
     static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results,
-                               float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = AllLayers);
+                               float maxDistance = std::numeric_limits<float>::infinity(),
+                               int layerMask = AllLayers);
     /// The nearest hit, if any.
     static std::optional<RaycastHit> Raycast(const Ray& ray,
                                              float maxDistance = std::numeric_limits<float>::infinity(),
                                              int layerMask = AllLayers);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+    static bool Raycast(const Ray& ray, RaycastHit& hit,
+                        float maxDistance = std::numeric_limits<float>::infinity(),
                         int layerMask = AllLayers);
 };
 

@@ -10,9 +10,13 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) { return detail::ClampMagnitude(v, maxLength); }
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
+    return detail::ClampMagnitude(v, maxLength);
+}
 
-float Vector3::Angle(Vector3 from, Vector3 to) { return detail::Angle(from, to); }
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    return detail::Angle(from, to);
+}
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     const float sign = Dot(axis, Cross(from, to)) >= 0.0f ? 1.0f : -1.0f;

@@ -25,13 +25,17 @@ Camera::Camera(const Camera& other)
       backgroundColor_(other.backgroundColor_),
       rect_(other.rect_) {}
 
-Camera::~Camera() { std::erase(Live(), this); }
+Camera::~Camera() {
+    std::erase(Live(), this);
+}
 
 void Camera::OnEnable() {
     if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(Live(), this); }
+void Camera::OnDisable() {
+    std::erase(Live(), this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : Live()) {
@@ -61,8 +65,12 @@ Rect Camera::pixelRect() const {
     return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width); }
-int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(pixelRect().height);
+}
 
 float Camera::aspect() const {
     const Rect r = pixelRect();

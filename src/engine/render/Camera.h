@@ -57,7 +57,8 @@ public:
 
     /// World to camera space: x right, y up, z along the view axis, in world units (scale ignored).
     Matrix4x4 worldToCameraMatrix() const;
-    /// World to device pixels (origin top-left, y down) for an output of the given height; z stays the distance.
+    /// World to device pixels (origin top-left, y down) for an output of the given height; z stays the
+    /// distance.
     Matrix4x4 WorldToDeviceMatrix(float outputHeight) const;
 
     /// The first live camera tagged "MainCamera", or null.
@@ -66,7 +67,9 @@ public:
     static const std::vector<Camera*>& allCameras();
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Camera(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Camera(*this));
+    }
 
 protected:
     Camera(const Camera& other);

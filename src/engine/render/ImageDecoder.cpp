@@ -6,7 +6,11 @@ namespace {
 ImageDecoder* current = nullptr;
 }
 
-ImageDecoder* ImageDecoder::Current() { return current; }
-void ImageDecoder::SetCurrent(ImageDecoder* decoder) { current = decoder; }
+ImageDecoder* ImageDecoder::Current() {
+    return current;
+}
+void ImageDecoder::SetCurrent(ImageDecoder* decoder) {
+    current = decoder;
+}
 
 }  // namespace engine

@@ -16,6 +16,8 @@ void Material::SetFloat(std::string_view name, float value) {
     if (name == kLightUp) lightUp_ = value;
 }
 
-bool Material::HasProperty(std::string_view name) const { return floats_.count(std::string(name)) != 0; }
+bool Material::HasProperty(std::string_view name) const {
+    return floats_.count(std::string(name)) != 0;
+}
 
 }  // namespace engine

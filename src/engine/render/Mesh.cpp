@@ -12,7 +12,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 void Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) throw std::out_of_range("triangle index count is not a multiple of three");
     for (int index : triangles) {
-        if (index < 0 || index >= vertexCount()) throw std::out_of_range("triangle index outside the vertices");
+        if (index < 0 || index >= vertexCount())
+            throw std::out_of_range("triangle index outside the vertices");
     }
     triangles_ = std::move(triangles);
 }
@@ -52,8 +53,8 @@ std::shared_ptr<Mesh> Mesh::Cube() {
     struct Face {
         Vector3 normal, up;
     };
-    const Face faces[6] = {{{0, 0, -1}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}},  {{1, 0, 0}, {0, 1, 0}},
-                           {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},  {{0, -1, 0}, {0, 0, 1}}};
+    const Face faces[6] = {{{0, 0, -1}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}},
+                           {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}}, {{0, -1, 0}, {0, 0, 1}}};
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;
     std::vector<int> triangles;

@@ -12,7 +12,8 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 std::shared_ptr<Material> MeshRenderer::material() {
     if (!ownsMaterial_) {
-        sharedMaterial_ = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>();
+        sharedMaterial_ =
+            sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>();
         ownsMaterial_ = true;
     }
     return sharedMaterial_;

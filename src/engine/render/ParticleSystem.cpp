@@ -15,7 +15,9 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play() {
     time_ = 0.0f;
@@ -43,7 +45,8 @@ void ParticleSystem::Emit(int count) {
     const float ox = Random::Range(-spread, spread), oy = Random::Range(-spread, spread);
     for (int i = 0; i < count; ++i) {
         // Evenly round the circle with a little jitter reads as a firework shell rather than noise.
-        const float angle = (static_cast<float>(i) + Random::Range(0.0f, 0.6f)) * 6.2831853f / static_cast<float>(count);
+        const float angle =
+            (static_cast<float>(i) + Random::Range(0.0f, 0.6f)) * 6.2831853f / static_cast<float>(count);
         const float speed = Random::Range(startSpeedMin, startSpeedMax);
         Particle p;
         p.position = {ox, oy, 0.0f};

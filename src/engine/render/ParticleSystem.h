@@ -67,7 +67,9 @@ public:
     /// The box around the live particles in the object's own space.
     Bounds localBounds() const;
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new ParticleSystem(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new ParticleSystem(*this));
+    }
 
 protected:
     void Awake() override;

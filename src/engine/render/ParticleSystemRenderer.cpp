@@ -53,7 +53,8 @@ void ParticleSystemRenderer::Render(RenderBatcher& batcher) {
         const float size = p.size * unit * (1.0f - 0.6f * life);
         Color c = p.color;
         c.a *= 1.0f - life * life;
-        const Matrix4x4 m = Matrix4x4::TRS(toWorld.MultiplyPoint3x4(p.position), facing, Vector3(size, size, size));
+        const Matrix4x4 m =
+            Matrix4x4::TRS(toWorld.MultiplyPoint3x4(p.position), facing, Vector3(size, size, size));
         batcher.DrawQuad(texture, m, Rect(-0.5f, -0.5f, 1.0f, 1.0f), c, blend_);
     }
 }

@@ -25,7 +25,8 @@ std::optional<PixelRect> Intersect(const std::optional<PixelRect>& a, const std:
     if (!a) return b;
     if (!b) return a;
     const int x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
-    const int x1 = std::min(a->x + a->width, b->x + b->width), y1 = std::min(a->y + a->height, b->y + b->height);
+    const int x1 = std::min(a->x + a->width, b->x + b->width),
+              y1 = std::min(a->y + a->height, b->y + b->height);
     return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -43,7 +44,8 @@ DeviceVertex Lerp(const DeviceVertex& a, const DeviceVertex& b, float t) {
 }
 
 // Keeps the part of `poly` where coordinate(v) * sign >= limit * sign (Sutherland-Hodgman).
-void ClipPolygon(std::vector<DeviceVertex>& poly, std::vector<DeviceVertex>& out, bool useU, float limit, float sign) {
+void ClipPolygon(std::vector<DeviceVertex>& poly, std::vector<DeviceVertex>& out, bool useU, float limit,
+                 float sign) {
     out.clear();
     const size_t n = poly.size();
     for (size_t i = 0; i < n; ++i) {
@@ -74,7 +76,8 @@ void RenderBatcher::SetRendererClip(const std::optional<Rect>& clip) {
 void RenderBatcher::Use(Texture2D* texture, BlendMode blend) {
     pending_.texture = texture ? texture->DeviceTexture(device_) : 0;
     halfTexel_ = texture && texture->width() > 0 && texture->height() > 0
-                     ? Vector2(0.5f / static_cast<float>(texture->width()), 0.5f / static_cast<float>(texture->height()))
+                     ? Vector2(0.5f / static_cast<float>(texture->width()),
+                               0.5f / static_cast<float>(texture->height()))
                      : Vector2(0.5f, 0.5f);
     pending_.blend = blend;
     if (pending_ == current_) return;
@@ -122,7 +125,8 @@ void RenderBatcher::Bands(float lo, float hi, bool repeat, std::vector<Band>& ba
     if (repeat) {
         // One band per tile, its coordinates moved back into 0..1.
         for (int i = static_cast<int>(std::floor(lo)); static_cast<float>(i) < hi; ++i)
-            bands.push_back({static_cast<float>(i), static_cast<float>(i + 1), -static_cast<float>(i), -1.0f});
+            bands.push_back(
+                {static_cast<float>(i), static_cast<float>(i + 1), -static_cast<float>(i), -1.0f});
         return;
     }
     // Clamped: what lies before the texture shows its first texels, what lies past it its last.
@@ -154,8 +158,10 @@ void RenderBatcher::AddSplit(const DeviceVertex (&tri)[3], bool repeat) {
             // A clamped part samples the middle of the edge texels: SDL's software renderer does
             // not read a coordinate of exactly 0 or 1 as the edge.
             for (DeviceVertex& v : poly) {
-                v.u = bu.clampTo >= 0 ? std::clamp(bu.clampTo, halfTexel_.x, 1 - halfTexel_.x) : v.u + bu.shift;
-                v.v = bv.clampTo >= 0 ? std::clamp(bv.clampTo, halfTexel_.y, 1 - halfTexel_.y) : v.v + bv.shift;
+                v.u =
+                    bu.clampTo >= 0 ? std::clamp(bu.clampTo, halfTexel_.x, 1 - halfTexel_.x) : v.u + bu.shift;
+                v.v =
+                    bv.clampTo >= 0 ? std::clamp(bv.clampTo, halfTexel_.y, 1 - halfTexel_.y) : v.v + bv.shift;
             }
             for (size_t k = 1; k + 1 < poly.size(); ++k) {
                 const DeviceVertex piece[3] = {poly[0], poly[k], poly[k + 1]};
@@ -165,7 +171,8 @@ void RenderBatcher::AddSplit(const DeviceVertex (&tri)[3], bool repeat) {
     }
 }
 
-void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material, Color tint) {
+void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+                             Color tint) {
     const auto& positions = mesh.vertices();
     const auto& uvs = mesh.uv();
     const auto& colors = mesh.colors();
@@ -193,7 +200,8 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     const float front = localToWorld.determinant() < 0 ? -1.0f : 1.0f;
     auto emit = [&] {
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            const DeviceVertex tri[3] = {scratch_[triangles[t]], scratch_[triangles[t + 1]], scratch_[triangles[t + 2]]};
+            const DeviceVertex tri[3] = {scratch_[triangles[t]], scratch_[triangles[t + 1]],
+                                         scratch_[triangles[t + 2]]};
             if (cull) {
                 const float cross = (tri[1].x - tri[0].x) * (tri[2].y - tri[0].y) -
                                     (tri[1].y - tri[0].y) * (tri[2].x - tri[0].x);
@@ -216,12 +224,14 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     }
 }
 
-void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend,
-                             Rect uv) {
+void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color,
+                             BlendMode blend, Rect uv) {
     const Matrix4x4 toDevice = worldToDevice_ * localToWorld;
     const Color32 c(color);
-    const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0}, {rect.xMax(), rect.yMin(), 0},
-                                {rect.xMax(), rect.yMax(), 0}, {rect.xMin(), rect.yMax(), 0}};
+    const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0},
+                                {rect.xMax(), rect.yMin(), 0},
+                                {rect.xMax(), rect.yMax(), 0},
+                                {rect.xMin(), rect.yMax(), 0}};
     const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     DeviceVertex q[4];
@@ -235,7 +245,8 @@ void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, 
     AddTriangle(b, false);
 }
 
-void RenderBatcher::DrawScreenTriangles(Texture2D* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
+void RenderBatcher::DrawScreenTriangles(Texture2D* texture, BlendMode blend,
+                                        std::span<const ScreenVertex> vertices,
                                         std::span<const int> indices) {
     Use(texture, blend);
     const bool repeat = texture && texture->wrapMode() == TextureWrapMode::Repeat;

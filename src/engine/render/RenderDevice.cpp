@@ -13,9 +13,13 @@ std::unordered_map<std::uint64_t, RenderDevice*>& LiveDevices() {
 std::uint64_t nextSerial = 1;
 }  // namespace
 
-RenderDevice::RenderDevice() : serial_(nextSerial++) { LiveDevices()[serial_] = this; }
+RenderDevice::RenderDevice() : serial_(nextSerial++) {
+    LiveDevices()[serial_] = this;
+}
 
-RenderDevice::~RenderDevice() { LiveDevices().erase(serial_); }
+RenderDevice::~RenderDevice() {
+    LiveDevices().erase(serial_);
+}
 
 RenderDevice* RenderDevice::FindBySerial(std::uint64_t serial) {
     auto it = LiveDevices().find(serial);

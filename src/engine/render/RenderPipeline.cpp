@@ -35,14 +35,15 @@ void RenderPipeline::Render() {
 
 void RenderPipeline::RenderCamera(const Camera& camera) {
     batcher_.BeginCamera(camera);
-    if (camera.clearFlags() == CameraClearFlags::SolidColor || camera.clearFlags() == CameraClearFlags::Skybox) {
+    if (camera.clearFlags() == CameraClearFlags::SolidColor ||
+        camera.clearFlags() == CameraClearFlags::Skybox) {
         const Color bg = camera.backgroundColor();
         device_.SetClipRect(std::nullopt);
         const Rect r = camera.pixelRect();
         const float h = static_cast<float>(device_.height());
         device_.Clear(Color32(Color(bg.r, bg.g, bg.b, 1.0f)),
-                      PixelRect{static_cast<int>(r.x), static_cast<int>(h - r.yMax()), static_cast<int>(r.width),
-                                static_cast<int>(r.height)});
+                      PixelRect{static_cast<int>(r.x), static_cast<int>(h - r.yMax()),
+                                static_cast<int>(r.width), static_cast<int>(r.height)});
     }
 
     // View box in camera space, to skip what lies wholly outside it.
@@ -60,10 +61,18 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
         const Vector3 lo = b.min(), hi = b.max();
         if (hi.x < -halfWidth || lo.x > halfWidth || hi.y < -halfHeight || lo.y > halfHeight) continue;
         if (hi.z < camera.nearClipPlane() || lo.z > camera.farClipPlane()) continue;
-        Item item{r, r->sortingLayerValue(), b.center.z, r->sortingOrder(), r->registrationSerial(),
-                  r->sortingLayerValue(), b.center.z, r->sortingOrder(), r->registrationSerial()};
+        Item item{r,
+                  r->sortingLayerValue(),
+                  b.center.z,
+                  r->sortingOrder(),
+                  r->registrationSerial(),
+                  r->sortingLayerValue(),
+                  b.center.z,
+                  r->sortingOrder(),
+                  r->registrationSerial()};
         if (groups) {
-            if (const SortingGroup* group = r->GetComponentInParent<SortingGroup>(); group && group->enabled()) {
+            if (const SortingGroup* group = r->GetComponentInParent<SortingGroup>();
+                group && group->enabled()) {
                 item.outerLayer = group->sortingLayerValue();
                 item.outerOrder = group->sortingOrder();
                 item.outerDistance = worldToCamera.MultiplyPoint3x4(group->transform()->position()).z;

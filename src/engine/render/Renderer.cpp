@@ -20,14 +20,18 @@ Renderer::Renderer(const Renderer& other)
       sortingLayerValue_(other.sortingLayerValue_),
       clipRect_(other.clipRect_) {}
 
-Renderer::~Renderer() { Unregister(); }
+Renderer::~Renderer() {
+    Unregister();
+}
 
 void Renderer::SetSortingLayerName(std::string name) {
     sortingLayerValue_ = SortingLayer::Add(name);
     sortingLayerName_ = std::move(name);
 }
 
-const std::vector<Renderer*>& Renderer::all() { return Live().items(); }
+const std::vector<Renderer*>& Renderer::all() {
+    return Live().items();
+}
 
 void Renderer::OnEnable() {
     if (listIndex_ >= 0) return;
@@ -35,8 +39,12 @@ void Renderer::OnEnable() {
     Live().Add(this, listIndex_);
 }
 
-void Renderer::OnDisable() { Unregister(); }
+void Renderer::OnDisable() {
+    Unregister();
+}
 
-void Renderer::Unregister() { Live().Remove(listIndex_); }
+void Renderer::Unregister() {
+    Live().Remove(listIndex_);
+}
 
 }  // namespace engine

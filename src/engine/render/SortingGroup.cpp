@@ -9,7 +9,9 @@ int liveGroups = 0;
 std::uint64_t nextSerial = 1;
 }  // namespace
 
-int SortingGroup::liveCount() { return liveGroups; }
+int SortingGroup::liveCount() {
+    return liveGroups;
+}
 
 void SortingGroup::SetSortingLayerName(std::string name) {
     sortingLayerValue_ = SortingLayer::Add(name);

@@ -22,13 +22,17 @@ public:
     /// Increases with each group made live; keeps the order among equal groups stable.
     std::uint64_t registrationSerial() const { return serial_; }
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new SortingGroup(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new SortingGroup(*this));
+    }
 
     SortingGroup() = default;
 
 protected:
     SortingGroup(const SortingGroup& other)
-        : Behaviour(other), sortingLayerName_(other.sortingLayerName_), sortingLayerValue_(other.sortingLayerValue_),
+        : Behaviour(other),
+          sortingLayerName_(other.sortingLayerName_),
+          sortingLayerValue_(other.sortingLayerValue_),
           sortingOrder_(other.sortingOrder_) {}
     void OnEnable() override;
     void OnDisable() override;

@@ -24,6 +24,8 @@ int SortingLayer::Add(std::string_view name) {
     return static_cast<int>(Names().size()) - 1;
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Names(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return Names();
+}
 
 }  // namespace engine

@@ -15,8 +15,9 @@ class Sprite {
 public:
     /// `rect` in texture pixels (origin bottom-left), `pivot` as fractions of it, `border` as
     /// left, bottom, right, top pixels.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100, Vector4 border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                                          Vector4 border = {});
     /// The whole texture, pivot in the middle.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture, Vector4 border = {});
 

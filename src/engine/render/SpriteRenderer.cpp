@@ -25,7 +25,8 @@ void SpriteRenderer::Render(RenderBatcher& batcher) {
     // A flip mirrors the picture inside its rectangle; the pivot stays where it is.
     if (flipX_) uv = Rect(uv.x + uv.width, uv.y, -uv.width, uv.height);
     if (flipY_) uv = Rect(uv.x, uv.y + uv.height, uv.width, -uv.height);
-    batcher.DrawQuad(sprite_->texture().get(), transform()->localToWorldMatrix(), localRect(), color_, blend_, uv);
+    batcher.DrawQuad(sprite_->texture().get(), transform()->localToWorldMatrix(), localRect(), color_, blend_,
+                     uv);
 }
 
 }  // namespace engine

@@ -30,11 +30,17 @@ public:
     Rect localRect() const;
     Bounds bounds() const override;
     void Render(RenderBatcher& batcher) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new SpriteRenderer(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new SpriteRenderer(*this));
+    }
 
 protected:
     SpriteRenderer(const SpriteRenderer& other)
-        : Renderer(other), sprite_(other.sprite_), color_(other.color_), flipX_(other.flipX_), flipY_(other.flipY_),
+        : Renderer(other),
+          sprite_(other.sprite_),
+          color_(other.color_),
+          flipX_(other.flipX_),
+          flipY_(other.flipY_),
           blend_(other.blend_) {}
 
 private:

@@ -61,6 +61,8 @@ void TextCache::EndFrame() {
     }
 }
 
-void TextCache::Clear() { entries_.clear(); }
+void TextCache::Clear() {
+    entries_.clear();
+}
 
 }  // namespace engine

@@ -6,7 +6,11 @@ namespace {
 TextRasterizer* current = nullptr;
 }
 
-TextRasterizer* TextRasterizer::Current() { return current; }
-void TextRasterizer::SetCurrent(TextRasterizer* rasterizer) { current = rasterizer; }
+TextRasterizer* TextRasterizer::Current() {
+    return current;
+}
+void TextRasterizer::SetCurrent(TextRasterizer* rasterizer) {
+    current = rasterizer;
+}
 
 }  // namespace engine

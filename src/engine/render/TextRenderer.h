@@ -35,11 +35,16 @@ public:
     Vector2 size() const;
     Bounds bounds() const override;
     void Render(RenderBatcher& batcher) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new TextRenderer(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new TextRenderer(*this));
+    }
 
 protected:
     TextRenderer(const TextRenderer& other)
-        : Renderer(other), text_(other.text_), style_(other.style_), pivot_(other.pivot_),
+        : Renderer(other),
+          text_(other.text_),
+          style_(other.style_),
+          pivot_(other.pivot_),
           pixelsPerUnit_(other.pixelsPerUnit_) {}
 
 private:

@@ -8,7 +8,9 @@ Texture2D::Texture2D(int width, int height) : image_(width, height) {}
 
 Texture2D::Texture2D(Image image) : image_(std::move(image)) {}
 
-Texture2D::~Texture2D() { ReleaseDeviceTexture(); }
+Texture2D::~Texture2D() {
+    ReleaseDeviceTexture();
+}
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path, int width, int height) {
     ImageDecoder* decoder = ImageDecoder::Current();
@@ -27,16 +29,22 @@ void Texture2D::SetFilterMode(FilterMode mode) {
     filterChanged_ = true;
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return Color(image_.At(x, image_.height - 1 - y)); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return Color(image_.At(x, image_.height - 1 - y));
+}
 
-void Texture2D::SetPixel(int x, int y, Color color) { image_.Set(x, image_.height - 1 - y, Color32(color)); }
+void Texture2D::SetPixel(int x, int y, Color color) {
+    image_.Set(x, image_.height - 1 - y, Color32(color));
+}
 
 void Texture2D::SetImage(Image image) {
     image_ = std::move(image);
     dirty_ = true;
 }
 
-void Texture2D::Apply() { dirty_ = true; }
+void Texture2D::Apply() {
+    dirty_ = true;
+}
 
 TextureId Texture2D::DeviceTexture(RenderDevice& device) {
     if (image_.empty()) return 0;
@@ -56,7 +64,8 @@ TextureId Texture2D::DeviceTexture(RenderDevice& device) {
 void Texture2D::ReleaseDeviceTexture() {
     if (deviceTexture_ == 0) return;
     // The device may be gone already (a test's headless backend), taking its textures with it.
-    if (RenderDevice* device = RenderDevice::FindBySerial(deviceSerial_)) device->DestroyTexture(deviceTexture_);
+    if (RenderDevice* device = RenderDevice::FindBySerial(deviceSerial_))
+        device->DestroyTexture(deviceTexture_);
     deviceTexture_ = 0;
     deviceSerial_ = 0;
 }

@@ -28,6 +28,8 @@ std::filesystem::path DataPath::Get() {
     return folder;
 }
 
-void DataPath::Set(const std::filesystem::path& folder) { Override() = folder; }
+void DataPath::Set(const std::filesystem::path& folder) {
+    Override() = folder;
+}
 
 }  // namespace engine

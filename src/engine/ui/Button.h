@@ -11,7 +11,9 @@ public:
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Button(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Button(*this));
+    }
 
 protected:
     // A copy gets no callbacks: they were wired to the original's receivers.

@@ -44,7 +44,9 @@ Canvas::~Canvas() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-const std::vector<Canvas*>& Canvas::allCanvases() { return Live(); }
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return Live();
+}
 
 void Canvas::OnEnable() {
     // A canvas lives on an interface rectangle; a plain transform becomes one.
@@ -79,11 +81,14 @@ void Canvas::SetPlaneDistance(float distance) {
     UpdatePlacement();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>();
+            canvas != nullptr && canvas->enabled()) {
             return false;
         }
     }
@@ -107,17 +112,17 @@ const Camera* Canvas::EventCamera() const {
         return root != this ? root->EventCamera() : nullptr;
     }
     switch (renderMode_) {
-    case RenderMode::ScreenSpaceCamera:
-        if (Camera* camera = worldCamera_.get()) return camera;
-        [[fallthrough]];
-    case RenderMode::ScreenSpaceOverlay: {
-        // An overlay is drawn by the camera drawn last, so that it covers everything.
-        const auto& cameras = Camera::allCameras();
-        return cameras.empty() ? nullptr : cameras.back();
-    }
-    case RenderMode::WorldSpace:
-        if (Camera* camera = worldCamera_.get()) return camera;
-        return Camera::main();
+        case RenderMode::ScreenSpaceCamera:
+            if (Camera* camera = worldCamera_.get()) return camera;
+            [[fallthrough]];
+        case RenderMode::ScreenSpaceOverlay: {
+            // An overlay is drawn by the camera drawn last, so that it covers everything.
+            const auto& cameras = Camera::allCameras();
+            return cameras.empty() ? nullptr : cameras.back();
+        }
+        case RenderMode::WorldSpace:
+            if (Camera* camera = worldCamera_.get()) return camera;
+            return Camera::main();
     }
     return nullptr;
 }
@@ -130,9 +135,9 @@ void Canvas::UpdatePlacement() {
     RectTransform* rect = rectTransform();
     const Camera* camera = EventCamera();
     if (rect == nullptr) return;
-    const Rect pixels = camera != nullptr
-                            ? camera->pixelRect()
-                            : Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Rect pixels = camera != nullptr ? camera->pixelRect()
+                                          : Rect(0, 0, static_cast<float>(Screen::width()),
+                                                 static_cast<float>(Screen::height()));
     const Vector2 screen = pixels.size();
     const auto* scaler = gameObject()->GetComponent<CanvasScaler>();
     const float factor = scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
@@ -162,7 +167,8 @@ void Canvas::UpdatePlacement() {
     const float unit = scaleFactor_ * worldPerPixel;
     const Vector3 scale(unit, unit, unit);
     if (!(rect->position() == position)) rect->SetPosition(position);
-    if (!(rect->rotation() == camera->transform()->rotation())) rect->SetRotation(camera->transform()->rotation());
+    if (!(rect->rotation() == camera->transform()->rotation()))
+        rect->SetRotation(camera->transform()->rotation());
     if (!(rect->localScale() == scale)) rect->SetLocalScale(scale);
 }
 
@@ -173,14 +179,16 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
     return {screen.x, screen.y};
 }
 
-bool Canvas::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                Vector3& world) {
+bool Canvas::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                const Camera* camera, Vector3& world) {
     const Vector3 origin = rect.position();
     const Vector3 normal = rect.forward();
     if (camera == nullptr) {
         // The screen is the world: look along +z.
         if (std::fabs(normal.z) < 1e-6f) return false;
-        const float z = origin.z - ((screenPoint.x - origin.x) * normal.x + (screenPoint.y - origin.y) * normal.y) / normal.z;
+        const float z =
+            origin.z -
+            ((screenPoint.x - origin.x) * normal.x + (screenPoint.y - origin.y) * normal.y) / normal.z;
         world = {screenPoint.x, screenPoint.y, z};
         return true;
     }
@@ -192,8 +200,8 @@ bool Canvas::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vecto
     return true;
 }
 
-bool Canvas::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                Vector2& local) {
+bool Canvas::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                const Camera* camera, Vector2& local) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     const Vector3 p = rect.InverseTransformPoint(world);
@@ -201,7 +209,8 @@ bool Canvas::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vecto
     return true;
 }
 
-bool Canvas::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+bool Canvas::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                          const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     const Rect r = rect.rect();
@@ -236,7 +245,8 @@ void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect
     if (!go->activeSelf()) return;
     if (!isSelf) {
         // A canvas of its own sorting draws itself.
-        if (const auto* nested = go->GetComponent<Canvas>(); nested != nullptr && nested->enabled() && nested->overrideSorting) {
+        if (const auto* nested = go->GetComponent<Canvas>();
+            nested != nullptr && nested->enabled() && nested->overrideSorting) {
             return;
         }
     }
@@ -253,7 +263,8 @@ void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect
         }
     }
     for (const auto& component : go->components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->enabled()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+            graphic != nullptr && graphic->enabled()) {
             drawn_.push_back({graphic, clip, alpha, blocks});
         }
     }
@@ -276,7 +287,8 @@ const std::vector<Canvas::DrawnGraphic>& Canvas::CollectGraphics() {
     if (!isActiveAndEnabled()) return drawn_;
     // A nested canvas that draws on its own still fades with the groups above it.
     CanvasGroup::Effect above;
-    if (!isRootCanvas() && transform()->parent() != nullptr) above = CanvasGroup::EffectOn(transform()->parent());
+    if (!isRootCanvas() && transform()->parent() != nullptr)
+        above = CanvasGroup::EffectOn(transform()->parent());
     Visit(transform(), above.alpha, above.blocksRaycasts, std::nullopt, true);
     return drawn_;
 }
@@ -302,12 +314,14 @@ void Canvas::Render(RenderBatcher& batcher) {
         for (const UIVertex& v : mesh_.vertices) {
             Color32 c = v.color;
             c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(item.alpha, 0.0f, 1.0f)));
-            screenVertices_.push_back({WorldToScreen(t->TransformPoint({v.position.x, v.position.y, 0})), c, v.uv});
+            screenVertices_.push_back(
+                {WorldToScreen(t->TransformPoint({v.position.x, v.position.y, 0})), c, v.uv});
         }
         std::optional<Rect> clip = item.clip;
         if (clipRect()) clip = Intersect(clip, *clipRect());
         batcher.SetRendererClip(clip);
-        batcher.DrawScreenTriangles(graphic->mainTexture(), graphic->blendMode(), screenVertices_, mesh_.indices);
+        batcher.DrawScreenTriangles(graphic->mainTexture(), graphic->blendMode(), screenVertices_,
+                                    mesh_.indices);
     }
     batcher.SetRendererClip(clipRect());
 }

@@ -56,12 +56,13 @@ public:
     Vector2 WorldToScreen(Vector3 world) const;
     /// The world point on `rect`'s plane under a screen point, seen by `camera` (none for an
     /// overlay, whose world is the screen); false when the ray misses the plane.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector3& world);
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector2& local);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector3& world);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& local);
     /// Whether the screen point falls inside `rect` as the camera shows it.
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                             const Camera* camera);
 
     /// Places every root canvas and rebuilds the layouts marked since the last call: what the
     /// interface needs before it is drawn or touched.
@@ -80,7 +81,9 @@ public:
 
     Bounds bounds() const override;
     void Render(RenderBatcher& batcher) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Canvas(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Canvas(*this));
+    }
 
 protected:
     Canvas(const Canvas& other);
@@ -91,12 +94,12 @@ protected:
 private:
     void Visit(Transform* node, float alpha, bool blocks, std::optional<Rect> clip, bool isSelf);
     bool DrawsForCamera(const Camera* camera) const;
+
 public:
     /// The screen rectangle (pixels, origin bottom-left) around `rect` as this canvas shows it.
     Rect ScreenRectOf(const RectTransform& rect) const;
 
 private:
-
     RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
     WeakRef<Camera> worldCamera_;
     float planeDistance_ = 100;

@@ -7,7 +7,9 @@
 
 namespace engine::ui {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const Transform* node) {
     Effect effect;

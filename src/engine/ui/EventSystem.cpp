@@ -41,7 +41,9 @@ EventSystem* EventSystem::current() {
     return systems.empty() ? nullptr : systems.back();
 }
 
-void EventSystem::OnEnable() { Enabled().push_back(this); }
+void EventSystem::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void EventSystem::OnDisable() {
     auto& systems = Enabled();
@@ -53,7 +55,9 @@ void EventSystem::OnDisable() {
     pointers_.clear();
 }
 
-void EventSystem::Update() { Process(); }
+void EventSystem::Update() {
+    Process();
+}
 
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
     const auto it = pointers_.find(pointerId);
@@ -93,13 +97,15 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
             if (!graphic->raycastTarget || !item.blocksRaycasts || !graphic->isActiveAndEnabled()) continue;
             if (item.clip && !item.clip->Contains(screenPosition)) continue;
             const RectTransform* rect = graphic->rectTransform();
-            if (rect == nullptr || !Canvas::RectangleContainsScreenPoint(*rect, screenPosition, camera)) continue;
+            if (rect == nullptr || !Canvas::RectangleContainsScreenPoint(*rect, screenPosition, camera))
+                continue;
             if (!graphic->IsRaycastLocationValid(screenPosition, camera)) continue;
             Hit hit;
             hit.result.gameObject = graphic->gameObject();
             hit.result.camera = camera;
             hit.result.screenPosition = screenPosition;
-            Canvas::ScreenPointToWorldPointInRectangle(*rect, screenPosition, camera, hit.result.worldPosition);
+            Canvas::ScreenPointToWorldPointInRectangle(*rect, screenPosition, camera,
+                                                       hit.result.worldPosition);
             hit.order = {cameraIndex, canvas->sortingLayerValue(), -distance, canvas->sortingOrder(), i};
             hits.push_back(hit);
         }
@@ -138,8 +144,9 @@ void EventSystem::ProcessTouches() {
     // Fingers that are gone without an end (input reset) are released where they were.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         const int id = it->first;
-        const bool present = id == kMousePointer || std::any_of(touches.begin(), touches.end(),
-                                                                [id](const Touch& t) { return t.fingerId == id; });
+        const bool present =
+            id == kMousePointer ||
+            std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
         if (!present) {
             Refresh(it->second);
             ProcessRelease(it->second.data);
@@ -205,7 +212,8 @@ void EventSystem::Refresh(Tracked& tracked) {
         if (GameObject* go = weak.get()) data.hovered.push_back(go);
     }
     // What the last cast hit may be gone too.
-    if (data.pointerCurrentRaycast.gameObject != nullptr && data.pointerEnter == nullptr) data.pointerCurrentRaycast = {};
+    if (data.pointerCurrentRaycast.gameObject != nullptr && data.pointerEnter == nullptr)
+        data.pointerCurrentRaycast = {};
 }
 
 void EventSystem::Store(Tracked& tracked) {
@@ -239,35 +247,41 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     GameObject* hit = data.pointerCurrentRaycast.gameObject;
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
     // Something that only clicks still takes the press.
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     const float now = Time::unscaledTime();
-    if (pressed != nullptr && pressed == data.pointerPress && now - data.clickTime < 0.3f) ++data.clickCount;
-    else data.clickCount = 1;
+    if (pressed != nullptr && pressed == data.pointerPress && now - data.clickTime < 0.3f)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
     data.clickTime = now;
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     if (data.pointerDrag != nullptr) {
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            data.pointerDrag, [&data](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+            data.pointerDrag,
+            [&data](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     }
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data) {
     GameObject* over = data.pointerCurrentRaycast.gameObject;
     if (data.pointerPress != nullptr) {
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+                                                  [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
         // A click needs the release over the element that took the press, and no drag in between.
-        if (data.eligibleForClick && ExecuteEvents::GetEventHandler<IPointerClickHandler>(over) == data.pointerPress) {
-            ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress,
-                                                         [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        if (data.eligibleForClick &&
+            ExecuteEvents::GetEventHandler<IPointerClickHandler>(over) == data.pointerPress) {
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                data.pointerPress, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
         }
     }
     if (data.pointerDrag != nullptr && data.dragging) {
-        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag, [&data](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag,
+                                                [&data](IEndDragHandler& h) { h.OnEndDrag(data); });
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
@@ -288,11 +302,13 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         const Vector2 moved = data.position - data.pressPosition;
         const float threshold = static_cast<float>(pixelDragThreshold);
         if (data.useDragThreshold && moved.sqrMagnitude() < threshold * threshold) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag,
+                                                  [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
         // The press turned into a drag: the pressed element lets go and will not click.
         if (data.pointerPress != nullptr && data.pointerPress != data.pointerDrag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+                                                      [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
         }
@@ -316,16 +332,19 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     if (data.pointerEnter != nullptr) {
         for (Transform* t = data.pointerEnter->transform(); t != nullptr && t != stop; t = t->parent()) {
             GameObject* go = t->gameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(go, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
             data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), go), data.hovered.end());
         }
     }
     data.pointerEnter = newEnter;
     std::vector<GameObject*> entered;
-    for (Transform* t = newEnter->transform(); t != nullptr && t != stop; t = t->parent()) entered.push_back(t->gameObject());
+    for (Transform* t = newEnter->transform(); t != nullptr && t != stop; t = t->parent())
+        entered.push_back(t->gameObject());
     for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
         GameObject* go = *it;
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            go, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         data.hovered.push_back(go);
     }
 }
@@ -336,7 +355,8 @@ void EventSystem::ExitAll(PointerEventData& data) {
     data.hovered.clear();
     data.pointerEnter = nullptr;
     for (GameObject* go : hovered) {
-        ExecuteEvents::Execute<IPointerExitHandler>(go, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            go, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
     }
 }
 

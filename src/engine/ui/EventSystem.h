@@ -39,10 +39,13 @@ public:
     /// event system in charge processes, once per frame.
     void Process();
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new EventSystem(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new EventSystem(*this));
+    }
 
 protected:
-    EventSystem(const EventSystem& other) : MonoBehaviour(other), pixelDragThreshold(other.pixelDragThreshold) {}
+    EventSystem(const EventSystem& other)
+        : MonoBehaviour(other), pixelDragThreshold(other.pixelDragThreshold) {}
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

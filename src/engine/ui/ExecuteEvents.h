@@ -17,7 +17,8 @@ public:
     static bool CanHandle(const GameObject* go) {
         if (go == nullptr || !go->activeInHierarchy()) return false;
         for (const auto& component : go->components()) {
-            if (dynamic_cast<const Handler*>(component.get()) != nullptr && Live(component.get())) return true;
+            if (dynamic_cast<const Handler*>(component.get()) != nullptr && Live(component.get()))
+                return true;
         }
         return false;
     }
@@ -41,9 +42,12 @@ public:
         std::vector<Handler*> many;
         size_t count = 0;
         for (const auto& component : go->components()) {
-            if (auto* handler = dynamic_cast<Handler*>(component.get()); handler != nullptr && Live(component.get())) {
-                if (count < few.size()) few[count] = handler;
-                else many.push_back(handler);
+            if (auto* handler = dynamic_cast<Handler*>(component.get());
+                handler != nullptr && Live(component.get())) {
+                if (count < few.size())
+                    few[count] = handler;
+                else
+                    many.push_back(handler);
                 ++count;
             }
         }

@@ -10,24 +10,34 @@ void Graphic::Awake() {
     if (dynamic_cast<RectTransform*>(transform()) == nullptr) gameObject()->AddComponent<RectTransform>();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t != nullptr; t = t->parent()) {
-        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) return canvas;
+        if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled())
+            return canvas;
     }
     return nullptr;
 }
 
-Texture2D* Graphic::mainTexture() const { return material ? material->mainTexture().get() : nullptr; }
-
-BlendMode Graphic::blendMode() const { return material ? material->blendMode() : BlendMode::Alpha; }
-
-void Graphic::PopulateMesh(UIMesh& mesh) {
-    if (const RectTransform* rect = rectTransform()) mesh.AddQuad(rect->rect(), Rect(0, 0, 1, 1), VertexColor());
+Texture2D* Graphic::mainTexture() const {
+    return material ? material->mainTexture().get() : nullptr;
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const { return true; }
+BlendMode Graphic::blendMode() const {
+    return material ? material->blendMode() : BlendMode::Alpha;
+}
+
+void Graphic::PopulateMesh(UIMesh& mesh) {
+    if (const RectTransform* rect = rectTransform())
+        mesh.AddQuad(rect->rect(), Rect(0, 0, 1, 1), VertexColor());
+}
+
+bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const {
+    return true;
+}
 
 float Graphic::ScreenPixelsPerUnit() const {
     const Canvas* c = canvas();

@@ -8,7 +8,9 @@ namespace engine::ui {
 
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 
 // How many cells fit along one axis; the small epsilon keeps an exact fit from losing a cell to rounding.
 int FittingCells(float size, float padding, float cell, float spacing) {
@@ -30,8 +32,10 @@ void GridPlacement::CellCounts(const GridSpec& spec, int count, int& columns, in
             columns = std::max(1, CeilDiv(count, fixed));
             break;
         case GridSpec::Constraint::Flexible:
-            columns = FittingCells(spec.width, spec.paddingLeft + spec.paddingRight, spec.cellWidth, spec.spacingX);
-            rows = FittingCells(spec.height, spec.paddingTop + spec.paddingBottom, spec.cellHeight, spec.spacingY);
+            columns =
+                FittingCells(spec.width, spec.paddingLeft + spec.paddingRight, spec.cellWidth, spec.spacingX);
+            rows = FittingCells(spec.height, spec.paddingTop + spec.paddingBottom, spec.cellHeight,
+                                spec.spacingY);
             break;
     }
 }
@@ -56,10 +60,10 @@ std::vector<GridCell> GridPlacement::Place(const GridSpec& spec, int count) {
     // The used block is aligned inside the padded room like a single child would be.
     const float blockWidth = usedColumns * spec.cellWidth + (usedColumns - 1) * spec.spacingX;
     const float blockHeight = usedRows * spec.cellHeight + (usedRows - 1) * spec.spacingY;
-    const float startX = spec.paddingLeft +
-                         (spec.width - blockWidth - spec.paddingLeft - spec.paddingRight) * spec.alignX;
-    const float startY = spec.paddingTop +
-                         (spec.height - blockHeight - spec.paddingTop - spec.paddingBottom) * spec.alignY;
+    const float startX =
+        spec.paddingLeft + (spec.width - blockWidth - spec.paddingLeft - spec.paddingRight) * spec.alignX;
+    const float startY =
+        spec.paddingTop + (spec.height - blockHeight - spec.paddingTop - spec.paddingBottom) * spec.alignY;
 
     const int corner = static_cast<int>(spec.startCorner);
     const bool fromRight = corner % 2 == 1;

@@ -31,7 +31,9 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<HorizontalLayoutGroup>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<HorizontalLayoutGroup>(*this);
+    }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

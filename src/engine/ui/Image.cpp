@@ -11,7 +11,9 @@ namespace {
 constexpr float kReferencePixelsPerUnit = 100;
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 Texture2D* Image::mainTexture() const {
     if (sprite_ && sprite_->texture()) return sprite_->texture().get();
@@ -48,45 +50,47 @@ void Image::PopulateMesh(UIMesh& mesh) {
     Rect rect = rt->rect();
     const Rect uv = sprite_ ? sprite_->uvRect() : Rect(0, 0, 1, 1);
     switch (type) {
-    case Type::Simple: {
-        if (preserveAspect && sprite_ && sprite_->rect().height > 0 && rect.height > 0) {
-            const float spriteAspect = sprite_->rect().width / sprite_->rect().height;
-            const float rectAspect = rect.width / rect.height;
-            const Vector2 center = rect.center();
-            if (spriteAspect > rectAspect) rect.height = rect.width / spriteAspect;
-            else rect.width = rect.height * spriteAspect;
-            rect.x = center.x - rect.width * 0.5f;
-            rect.y = center.y - rect.height * 0.5f;
-        }
-        mesh.AddQuad(rect, uv, VertexColor());
-        return;
-    }
-    case Type::Sliced:
-        AddSliced(mesh, rect);
-        return;
-    case Type::Filled: {
-        if (fillAmount_ <= 0) return;
-        Rect part = rect, partUv = uv;
-        const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
-        const bool fromEnd = fillOrigin == 1;
-        if (axis == 0) {
-            part.width *= fillAmount_;
-            partUv.width *= fillAmount_;
-            if (fromEnd) {
-                part.x = rect.xMax() - part.width;
-                partUv.x = uv.xMax() - partUv.width;
+        case Type::Simple: {
+            if (preserveAspect && sprite_ && sprite_->rect().height > 0 && rect.height > 0) {
+                const float spriteAspect = sprite_->rect().width / sprite_->rect().height;
+                const float rectAspect = rect.width / rect.height;
+                const Vector2 center = rect.center();
+                if (spriteAspect > rectAspect)
+                    rect.height = rect.width / spriteAspect;
+                else
+                    rect.width = rect.height * spriteAspect;
+                rect.x = center.x - rect.width * 0.5f;
+                rect.y = center.y - rect.height * 0.5f;
             }
-        } else {
-            part.height *= fillAmount_;
-            partUv.height *= fillAmount_;
-            if (fromEnd) {
-                part.y = rect.yMax() - part.height;
-                partUv.y = uv.yMax() - partUv.height;
-            }
+            mesh.AddQuad(rect, uv, VertexColor());
+            return;
         }
-        mesh.AddQuad(part, partUv, VertexColor());
-        return;
-    }
+        case Type::Sliced:
+            AddSliced(mesh, rect);
+            return;
+        case Type::Filled: {
+            if (fillAmount_ <= 0) return;
+            Rect part = rect, partUv = uv;
+            const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+            const bool fromEnd = fillOrigin == 1;
+            if (axis == 0) {
+                part.width *= fillAmount_;
+                partUv.width *= fillAmount_;
+                if (fromEnd) {
+                    part.x = rect.xMax() - part.width;
+                    partUv.x = uv.xMax() - partUv.width;
+                }
+            } else {
+                part.height *= fillAmount_;
+                partUv.height *= fillAmount_;
+                if (fromEnd) {
+                    part.y = rect.yMax() - part.height;
+                    partUv.y = uv.yMax() - partUv.height;
+                }
+            }
+            mesh.AddQuad(part, partUv, VertexColor());
+            return;
+        }
     }
 }
 
@@ -100,7 +104,8 @@ void Image::AddSliced(UIMesh& mesh, Rect rect) const {
     const float texH = static_cast<float>(sprite_->texture()->height());
     const Rect uv = sprite_->uvRect();
     const float scale = kReferencePixelsPerUnit / sprite_->pixelsPerUnit() / pixelsPerUnitMultiplier;
-    float left = border.x * scale, bottom = border.y * scale, right = border.z * scale, top = border.w * scale;
+    float left = border.x * scale, bottom = border.y * scale, right = border.z * scale,
+          top = border.w * scale;
     // A rectangle smaller than its borders shrinks them proportionally rather than overlapping.
     if (left + right > rect.width && left + right > 0) {
         const float k = rect.width / (left + right);
@@ -121,7 +126,8 @@ void Image::AddSliced(UIMesh& mesh, Rect rect) const {
             if (row == 1 && col == 1 && !fillCenter) continue;
             const Rect cell(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
             if (cell.width <= 0 || cell.height <= 0) continue;
-            mesh.AddQuad(cell, Rect(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]), VertexColor());
+            mesh.AddQuad(cell, Rect(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]),
+                         VertexColor());
         }
     }
 }

@@ -19,9 +19,13 @@ std::vector<LayoutGroup*>& Live() {
 LayoutGroup::LayoutGroup(const LayoutGroup& other)
     : MonoBehaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}
 
-const std::vector<LayoutGroup*>& LayoutGroup::LiveGroups() { return Live(); }
+const std::vector<LayoutGroup*>& LayoutGroup::LiveGroups() {
+    return Live();
+}
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 void LayoutGroup::OnEnable() {
     Live().push_back(this);
@@ -84,7 +88,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     Vector2 anchorMin = child.anchorMin(), anchorMax = child.anchorMax();
     anchorMin[axis] = axis == 0 ? 0.0f : 1.0f;
     anchorMax[axis] = anchorMin[axis];
-    if (!(anchorMin == child.anchorMin()) || !(anchorMax == child.anchorMax())) child.SetAnchors(anchorMin, anchorMax);
+    if (!(anchorMin == child.anchorMin()) || !(anchorMax == child.anchorMax()))
+        child.SetAnchors(anchorMin, anchorMax);
     if (size >= 0) {
         Vector2 delta = child.sizeDelta();
         delta[axis] = size;

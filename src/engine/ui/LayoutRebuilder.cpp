@@ -26,7 +26,8 @@ bool Live(const Component* c) {
 template <typename Visit>
 void ForEachController(RectTransform& rect, Visit visit) {
     for (const auto& component : rect.gameObject()->components()) {
-        if (auto* controller = dynamic_cast<ILayoutController*>(component.get()); controller && Live(component.get())) {
+        if (auto* controller = dynamic_cast<ILayoutController*>(component.get());
+            controller && Live(component.get())) {
             visit(*controller);
         }
     }
@@ -102,7 +103,6 @@ void LayoutRebuilder::RebuildPending() {
     }
     // What the rebuild itself changed is already laid out.
     for (LayoutGroup* group : LayoutGroup::LiveGroups()) group->ChildrenChanged();
-
 }
 
 }  // namespace engine::ui

@@ -13,7 +13,6 @@ class GameObject;
 
 namespace engine::ui {
 
-
 /// One hit of an interface ray cast.
 struct RaycastResult {
     GameObject* gameObject = nullptr;

@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-Texture2D* RawImage::mainTexture() const { return texture_ ? texture_.get() : Graphic::mainTexture(); }
+Texture2D* RawImage::mainTexture() const {
+    return texture_ ? texture_.get() : Graphic::mainTexture();
+}
 
 Rect RawImage::EffectiveUvRect() const {
     if (!material) return uvRect;
@@ -15,7 +17,8 @@ Rect RawImage::EffectiveUvRect() const {
 }
 
 void RawImage::PopulateMesh(UIMesh& mesh) {
-    if (const RectTransform* rect = rectTransform()) mesh.AddQuad(rect->rect(), EffectiveUvRect(), VertexColor());
+    if (const RectTransform* rect = rectTransform())
+        mesh.AddQuad(rect->rect(), EffectiveUvRect(), VertexColor());
 }
 
 }  // namespace engine::ui

@@ -53,7 +53,9 @@ Rect RectTransform::rect() const {
     return Rect(-(pivot_ * size), size);
 }
 
-Vector2 RectTransform::anchoredPosition() const { return anchoredPosition_; }
+Vector2 RectTransform::anchoredPosition() const {
+    return anchoredPosition_;
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
@@ -76,8 +78,10 @@ void RectTransform::OnTransformChanged() {
 void RectTransform::OnParentChanged() {
     // A re-parent that kept the local position keeps the anchored one, so that an element
     // built elsewhere and then attached lays itself out in its new parent.
-    if (Vector2(localPosition_) == appliedLocal_) ApplyAnchoredPosition();
-    else OnTransformChanged();
+    if (Vector2(localPosition_) == appliedLocal_)
+        ApplyAnchoredPosition();
+    else
+        OnTransformChanged();
     PlaceChildrenIfResized();
 }
 
@@ -113,9 +117,13 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     Reshape([&] { sizeDelta_ = value; });
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - sizeDelta_ * pivot_;
+}
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2::one() - pivot_); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (Vector2::one() - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 change = value - offsetMin();

@@ -31,7 +31,8 @@ float ScrollAxis::RubberDelta(float overStretching, float viewSize) {
     return overStretching < 0 ? -magnitude : magnitude;
 }
 
-float ScrollAxis::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+float ScrollAxis::SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                             float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2 / smoothTime;
     const float x = omega * deltaTime;

@@ -33,7 +33,8 @@ public:
     static float DraggedPosition(const Settings& s, float wanted, float offset, float viewSize);
     /// One frame of free motion after release. `offset` is the correction for `position`.
     /// Updates `velocity` and returns the new position.
-    static float ReleasedStep(const Settings& s, float position, float offset, float& velocity, float deltaTime);
+    static float ReleasedStep(const Settings& s, float position, float offset, float& velocity,
+                              float deltaTime);
     /// The drag velocity estimate after a frame that moved the content from `previous` to `current`.
     static float TrackVelocity(float velocity, float previous, float current, float deltaTime);
 };

@@ -93,7 +93,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     if (!(position == current)) c->SetAnchoredPosition(position);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vector2::zero(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = Vector2::zero();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = viewport();
@@ -111,19 +113,24 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* c = content_.get();
     if (!dragging_ || !isActiveAndEnabled() || view == nullptr || c == nullptr) return;
     Vector2 local;
-    if (!Canvas::ScreenPointToLocalPointInRectangle(*view, eventData.position, eventData.pressEventCamera(), local)) return;
+    if (!Canvas::ScreenPointToLocalPointInRectangle(*view, eventData.position, eventData.pressEventCamera(),
+                                                    local))
+        return;
     const Vector2 wanted = contentStartPosition_ + (local - pointerStartLocal_);
     const Vector2 offset = CalculateOffset(wanted - c->anchoredPosition());
     const Span view_ = ViewSpan();
     const ScrollAxis::Settings settings = AxisSettings();
     Vector2 position = wanted;
     for (int axis = 0; axis < 2; ++axis) {
-        position[axis] = ScrollAxis::DraggedPosition(settings, wanted[axis], offset[axis], view_.size()[axis]);
+        position[axis] =
+            ScrollAxis::DraggedPosition(settings, wanted[axis], offset[axis], view_.size()[axis]);
     }
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     RectTransform* c = content_.get();

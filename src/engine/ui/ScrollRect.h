@@ -9,11 +9,10 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollAxis.h"
 
 namespace engine::ui {
-
-class RectTransform;
 
 class ScrollRect : public MonoBehaviour,
                    public IInitializePotentialDragHandler,
@@ -62,7 +61,9 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new ScrollRect(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new ScrollRect(*this));
+    }
 
 protected:
     ScrollRect(const ScrollRect& other);

@@ -16,7 +16,9 @@ Selectable::Selectable(const Selectable& other)
       interactable_(other.interactable_),
       targetGraphic_(other.targetGraphic_) {}
 
-void Selectable::OnCloned(const CloneMap& map) { targetGraphic_ = map.Map(targetGraphic_); }
+void Selectable::OnCloned(const CloneMap& map) {
+    targetGraphic_ = map.Map(targetGraphic_);
+}
 
 void Selectable::Awake() {
     if (targetGraphic_.get() == nullptr) SetTargetGraphic(GetComponent<Graphic>());
@@ -34,7 +36,9 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyLook();
 }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::EffectOn(transform()).interactable;
@@ -53,10 +57,18 @@ void Selectable::ApplyLook() {
     if (transition == Transition::ColorTint) {
         if (Graphic* graphic = targetGraphic_.get()) {
             switch (state) {
-            case SelectionState::Normal: graphic->SetTint(colors.normalColor); break;
-            case SelectionState::Highlighted: graphic->SetTint(colors.highlightedColor); break;
-            case SelectionState::Pressed: graphic->SetTint(colors.pressedColor); break;
-            case SelectionState::Disabled: graphic->SetTint(colors.disabledColor); break;
+                case SelectionState::Normal:
+                    graphic->SetTint(colors.normalColor);
+                    break;
+                case SelectionState::Highlighted:
+                    graphic->SetTint(colors.highlightedColor);
+                    break;
+                case SelectionState::Pressed:
+                    graphic->SetTint(colors.pressedColor);
+                    break;
+                case SelectionState::Disabled:
+                    graphic->SetTint(colors.disabledColor);
+                    break;
             }
         }
     }
@@ -73,7 +85,9 @@ void Selectable::ApplyLook() {
     }
 }
 
-void Selectable::OnEnable() { ApplyLook(); }
+void Selectable::OnEnable() {
+    ApplyLook();
+}
 
 void Selectable::OnDisable() {
     isPointerDown_ = false;

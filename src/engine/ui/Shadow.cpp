@@ -32,7 +32,8 @@ void Outline::ModifyMesh(UIMesh& mesh) {
     original_.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
     original_.indices.assign(mesh.indices.begin(), mesh.indices.end());
     const Vector2 d = effectDistance;
-    for (const Vector2 offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)}) {
+    for (const Vector2 offset :
+         {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)}) {
         AddCopyUnderneath(mesh, original_, offset);
     }
 }

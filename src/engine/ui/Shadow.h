@@ -17,7 +17,9 @@ public:
     bool useGraphicAlpha = true;
 
     void ModifyMesh(UIMesh& mesh) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Shadow(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Shadow(*this));
+    }
 
 protected:
     Shadow(const Shadow& other) = default;
@@ -33,7 +35,9 @@ class Outline : public Shadow {
 public:
     Outline() = default;
     void ModifyMesh(UIMesh& mesh) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Outline(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Outline(*this));
+    }
 
 protected:
     Outline(const Outline& other) = default;

@@ -49,9 +49,13 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged.Invoke(v);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::SetMinValue(float value) {
     minValue_ = value;
@@ -114,10 +118,12 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (!IsInteractable()) return;
     offset_ = Vector2::zero();
     RectTransform* handle = handleRect_.get();
-    if (handle != nullptr && Canvas::RectangleContainsScreenPoint(*handle, eventData.position, eventData.pressEventCamera())) {
+    if (handle != nullptr &&
+        Canvas::RectangleContainsScreenPoint(*handle, eventData.position, eventData.pressEventCamera())) {
         // Pressed on the handle: keep the grip point under the finger.
         Vector2 local;
-        if (Canvas::ScreenPointToLocalPointInRectangle(*handle, eventData.position, eventData.pressEventCamera(), local)) {
+        if (Canvas::ScreenPointToLocalPointInRectangle(*handle, eventData.position,
+                                                       eventData.pressEventCamera(), local)) {
             offset_ = local - handle->rect().center();
         }
         return;
@@ -139,7 +145,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* track = TrackRect();
     if (track == nullptr) return;
     Vector2 local;
-    if (!Canvas::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.pressEventCamera(), local)) return;
+    if (!Canvas::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.pressEventCamera(),
+                                                    local))
+        return;
     const Rect r = track->rect();
     const int a = axis();
     const float size = r.size()[a];

@@ -42,7 +42,9 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Slider(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new Slider(*this));
+    }
 
 protected:
     Slider(const Slider& other);
@@ -53,8 +55,12 @@ private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateVisuals();
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     /// The rectangle the handle moves in (or the fill grows in).
     RectTransform* TrackRect() const;
     void UpdateDrag(const PointerEventData& eventData);

@@ -13,7 +13,8 @@ TextStyle Text::StyleFor(float pixelsPerUnit, float wrapWidth) const {
     style.bold = bold;
     const float h = AlignmentOnAxis(alignment, 0);
     style.alignment = h == 0 ? TextAlignment::Left : (h == 1 ? TextAlignment::Right : TextAlignment::Center);
-    style.wrapWidth = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * pixelsPerUnit))) : 0;
+    style.wrapWidth =
+        wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * pixelsPerUnit))) : 0;
     style.outlineWidth = static_cast<int>(std::lround(outlineWidth * pixelsPerUnit));
     style.color = Color32(color());
     style.outlineColor = Color32(outlineColor);
@@ -56,7 +57,8 @@ void Text::PopulateMesh(UIMesh& mesh) {
 LayoutSizes Text::LayoutSizesAlong(int axis) const {
     const float ppu = ScreenPixelsPerUnit();
     const RectTransform* rt = rectTransform();
-    const float wrap = axis == 1 && rt != nullptr && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : 0;
+    const float wrap =
+        axis == 1 && rt != nullptr && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : 0;
     const std::shared_ptr<Texture2D> raster = Rasterize(ppu, wrap);
     if (!raster) return {0, 0, -1};
     return {0, static_cast<float>(axis == 0 ? raster->width() : raster->height()) / ppu, -1};

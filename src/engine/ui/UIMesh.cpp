@@ -3,8 +3,10 @@
 namespace engine::ui {
 
 void UIMesh::AddQuad(Rect rect, Rect uv, Color32 color) {
-    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()},
-                                {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
+    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()},
+                                {rect.xMin(), rect.yMax()},
+                                {rect.xMax(), rect.yMax()},
+                                {rect.xMax(), rect.yMin()}};
     // Texture coordinates run as given, so that a negative extent (a material tiled by a negative
     // scale) mirrors the picture instead of being turned back.
     const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;

@@ -10,7 +10,9 @@
 
 namespace jigsaw {
 
-std::filesystem::path AnalyticsLog::Path() { return engine::DataPath::Get() / kFileName; }
+std::filesystem::path AnalyticsLog::Path() {
+    return engine::DataPath::Get() / kFileName;
+}
 
 bool AnalyticsLog::Append(std::string_view hostClass, std::string_view method, const HostArgs& args) {
     nlohmann::json arguments = nlohmann::json::array();

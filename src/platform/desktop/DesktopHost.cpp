@@ -33,7 +33,9 @@ HostMethodTable::Method OpenLink(std::string url, std::string what) {
     };
 }
 
-std::string Flag(bool value) { return value ? "true" : "false"; }
+std::string Flag(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string ClassName(AndroidAPI::HostClass hostClass) {
     return Core::Reg::GetJavaClassName(AndroidAPI::kHostClassNames[static_cast<size_t>(hostClass)]);
@@ -112,11 +114,12 @@ std::shared_ptr<HostMethodTable> DesktopHost::MakeUtility() {
 
 std::shared_ptr<HostMethodTable> DesktopHost::MakeAnalytics(std::string relativeName) {
     auto analytics = std::make_shared<HostMethodTable>();
-    for (const char* method :
-         {"sendEvents", "sendRealTimeEvents", "sendEventsWithValue", "logEvent", "setUserProperty", "setCurrentScreen"}) {
+    for (const char* method : {"sendEvents", "sendRealTimeEvents", "sendEventsWithValue", "logEvent",
+                               "setUserProperty", "setCurrentScreen"}) {
         analytics->Define(method, [relativeName, method = std::string(method)](const HostArgs& args) {
             if (!AnalyticsLog::Append(relativeName, method, args)) {
-                engine::Debug::LogWarning("Could not write the analytics log " + AnalyticsLog::Path().string());
+                engine::Debug::LogWarning("Could not write the analytics log " +
+                                          AnalyticsLog::Path().string());
             }
             return kNoAnswer;
         });
@@ -127,8 +130,9 @@ std::shared_ptr<HostMethodTable> DesktopHost::MakeAnalytics(std::string relative
 std::shared_ptr<HostMethodTable> DesktopHost::MakeNotificationManager() {
     auto notifications = std::make_shared<HostMethodTable>();
     notifications
-        ->Define("isNotificationOn",
-                 [](const HostArgs&) -> std::optional<std::string> { return Flag(NotificationSwitch::IsOn()); })
+        ->Define(
+            "isNotificationOn",
+            [](const HostArgs&) -> std::optional<std::string> { return Flag(NotificationSwitch::IsOn()); })
         .Define("setIsNotificationOn", [](const HostArgs& args) {
             if (!NotificationSwitch::Set(HostMethodTable::Text(args, 0) != "0")) {
                 engine::Debug::LogWarning("Could not store the notification switch");
@@ -140,12 +144,16 @@ std::shared_ptr<HostMethodTable> DesktopHost::MakeNotificationManager() {
 
 std::shared_ptr<HostMethodTable> DesktopHost::MakeRemoteConfig() {
     auto config = std::make_shared<HostMethodTable>();
-    auto member = [](const HostArgs& args) { return RemoteSettingsFile::Member(HostMethodTable::Text(args, 0)); };
+    auto member = [](const HostArgs& args) {
+        return RemoteSettingsFile::Member(HostMethodTable::Text(args, 0));
+    };
     config->Define("getString", member)
         .Define("getInt", member)
         .Define("getBoolean", member)
         .Define("getTestGroup",
-                [](const HostArgs& args) { return RemoteSettingsFile::TestGroup(HostMethodTable::Text(args, 0)); })
+                [](const HostArgs& args) {
+                    return RemoteSettingsFile::TestGroup(HostMethodTable::Text(args, 0));
+                })
         .Define("getTestGroups", [](const HostArgs&) { return RemoteSettingsFile::TestGroups(); });
     return config;
 }

@@ -14,7 +14,8 @@ namespace jigsaw {
 struct DesktopHostSettings {
     /// Links the share, feedback, rating and help buttons open; an empty link opens nothing.
     std::string shareUrl =
-        "mailto:?subject=Quorvane%20Jigsaw&body=https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dcom."
+        "mailto:?subject=Quorvane%20Jigsaw&body=https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%"
+        "3Dcom."
         "quorvane.app";
     std::string feedbackUrl = "mailto:feedback@quorvane.app?subject=Quorvane%20Jigsaw%20feedback";
     std::string rateUrl = "https://play.google.com/store/apps/details?id=com.quorvane.app";

@@ -8,13 +8,17 @@
 
 namespace jigsaw {
 
-std::filesystem::path NotificationSwitch::Path() { return engine::DataPath::Get() / kFileName; }
+std::filesystem::path NotificationSwitch::Path() {
+    return engine::DataPath::Get() / kFileName;
+}
 
 bool NotificationSwitch::IsOn() {
     std::optional<std::string> stored = engine::AtomicFile::Read(Path());
     return !(stored && *stored == "0");
 }
 
-bool NotificationSwitch::Set(bool isOn) { return engine::AtomicFile::Write(Path(), isOn ? "1" : "0"); }
+bool NotificationSwitch::Set(bool isOn) {
+    return engine::AtomicFile::Write(Path(), isOn ? "1" : "0");
+}
 
 }  // namespace jigsaw

@@ -26,7 +26,9 @@ std::optional<std::string> Scalar(const nlohmann::json& value) {
 
 }  // namespace
 
-std::filesystem::path RemoteSettingsFile::Path() { return engine::DataPath::Get() / kFileName; }
+std::filesystem::path RemoteSettingsFile::Path() {
+    return engine::DataPath::Get() / kFileName;
+}
 
 std::optional<std::string> RemoteSettingsFile::ConfigText() {
     std::optional<nlohmann::json> settings = ReadObject();
@@ -44,13 +46,15 @@ std::optional<std::string> RemoteSettingsFile::TestGroup(const std::string& test
     std::optional<nlohmann::json> settings = ReadObject();
     if (!settings || !settings->contains(kTestGroups)) return std::nullopt;
     const nlohmann::json& groups = (*settings)[kTestGroups];
-    if (!groups.is_object() || !groups.contains(testName) || !groups[testName].is_string()) return std::nullopt;
+    if (!groups.is_object() || !groups.contains(testName) || !groups[testName].is_string())
+        return std::nullopt;
     return groups[testName].get<std::string>();
 }
 
 std::optional<std::string> RemoteSettingsFile::TestGroups() {
     std::optional<nlohmann::json> settings = ReadObject();
-    if (!settings || !settings->contains(kTestGroups) || !(*settings)[kTestGroups].is_object()) return std::nullopt;
+    if (!settings || !settings->contains(kTestGroups) || !(*settings)[kTestGroups].is_object())
+        return std::nullopt;
     return (*settings)[kTestGroups].dump();
 }
 

@@ -11,7 +11,9 @@ using engine::AudioListener;
 using engine::AudioMixer;
 
 // The mixer's pass of one frame of `seconds` (the frame loop runs it after LateUpdate).
-void Mix(float seconds) { AudioMixer::Update(seconds); }
+void Mix(float seconds) {
+    AudioMixer::Update(seconds);
+}
 
 TEST_F(AudioTest, PlayStartsTheClipOnTheDeviceAtTheEffectiveVolume) {
     auto* source = NewSource();
@@ -110,8 +112,9 @@ TEST_F(AudioTest, SetTimeMovesAWaitingClipAndRestartsAPlayingOneThereClamped) {
     EXPECT_NEAR(source->time(), 0.5f, 1e-6);
     source->SetTime(-1.0f);
     EXPECT_EQ(source->time(), 0.0f);
-    EXPECT_EQ(device.Take(), Lines({"start v1 tone@0.30 vol=1.00", "stop v1", "start v1 tone@0.10 vol=1.00", "stop v1",
-                                    "start v1 tone@0.50 vol=1.00", "stop v1", "start v1 tone@0.00 vol=1.00"}));
+    EXPECT_EQ(device.Take(),
+              Lines({"start v1 tone@0.30 vol=1.00", "stop v1", "start v1 tone@0.10 vol=1.00", "stop v1",
+                     "start v1 tone@0.50 vol=1.00", "stop v1", "start v1 tone@0.00 vol=1.00"}));
 }
 
 TEST_F(AudioTest, TheListenersPauseHoldsEverySourceThatDoesNotIgnoreIt) {
@@ -407,8 +410,9 @@ TEST_F(AudioTest, ClipsCheckTheirFormat) {
         bool made;
     };
     const Case cases[] = {
-        {"stereo", 44100, 2, 44100, true},  {"empty", 0, 1, 22050, true},  {"negative length", -1, 1, 44100, false},
-        {"no channels", 10, 0, 44100, false}, {"no frequency", 10, 1, 0, false},
+        {"stereo", 44100, 2, 44100, true},        {"empty", 0, 1, 22050, true},
+        {"negative length", -1, 1, 44100, false}, {"no channels", 10, 0, 44100, false},
+        {"no frequency", 10, 1, 0, false},
     };
     for (const Case& c : cases) {
         auto clip = engine::AudioClip::Create(c.name, c.samples, c.channels, c.frequency);

@@ -28,8 +28,8 @@ public:
     void Start(VoiceId voice, const std::shared_ptr<engine::AudioClip>& clip, double offset, bool loop,
                float volume) override {
         char line[160];
-        std::snprintf(line, sizeof line, "start %s %s@%.2f%s vol=%.2f", Name(voice).c_str(), clip ? clip->name().c_str() : "?", offset,
-                      loop ? " loop" : "", volume);
+        std::snprintf(line, sizeof line, "start %s %s@%.2f%s vol=%.2f", Name(voice).c_str(),
+                      clip ? clip->name().c_str() : "?", offset, loop ? " loop" : "", volume);
         calls.emplace_back(line);
     }
     void SetVolume(VoiceId voice, float volume) override {

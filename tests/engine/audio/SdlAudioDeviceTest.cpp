@@ -72,10 +72,12 @@ TEST_F(SdlAudioDeviceTest, AWavFileDecodesIntoAClipOfItsLength) {
         int frequency;
     };
     // The output resamples to its own rate; the length in seconds survives.
-    const Case cases[] = {{"mono22k", 11025, 1, 22050}, {"stereo44k", 22050, 2, 44100}, {"mono8k", 4000, 1, 8000}};
+    const Case cases[] = {
+        {"mono22k", 11025, 1, 22050}, {"stereo44k", 22050, 2, 44100}, {"mono8k", 4000, 1, 8000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto clip = engine::AudioClip::Load(Plant(std::string(c.name) + ".wav", Wav(c.frames, c.channels, c.frequency)));
+        auto clip = engine::AudioClip::Load(
+            Plant(std::string(c.name) + ".wav", Wav(c.frames, c.channels, c.frequency)));
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name(), c.name);
         EXPECT_NEAR(clip->length(), static_cast<float>(c.frames) / c.frequency, 0.002f);
@@ -92,7 +94,8 @@ TEST_F(SdlAudioDeviceTest, AMissingOrDamagedFileLoadsAsNone) {
         {"bad-format.wav", good.substr(0, 20) + std::string(24, '\xff')},
         {"noise.ogg", "OggS" + std::string(300, '\x7f')},
     };
-    for (const auto& [name, bytes] : cases) EXPECT_EQ(engine::AudioClip::Load(Plant(name, bytes)), nullptr) << name;
+    for (const auto& [name, bytes] : cases)
+        EXPECT_EQ(engine::AudioClip::Load(Plant(name, bytes)), nullptr) << name;
     EXPECT_EQ(engine::AudioClip::Load(folder / "absent.wav"), nullptr);
     EXPECT_EQ(engine::AudioClip::Load(folder.path()), nullptr) << "a folder";
 }

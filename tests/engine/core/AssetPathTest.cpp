@@ -41,5 +41,6 @@ TEST(AssetPath, FindsBuildTreesInstalledTreesAndFallsBackToThePrefix) {
         {"nothing beside the executable", root / "bare" / "bin", fallback},
         {"executable unknown", fs::path(), fallback},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::AssetPath::SearchFrom(c.exe, fallback), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::AssetPath::SearchFrom(c.exe, fallback), c.expected) << c.name;
 }

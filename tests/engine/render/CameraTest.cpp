@@ -53,11 +53,13 @@ TEST_F(CameraTest, ConversionsAtPhoneTabletAndDesktopShapes) {
             {{1 + halfWidth / 2, 2, -5}, {w * 0.75f, h / 2, 5}},  // halfway to the right edge
         };
         for (const Point& p : points) {
-            ExpectNear(camera->WorldToScreenPoint(p.world), p.screen, std::string(s.name) + " to screen", 2e-3f * w);
+            ExpectNear(camera->WorldToScreenPoint(p.world), p.screen, std::string(s.name) + " to screen",
+                       2e-3f * w);
             ExpectNear(camera->ScreenToWorldPoint(p.screen), p.world, std::string(s.name) + " to world");
         }
         const Ray ray = camera->ScreenPointToRay({w / 4, h / 4, 0});
-        ExpectNear(ray.origin, {1 - halfWidth / 2, -0.5f, -10 + camera->nearClipPlane()}, std::string(s.name) + " ray");
+        ExpectNear(ray.origin, {1 - halfWidth / 2, -0.5f, -10 + camera->nearClipPlane()},
+                   std::string(s.name) + " ray");
         ExpectNear(ray.direction, {0, 0, 1}, std::string(s.name) + " ray direction");
         Object::DestroyImmediate(camera->gameObject());
     }

@@ -181,9 +181,12 @@ TEST_F(InstantiateTest, ResourcesAnswerByPathAndType) {
         bool found;
     };
     const Case cases[] = {
-        {"Texts/hello", true, true}, {"Texts/hello", false, false},  // asked as a prefab: the wrong type
-                                                                     // answers nothing
-        {"Dialogs/A", false, true},  {"Dialogs/A", true, false},    {"Dialogs/Missing", false, false},
+        {"Texts/hello", true, true},
+        {"Texts/hello", false, false},  // asked as a prefab: the wrong type
+                                        // answers nothing
+        {"Dialogs/A", false, true},
+        {"Dialogs/A", true, false},
+        {"Dialogs/Missing", false, false},
         {"", false, false},
     };
     for (const Case& c : cases) {

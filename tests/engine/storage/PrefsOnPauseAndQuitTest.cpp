@@ -67,7 +67,7 @@ TEST_F(PrefsOnPauseAndQuitTest, PausingAndQuittingSaveThePreferences) {
     engine::PlayerPrefs::SetInt("hints", 4);
     loop.Step();
     EXPECT_FALSE(std::filesystem::exists(folder / "PlayerPrefs.json"));  // nothing asked for a save yet
-    loop.Step();  // paused
+    loop.Step();                                                         // paused
     EXPECT_EQ(Saved("hints"), 4);
     EXPECT_EQ(Saved("paused"), 1);
 

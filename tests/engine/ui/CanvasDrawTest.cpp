@@ -72,7 +72,8 @@ protected:
         return frame.At(static_cast<int>(100 + x), static_cast<int>(100 - y));
     }
     static bool Near(Color32 got, Color32 want) {
-        return std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3;
+        return std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 &&
+               std::abs(got.b - want.b) <= 3;
     }
 
     HeadlessDisplay display{200, 200};

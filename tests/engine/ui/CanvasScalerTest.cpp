@@ -27,14 +27,19 @@ TEST_F(CanvasScalerTest, TheReferenceCanvasFitsEachScreen) {
         {720, 1280, 0, 720.0f / 1080, {1080, 1920}},
         {720, 1280, 1, 1280.0f / 1920, {1080, 1920}},
         // Halfway blends the two ratios in log space.
-        {1536, 2048, 0.5f, std::sqrt((1536.0f / 1080) * (2048.0f / 1920)), {1536 / std::sqrt((1536.0f / 1080) * (2048.0f / 1920)), 2048 / std::sqrt((1536.0f / 1080) * (2048.0f / 1920))}},
+        {1536,
+         2048,
+         0.5f,
+         std::sqrt((1536.0f / 1080) * (2048.0f / 1920)),
+         {1536 / std::sqrt((1536.0f / 1080) * (2048.0f / 1920)),
+          2048 / std::sqrt((1536.0f / 1080) * (2048.0f / 1920))}},
     };
     for (const ScreenCase& c : cases) {
         Screen::SetResolution(c.width, c.height);
         scaler->SetMatchWidthOrHeight(c.match);
         Canvas::ForceUpdateCanvases();
-        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
-                                 std::to_string(c.match);
+        const std::string what =
+            std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << what;
         const Vector2 size = canvas->rectTransform()->rect().size();
         EXPECT_NEAR(size.x, c.canvasSize.x, 0.05f) << what;
@@ -61,7 +66,8 @@ TEST_F(CanvasScalerTest, AnchoredElementsFollowAResize) {
     badge->SetAnchors({1, 1}, {1, 1});
     badge->SetPivot({1, 1});
     badge->SetAnchoredPosition({-20, -20});
-    for (const Vector2 screen : {Vector2(1080, 1920), Vector2(1536, 2048), Vector2(720, 1280), Vector2(1920, 1080)}) {
+    for (const Vector2 screen :
+         {Vector2(1080, 1920), Vector2(1536, 2048), Vector2(720, 1280), Vector2(1920, 1080)}) {
         Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Frames(1);
         const float s = canvas->scaleFactor();

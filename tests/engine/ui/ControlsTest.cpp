@@ -8,11 +8,11 @@
 #include "UiScene.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UITweens.h"
 #include "engine/ui/UIMesh.h"
+#include "engine/ui/UITweens.h"
 
 namespace uitest {
 namespace {
@@ -45,8 +45,8 @@ TEST_F(ControlsTest, SliderValuesKeepToTheRangeAndReportOnlyChanges) {
         bool reported;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f, true},   {0, 1, false, 2, 1, true},       {0, 1, false, -3, 0, false},
-        {4, 10, true, 6.4f, 6, true},        {4, 10, true, 6.6f, 7, true},    {4, 10, true, 4.2f, 4, false},
+        {0, 1, false, 0.25f, 0.25f, true}, {0, 1, false, 2, 1, true},    {0, 1, false, -3, 0, false},
+        {4, 10, true, 6.4f, 6, true},      {4, 10, true, 6.6f, 7, true}, {4, 10, true, 4.2f, 4, false},
         {4, 10, true, 42, 10, true},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,9 @@ TEST_F(ControlsTest, DraggingTheHandleMovesTheValueAndTheFill) {
     EXPECT_FLOAT_EQ(slider->value(), 12) << "a switched-off slider does not move";
 }
 
-std::shared_ptr<Texture2D> Blank(int w, int h) { return std::make_shared<Texture2D>(w, h); }
+std::shared_ptr<Texture2D> Blank(int w, int h) {
+    return std::make_shared<Texture2D>(w, h);
+}
 
 std::vector<float> DistinctXs(const UIMesh& mesh) {
     std::vector<float> xs;
@@ -128,7 +130,8 @@ TEST_F(ControlsTest, NineSliceCornersKeepTheirSizeAndShrinkOnlyWhenTheyMust) {
     rect->SetSizeDelta({60, 200});
     mesh.Clear();
     image->PopulateMesh(mesh);
-    EXPECT_EQ(DistinctXs(mesh), (std::vector<float>{-30, 0, 30})) << "too narrow: the corners share the width";
+    EXPECT_EQ(DistinctXs(mesh), (std::vector<float>{-30, 0, 30}))
+        << "too narrow: the corners share the width";
 
     image->fillCenter = false;
     rect->SetSizeDelta({300, 200});

@@ -166,7 +166,8 @@ TEST_F(EventSystemTest, DragNotificationsCarryThePointerDeltaAndComeInOrder) {
     EXPECT_NEAR(probe->beginDelta.x, 12, 1e-3f);
     EXPECT_NEAR(probe->beginDelta.y, 3, 1e-3f);
     // Enter, down, begin-drag, a drag for each step from the threshold on, up, end-drag, exit.
-    const Log expected = {"t:Enter", "t:Down", "t:BeginDrag", "t:Drag", "t:Drag", "t:Up", "t:EndDrag", "t:Exit"};
+    const Log expected = {"t:Enter", "t:Down", "t:BeginDrag", "t:Drag",
+                          "t:Drag",  "t:Up",   "t:EndDrag",   "t:Exit"};
     EXPECT_EQ(log, expected);
 }
 
@@ -221,7 +222,8 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheTreeAndFingersReportWhatTheyAreOver
     // Moving onto the child does not leave the parent; leaving the parent leaves both.
     Log seen;
     for (const auto& entry : log) {
-        if (entry.ends_with("Enter") || entry.ends_with("Exit") || entry.ends_with("Down") || entry.ends_with(":Up")) {
+        if (entry.ends_with("Enter") || entry.ends_with("Exit") || entry.ends_with("Down") ||
+            entry.ends_with(":Up")) {
             seen.push_back(entry);
         }
     }
@@ -240,7 +242,8 @@ TEST_F(EventSystemTest, TheMouseReportsWhereItIsAlsoWhileAButtonIsHeld) {
         bool held;
         bool over;
     };
-    const Step steps[] = {{on, false, true}, {off, false, false}, {on, true, true}, {off, true, false}, {on, false, true}};
+    const Step steps[] = {
+        {on, false, true}, {off, false, false}, {on, true, true}, {off, true, false}, {on, false, true}};
     bool wasHeld = false;
     for (const Step& step : steps) {
         backend.pending.push_back([=] {
@@ -277,7 +280,8 @@ public:
 protected:
     void Update() override {
         EventSystem* es = EventSystem::current();
-        if (es != nullptr && Input::touchCount() > 0) answers.push_back(es->IsPointerOverGameObject(Input::GetTouch(0).fingerId));
+        if (es != nullptr && Input::touchCount() > 0)
+            answers.push_back(es->IsPointerOverGameObject(Input::GetTouch(0).fingerId));
     }
 };
 

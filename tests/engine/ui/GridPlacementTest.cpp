@@ -63,14 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GridPlaces,
     testing::Values(
         // 320 wide with 10 padding each side and 10 spacing fits exactly 2 cells of 100 + 10 + ...: 2.
-        GridCase{"FlexibleWrapsRows", WithPadding(Spec(320, 500), 10, 10, 5, 0, 10, 20), 3,
+        GridCase{"FlexibleWrapsRows",
+                 WithPadding(Spec(320, 500), 10, 10, 5, 0, 10, 20),
+                 3,
                  {{10, 5}, {120, 5}, {10, 75}}},
         // An exact fit of three cells must not lose one to rounding.
         GridCase{"ExactFit", Spec(300, 100), 3, {{0, 0}, {100, 0}, {200, 0}}},
         GridCase{"FixedColumns", Columns(Spec(1000, 1000), 2), 4, {{0, 0}, {100, 0}, {0, 50}, {100, 50}}},
-        GridCase{"FromLowerRight", From(Columns(Spec(200, 100), 2), C::LowerRight, A::Horizontal), 3,
+        GridCase{"FromLowerRight",
+                 From(Columns(Spec(200, 100), 2), C::LowerRight, A::Horizontal),
+                 3,
                  {{100, 50}, {0, 50}, {100, 0}}},
-        GridCase{"VerticalFirst", From(Spec(1000, 100), C::UpperLeft, A::Vertical), 3,
+        GridCase{"VerticalFirst",
+                 From(Spec(1000, 100), C::UpperLeft, A::Vertical),
+                 3,
                  {{0, 0}, {0, 50}, {100, 0}}},
         // The used block (two cells) is centred in the room, not the whole capacity of the row.
         GridCase{"CentredBlock", Aligned(Spec(500, 200), 0.5f, 0.5f), 2, {{150, 75}, {250, 75}}},

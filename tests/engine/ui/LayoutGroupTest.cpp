@@ -43,25 +43,54 @@ using LayoutGroupTest = UiScene;
 TEST_F(LayoutGroupTest, GroupsPlaceChildrenExactly) {
     // Every case: a 600 x 1000 container, padding left 20, right 30, top 40, bottom 10, spacing 15.
     const std::vector<GroupCase> cases = {
-        {"column from the top left", Kind::Vertical, TextAnchor::UpperLeft, false, false,
+        {"column from the top left",
+         Kind::Vertical,
+         TextAnchor::UpperLeft,
+         false,
+         false,
          {{200, 100}, {300, 50}},
          {{20, 40, 200, 100}, {20, 155, 300, 50}}},
-        {"column centred both ways", Kind::Vertical, TextAnchor::MiddleCenter, false, false,
+        {"column centred both ways",
+         Kind::Vertical,
+         TextAnchor::MiddleCenter,
+         false,
+         false,
          {{200, 100}, {300, 50}},
          {{195, 432.5f, 200, 100}, {145, 547.5f, 300, 50}}},
-        {"column from the bottom right", Kind::Vertical, TextAnchor::LowerRight, false, false,
+        {"column from the bottom right",
+         Kind::Vertical,
+         TextAnchor::LowerRight,
+         false,
+         false,
          {{200, 100}, {300, 50}},
          {{370, 825, 200, 100}, {270, 940, 300, 50}}},
-        {"row sharing the width", Kind::Horizontal, TextAnchor::UpperLeft, true, true,
+        {"row sharing the width",
+         Kind::Horizontal,
+         TextAnchor::UpperLeft,
+         true,
+         true,
          {{10, 80}, {10, 120}},
          {{20, 40, 267.5f, 80}, {302.5f, 40, 267.5f, 120}}},
-        {"row keeping sizes", Kind::Horizontal, TextAnchor::UpperCenter, false, false,
+        {"row keeping sizes",
+         Kind::Horizontal,
+         TextAnchor::UpperCenter,
+         false,
+         false,
          {{100, 80}, {150, 120}},
          {{162.5f, 40, 100, 80}, {277.5f, 40, 150, 120}}},
-        {"grid of 110-unit steps wraps after five", Kind::Grid, TextAnchor::UpperLeft, false, false,
+        {"grid of 110-unit steps wraps after five",
+         Kind::Grid,
+         TextAnchor::UpperLeft,
+         false,
+         false,
          {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
-         {{20, 40, 100, 100}, {130, 40, 100, 100}, {240, 40, 100, 100}, {350, 40, 100, 100},
-          {460, 40, 100, 100}, {20, 155, 100, 100}, {130, 155, 100, 100}}},
+         {{20, 40, 100, 100},
+          {130, 40, 100, 100},
+          {240, 40, 100, 100},
+          {350, 40, 100, 100},
+          {460, 40, 100, 100},
+          {20, 155, 100, 100},
+          {130, 155, 100, 100}}},
     };
     for (const GroupCase& c : cases) {
         RectTransform* container = Node("Container", {600, 1000});
@@ -73,9 +102,9 @@ TEST_F(LayoutGroupTest, GroupsPlaceChildrenExactly) {
             group = grid;
         } else {
             HorizontalOrVerticalLayoutGroup* line =
-                c.kind == Kind::Vertical
-                    ? static_cast<HorizontalOrVerticalLayoutGroup*>(container->gameObject()->AddComponent<VerticalLayoutGroup>())
-                    : container->gameObject()->AddComponent<HorizontalLayoutGroup>();
+                c.kind == Kind::Vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(
+                                               container->gameObject()->AddComponent<VerticalLayoutGroup>())
+                                         : container->gameObject()->AddComponent<HorizontalLayoutGroup>();
             line->spacing = 15;
             line->childControlWidth = c.controlWidth;
             line->childForceExpandWidth = c.expandWidth;

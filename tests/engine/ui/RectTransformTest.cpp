@@ -9,7 +9,7 @@ namespace {
 struct RectCase {
     const char* what;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect localRect;       // the rectangle around the pivot
+    Rect localRect;         // the rectangle around the pivot
     Vector2 pivotInParent;  // the pivot's place from the parent's centre
 };
 
@@ -18,11 +18,39 @@ using RectTransformTest = UiScene;
 TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangle) {
     // The parent is 400 x 200 with its pivot in the middle.
     const RectCase cases[] = {
-        {"centred, fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}},
-        {"pinned to the top-left corner", {0, 1}, {0, 1}, {0, 1}, {15, -5}, {80, 40}, {0, -40, 80, 40}, {-185, 95}},
-        {"stretched across with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {0, 0}},
+        {"centred, fixed size",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {10, 20}},
+        {"pinned to the top-left corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {15, -5},
+         {80, 40},
+         {0, -40, 80, 40},
+         {-185, 95}},
+        {"stretched across with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80, 380, 160},
+         {0, 0}},
         {"a bar along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 30}, {-200, 0, 400, 30}, {0, -90}},
-        {"stretched with an off-centre pivot", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0, 400, 200}, {-200, -100}},
+        {"stretched with an off-centre pivot",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0, 400, 200},
+         {-200, -100}},
     };
     RectTransform* parent = Node("Parent", {400, 200});
     for (const RectCase& c : cases) {

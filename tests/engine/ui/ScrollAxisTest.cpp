@@ -11,7 +11,8 @@ constexpr float kStep = 1.0f / 60.0f;
 
 TEST(ScrollAxisOffset, ZeroWhenContentCoversTheView) {
     EXPECT_EQ(ScrollAxis::Offset(-500, 500, -100, 100, false), 0);
-    EXPECT_FLOAT_EQ(ScrollAxis::Offset(50, 1050, 0, 200, false), -50) << "left edge pulled right into the view";
+    EXPECT_FLOAT_EQ(ScrollAxis::Offset(50, 1050, 0, 200, false), -50)
+        << "left edge pulled right into the view";
     EXPECT_FLOAT_EQ(ScrollAxis::Offset(-900, 100, 0, 200, false), 100) << "right edge inside the view";
     // Content shorter than the view and off both ends: the preferred edge decides.
     EXPECT_FLOAT_EQ(ScrollAxis::Offset(10, 60, 0, 200, true), 140);

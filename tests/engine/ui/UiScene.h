@@ -78,7 +78,8 @@ protected:
     }
 
     /// A rectangle under `parent` (the canvas by default), anchored at the centre.
-    RectTransform* Node(const std::string& name, Vector2 size, Vector2 position = {}, Transform* parent = nullptr) {
+    RectTransform* Node(const std::string& name, Vector2 size, Vector2 position = {},
+                        Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent != nullptr ? parent : canvas->transform());
         go->SetLayer(kUiLayer);
         auto* rect = go->AddComponent<RectTransform>();
@@ -87,7 +88,8 @@ protected:
         return rect;
     }
     /// A button with an image, counting its clicks into `clicks`.
-    Button* MakeButton(const std::string& name, Vector2 size, Vector2 position, int& clicks, Transform* parent = nullptr) {
+    Button* MakeButton(const std::string& name, Vector2 size, Vector2 position, int& clicks,
+                       Transform* parent = nullptr) {
         RectTransform* rect = Node(name, size, position, parent);
         rect->gameObject()->AddComponent<ui::Image>();
         auto* button = rect->gameObject()->AddComponent<Button>();

@@ -30,7 +30,8 @@ void Canvas::Fill(const Path& path, const Paint& paint, float opacity) {
 }
 
 void Canvas::Fill(const Path& path, Color color, float opacity) {
-    Fill(path, [color](float, float) { return color; }, opacity);
+    Fill(
+        path, [color](float, float) { return color; }, opacity);
 }
 
 void Canvas::Shadow(const Path& path, float dx, float dy, float blur, float opacity, Color tint) {

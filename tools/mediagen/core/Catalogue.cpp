@@ -13,14 +13,10 @@ struct Regular {
 
 const std::vector<Regular>& Regulars() {
     static const std::vector<Regular> list = {
-        {{"Nature", 1, 12}, ComposeNature},
-        {{"Food", 2, 12}, ComposeFood},
-        {{"Flower", 3, 12}, ComposeFlower},
-        {{"Objects", 4, 12}, ComposeObjects},
-        {{"Animal", 5, 12}, ComposeAnimal},
-        {{"City", 6, 12}, ComposeCity},
-        {{"Abstract", 7, 12}, ComposeAbstract},
-        {{"Landmark", 9, 12}, ComposeLandmark},
+        {{"Nature", 1, 12}, ComposeNature},     {{"Food", 2, 12}, ComposeFood},
+        {{"Flower", 3, 12}, ComposeFlower},     {{"Objects", 4, 12}, ComposeObjects},
+        {{"Animal", 5, 12}, ComposeAnimal},     {{"City", 6, 12}, ComposeCity},
+        {{"Abstract", 7, 12}, ComposeAbstract}, {{"Landmark", 9, 12}, ComposeLandmark},
         {{"Cartoon", 10, 12}, ComposeCartoon},
     };
     return list;

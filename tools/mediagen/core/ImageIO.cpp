@@ -21,10 +21,12 @@ void Save(SDL_Surface* surface, const std::filesystem::path& file, int quality) 
 }
 
 SDL_Surface* Rgb(const Canvas& canvas, const std::vector<uint8_t>& bytes) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 24, SDL_PIXELFORMAT_RGB24);
     if (!s) return nullptr;
     for (int y = 0; y < canvas.height(); ++y)
-        SDL_memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, bytes.data() + static_cast<size_t>(y) * canvas.width() * 3,
+        SDL_memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                   bytes.data() + static_cast<size_t>(y) * canvas.width() * 3,
                    static_cast<size_t>(canvas.width()) * 3);
     return s;
 }
@@ -42,7 +44,8 @@ void SavePng(const Canvas& canvas, const std::filesystem::path& file, uint64_t d
 void SavePngRgba(const Canvas& canvas, const std::vector<float>& alpha, const std::filesystem::path& file,
                  uint64_t ditherSeed) {
     std::vector<uint8_t> rgb = canvas.ToRgb8(ditherSeed);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (s) {
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "Catalogue.h"
-#include "ImageIO.h"
 #include "../skins/Skins.h"
 #include "../sound/Sounds.h"
+#include "Catalogue.h"
+#include "ImageIO.h"
 
 namespace mediagen {
 
@@ -65,7 +65,9 @@ std::string ManifestJson(int pictureSize, int thumbnailSize) {
     for (const Category& cat : Catalogue()) {
         nlohmann::ordered_json pics = nlohmann::ordered_json::array();
         for (int id = 0; id < cat.count; ++id)
-            pics.push_back({{"id", id}, {"file", PictureFile(cat, id, false)}, {"thumbnail", PictureFile(cat, id, true)}});
+            pics.push_back({{"id", id},
+                            {"file", PictureFile(cat, id, false)},
+                            {"thumbnail", PictureFile(cat, id, true)}});
         categories.push_back({{"name", cat.name}, {"value", cat.value}, {"pictures", pics}});
     }
     doc["categories"] = categories;
@@ -75,7 +77,10 @@ std::string ManifestJson(int pictureSize, int thumbnailSize) {
 std::string SkinsJson() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Skin& skin : Skins())
-        list.push_back({{"name", skin.name}, {"title", skin.title}, {"texture", SkinTextureFile(skin)}, {"icon", SkinIconFile(skin)}});
+        list.push_back({{"name", skin.name},
+                        {"title", skin.title},
+                        {"texture", SkinTextureFile(skin)},
+                        {"icon", SkinIconFile(skin)}});
     return nlohmann::ordered_json{{"skins", list}}.dump(2) + "\n";
 }
 
@@ -88,7 +93,9 @@ std::string SoundsJson() {
 
 void GenerateMedia(const MediaOptions& options) {
     std::vector<Job> jobs;
-    auto wanted = [&](const std::string& name) { return options.only.empty() || options.only.find(name) != std::string::npos; };
+    auto wanted = [&](const std::string& name) {
+        return options.only.empty() || options.only.find(name) != std::string::npos;
+    };
     // Pictures are by far the most work; queue them first so the pool stays busy to the end.
     for (const Category& cat : Catalogue()) {
         if (!wanted(cat.name)) continue;

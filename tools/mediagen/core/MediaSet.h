@@ -11,7 +11,7 @@ struct MediaOptions {
     int threads = 0;            ///< 0: one per hardware thread, at most four
     int pictureSize = 1024;
     int thumbnailSize = 256;
-    int skinSize = 512;     ///< table textures tile, so a modest square serves any board
+    int skinSize = 512;  ///< table textures tile, so a modest square serves any board
     int skinIconSize = 128;
     /// Only generate what these names contain (a category name, "skins", "sounds"); empty = all.
     std::string only;

@@ -15,7 +15,9 @@ float SignedArea(const Path::Contour& c) {
 }
 
 // Enough segments that a flattened curve looks round at 1024 pixels without wasting edges.
-int SegmentsFor(float extent) { return std::clamp(static_cast<int>(extent * 0.5f), 12, 160); }
+int SegmentsFor(float extent) {
+    return std::clamp(static_cast<int>(extent * 0.5f), 12, 160);
+}
 }  // namespace
 
 Path::Contour& Path::Current() {
@@ -51,7 +53,8 @@ Path& Path::QuadTo(float cx, float cy, float x, float y) {
 Path& Path::CubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
     Contour& c = Current();
     Vec2 p0 = c.empty() ? Vec2{c1x, c1y} : c.back();
-    float len = std::hypot(c1x - p0.x, c1y - p0.y) + std::hypot(c2x - c1x, c2y - c1y) + std::hypot(x - c2x, y - c2y);
+    float len =
+        std::hypot(c1x - p0.x, c1y - p0.y) + std::hypot(c2x - c1x, c2y - c1y) + std::hypot(x - c2x, y - c2y);
     int n = SegmentsFor(len) / 2 + 4;
     for (int i = 1; i <= n; ++i) {
         float t = static_cast<float>(i) / n, u = 1 - t;
@@ -88,8 +91,10 @@ Path& Path::AddRoundRect(float x, float y, float w, float h, float radius) {
     radius = std::min({radius, w / 2, h / 2});
     Contour c;
     int n = std::max(4, SegmentsFor(radius * 2 * kPi) / 4);
-    const Vec2 centres[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                             {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const Vec2 centres[4] = {{x + w - radius, y + radius},
+                             {x + w - radius, y + h - radius},
+                             {x + radius, y + h - radius},
+                             {x + radius, y + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= n; ++i) {
             float a = (corner - 1 + static_cast<float>(i) / n) * kPi / 2;

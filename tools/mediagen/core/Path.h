@@ -25,7 +25,9 @@ public:
     Path& AddRoundRect(float x, float y, float w, float h, float radius);
     /// An ellipse turned by angle radians; hole = true reverses it to cut out of what is beneath.
     Path& AddEllipse(float cx, float cy, float rx, float ry, float angle = 0, bool hole = false);
-    Path& AddCircle(float cx, float cy, float r, bool hole = false) { return AddEllipse(cx, cy, r, r, 0, hole); }
+    Path& AddCircle(float cx, float cy, float r, bool hole = false) {
+        return AddEllipse(cx, cy, r, r, 0, hole);
+    }
     /// A star of n points between the outer and inner radius, first point at angle radians.
     Path& AddStar(float cx, float cy, float outer, float inner, int n, float angle);
     /// A polyline drawn with a round-capped pen of the given width.

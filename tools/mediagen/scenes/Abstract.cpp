@@ -10,10 +10,14 @@ namespace {
 
 std::vector<Color> Palette(Rng& rng) {
     static const std::vector<std::vector<uint32_t>> sets = {
-        {0x264653, 0x2A9D8F, 0xE9C46A, 0xF4A261, 0xE76F51}, {0x003049, 0xD62828, 0xF77F00, 0xFCBF49, 0xEAE2B7},
-        {0x5F0F40, 0x9A031E, 0xFB8B24, 0xE36414, 0x0F4C5C}, {0x22223B, 0x4A4E69, 0x9A8C98, 0xC9ADA7, 0xF2E9E4},
-        {0x3D5A80, 0x98C1D9, 0xE0FBFC, 0xEE6C4D, 0x293241}, {0x7400B8, 0x5E60CE, 0x48BFE3, 0x64DFDF, 0x80FFDB},
-        {0xFF595E, 0xFFCA3A, 0x8AC926, 0x1982C4, 0x6A4C93}, {0x0B132B, 0x1C2541, 0x3A506B, 0x5BC0BE, 0xF0A202},
+        {0x264653, 0x2A9D8F, 0xE9C46A, 0xF4A261, 0xE76F51},
+        {0x003049, 0xD62828, 0xF77F00, 0xFCBF49, 0xEAE2B7},
+        {0x5F0F40, 0x9A031E, 0xFB8B24, 0xE36414, 0x0F4C5C},
+        {0x22223B, 0x4A4E69, 0x9A8C98, 0xC9ADA7, 0xF2E9E4},
+        {0x3D5A80, 0x98C1D9, 0xE0FBFC, 0xEE6C4D, 0x293241},
+        {0x7400B8, 0x5E60CE, 0x48BFE3, 0x64DFDF, 0x80FFDB},
+        {0xFF595E, 0xFFCA3A, 0x8AC926, 0x1982C4, 0x6A4C93},
+        {0x0B132B, 0x1C2541, 0x3A506B, 0x5BC0BE, 0xF0A202},
     };
     std::vector<Color> out;
     for (uint32_t h : sets[rng.Next() % sets.size()]) out.push_back(Color::Hex(h));
@@ -31,7 +35,8 @@ void Mosaic(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     float cell = kDesign / grid;
     for (int j = 0; j < grid; ++j)
         for (int i = 0; i < grid; ++i)
-            sites.push_back({(i + rng.Range(0.15f, 0.85f)) * cell, (j + rng.Range(0.15f, 0.85f)) * cell, Vary(rng, rng.Pick(pal), 0.12f)});
+            sites.push_back({(i + rng.Range(0.15f, 0.85f)) * cell, (j + rng.Range(0.15f, 0.85f)) * cell,
+                             Vary(rng, rng.Pick(pal), 0.12f)});
     Noise tex(rng.Fork());
     c.Fill([&](float x, float y) {
         int gi = static_cast<int>(x / cell), gj = static_cast<int>(y / cell);
@@ -47,7 +52,8 @@ void Mosaic(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
                     second = best;
                     best = d;
                     near = &s;
-                } else if (d < second) second = d;
+                } else if (d < second)
+                    second = d;
             }
         float edge = second - best;
         float grout = Smooth(2, 6, edge);
@@ -64,11 +70,14 @@ void Waves(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     for (int b = 0; b < bands; ++b) {
         float y0 = -60 + b * (kDesign + 120) / bands;
         float ph = phase + b * 0.45f;
-        auto ridge = [=](float x) { return y0 + amp * std::sin(x / kDesign * freq * 2 * kPi + ph) + amp * 0.4f * std::sin(x / 90 + b); };
+        auto ridge = [=](float x) {
+            return y0 + amp * std::sin(x / kDesign * freq * 2 * kPi + ph) + amp * 0.4f * std::sin(x / 90 + b);
+        };
         Path band = Below(ridge);
         Color col = pal[b % pal.size()];
         c.Shadow(band, 0, -8, 24, 0.35f);
-        Paint base = Textured(Linear(0, y0 - amp, 0, y0 + 200, {{0, col * 1.15f}, {1, col * 0.8f}}), rng.Fork(), 0.1f, 50);
+        Paint base = Textured(Linear(0, y0 - amp, 0, y0 + 200, {{0, col * 1.15f}, {1, col * 0.8f}}),
+                              rng.Fork(), 0.1f, 50);
         // Fine ribs run along each ribbon, lighter and darker, so even a dark ribbon has grain.
         c.Fill(band, [=](float x, float y) {
             float rib = std::sin((y - ridge(x)) * 0.9f);
@@ -92,17 +101,21 @@ void Truchet(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
                 for (int k = 0; k <= 24; ++k) {
                     float a = k / 24.0f * kPi / 2;
                     float sx = (cx > x) ? -1.0f : 1.0f, sy = (cy > y) ? -1.0f : 1.0f;
-                    band.push_back({cx + sx * std::cos(a) * cell * 0.66f, cy + sy * std::sin(a) * cell * 0.66f});
+                    band.push_back(
+                        {cx + sx * std::cos(a) * cell * 0.66f, cy + sy * std::sin(a) * cell * 0.66f});
                 }
                 for (int k = 24; k >= 0; --k) {
                     float a = k / 24.0f * kPi / 2;
                     float sx = (cx > x) ? -1.0f : 1.0f, sy = (cy > y) ? -1.0f : 1.0f;
-                    band.push_back({cx + sx * std::cos(a) * cell * 0.34f, cy + sy * std::sin(a) * cell * 0.34f});
+                    band.push_back(
+                        {cx + sx * std::cos(a) * cell * 0.34f, cy + sy * std::sin(a) * cell * 0.34f});
                 }
                 Path piece;
                 piece.AddPolygon(band);
                 c.Shadow(piece, 4, 6, 10, 0.3f);
-                c.Fill(piece, Textured(Radial(cx, cy, cell * 0.7f, {{0.4f, col * 0.8f}, {0.5f, col * 1.15f}, {1, col * 0.85f}}), rng.Fork(), 0.08f, 30));
+                c.Fill(piece, Textured(Radial(cx, cy, cell * 0.7f,
+                                              {{0.4f, col * 0.8f}, {0.5f, col * 1.15f}, {1, col * 0.85f}}),
+                                       rng.Fork(), 0.08f, 30));
             }
         }
 }
@@ -112,16 +125,19 @@ void Rings(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     Color ground = pal[4 % pal.size()] * 0.5f;
     std::vector<Vec2> centres;
     for (int i = 0; i < 3; ++i) centres.push_back({rng.Range(0, kDesign), rng.Range(0, kDesign)});
-    c.Fill(Textured([=](float x, float y) {
-        float wave = 0;
-        for (const Vec2& p : centres) wave += std::sin(std::hypot(x - p.x, y - p.y) / 11);
-        return ground * (0.9f + 0.08f * wave) + Color{0.02f, 0.02f, 0.02f} * wave;
-    }, rng.Fork(), 0.1f, 80));
+    c.Fill(Textured(
+        [=](float x, float y) {
+            float wave = 0;
+            for (const Vec2& p : centres) wave += std::sin(std::hypot(x - p.x, y - p.y) / 11);
+            return ground * (0.9f + 0.08f * wave) + Color{0.02f, 0.02f, 0.02f} * wave;
+        },
+        rng.Fork(), 0.1f, 80));
     // Discs stand on a jittered grid so that they spread over the whole square.
     std::vector<Vec2> spots;
     for (int gy = 0; gy < 3; ++gy)
         for (int gx = 0; gx < 3; ++gx)
-            if (rng.Chance(0.8f)) spots.push_back({170 + gx * 342 + rng.Range(-90, 90), 170 + gy * 342 + rng.Range(-90, 90)});
+            if (rng.Chance(0.8f))
+                spots.push_back({170 + gx * 342 + rng.Range(-90, 90), 170 + gy * 342 + rng.Range(-90, 90)});
     for (size_t g = 0; g < spots.size(); ++g) {
         float x = spots[g].x, y = spots[g].y, r = rng.Range(130, 250);
         int rings = rng.Int(4, 7);
@@ -133,7 +149,9 @@ void Rings(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
             Path disc;
             disc.AddCircle(x, y, rr);
             Color col = pal[(g + k) % pal.size()];
-            Paint lit = Textured(Lit([col](float, float) { return col; }, x - rr, y - rr, x + rr, y + rr, 1.15f, 0.8f), rng.Fork(), 0.07f, 25);
+            Paint lit = Textured(
+                Lit([col](float, float) { return col; }, x - rr, y - rr, x + rr, y + rr, 1.15f, 0.8f),
+                rng.Fork(), 0.07f, 25);
             // Grooves like a record's, so a dark ring still shows its grain.
             c.Fill(disc, [=](float px, float py) {
                 float groove = std::sin(std::hypot(px - x, py - y) * 0.8f);
@@ -142,7 +160,8 @@ void Rings(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
         }
     }
     Path dots;
-    for (int i = 0; i < 160; ++i) dots.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(3, 8));
+    for (int i = 0; i < 160; ++i)
+        dots.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(3, 8));
     c.Fill(dots, Color{1, 1, 1}, 0.6f);
 }
 
@@ -154,20 +173,26 @@ void Shards(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             bool border = i == 0 || j == 0 || i == n || j == n;
-            pts.push_back({i * cell + (border ? 0 : rng.Range(-0.35f, 0.35f) * cell), j * cell + (border ? 0 : rng.Range(-0.35f, 0.35f) * cell)});
+            pts.push_back({i * cell + (border ? 0 : rng.Range(-0.35f, 0.35f) * cell),
+                           j * cell + (border ? 0 : rng.Range(-0.35f, 0.35f) * cell)});
         }
     Noise field(rng.Fork());
     float angle = rng.Range(0, 2 * kPi);
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
-            Vec2 a = pts[j * (n + 1) + i], b = pts[j * (n + 1) + i + 1], d = pts[(j + 1) * (n + 1) + i], e = pts[(j + 1) * (n + 1) + i + 1];
+            Vec2 a = pts[j * (n + 1) + i], b = pts[j * (n + 1) + i + 1], d = pts[(j + 1) * (n + 1) + i],
+                 e = pts[(j + 1) * (n + 1) + i + 1];
             for (int t = 0; t < 2; ++t) {
                 Path tri;
-                if (t == 0) tri.AddPolygon({a, b, e});
-                else tri.AddPolygon({a, e, d});
+                if (t == 0)
+                    tri.AddPolygon({a, b, e});
+                else
+                    tri.AddPolygon({a, e, d});
                 float cx = (a.x + e.x) / 2, cy = (a.y + e.y) / 2;
-                float v = 0.5f + 0.5f * std::sin((cx * std::cos(angle) + cy * std::sin(angle)) / 260 + field.Value(cx / 200, cy / 200) * 2);
-                Color col = Sample({{0, pal[0]}, {0.25f, pal[1]}, {0.5f, pal[2]}, {0.75f, pal[3]}, {1, pal[4]}}, v);
+                float v = 0.5f + 0.5f * std::sin((cx * std::cos(angle) + cy * std::sin(angle)) / 260 +
+                                                 field.Value(cx / 200, cy / 200) * 2);
+                Color col =
+                    Sample({{0, pal[0]}, {0.25f, pal[1]}, {0.5f, pal[2]}, {0.75f, pal[3]}, {1, pal[4]}}, v);
                 col = col * (t == 0 ? 1.08f : 0.9f);
                 c.Fill(tri, Textured(col, rng.Fork(), 0.07f, 30));
             }
@@ -185,7 +210,8 @@ void Swirl(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     Noise warp(rng.Fork());
     float cx = rng.Range(300, 700), cy = rng.Range(300, 700), twist = rng.Range(3, 6);
     std::vector<Stop> stops;
-    for (size_t i = 0; i <= pal.size(); ++i) stops.push_back({static_cast<float>(i) / pal.size(), pal[i % pal.size()]});
+    for (size_t i = 0; i <= pal.size(); ++i)
+        stops.push_back({static_cast<float>(i) / pal.size(), pal[i % pal.size()]});
     c.Fill([=](float x, float y) {
         float dx = x - cx, dy = y - cy, r = std::hypot(dx, dy);
         float a = std::atan2(dy, dx) + twist * std::log(1 + r / 120) + warp.Fbm(x / 200, y / 200, 4) * 1.2f;
@@ -201,12 +227,24 @@ void Swirl(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
 void ComposeAbstract(Canvas& c, Rng& rng, int variant) {
     std::vector<Color> pal = Palette(rng);
     switch (variant % 6) {
-        case 0: Mosaic(c, rng, pal); break;
-        case 1: Waves(c, rng, pal); break;
-        case 2: Truchet(c, rng, pal); break;
-        case 3: Rings(c, rng, pal); break;
-        case 4: Shards(c, rng, pal); break;
-        default: Swirl(c, rng, pal); break;
+        case 0:
+            Mosaic(c, rng, pal);
+            break;
+        case 1:
+            Waves(c, rng, pal);
+            break;
+        case 2:
+            Truchet(c, rng, pal);
+            break;
+        case 3:
+            Rings(c, rng, pal);
+            break;
+        case 4:
+            Shards(c, rng, pal);
+            break;
+        default:
+            Swirl(c, rng, pal);
+            break;
     }
     Finish(c, rng, 0.15f);
 }

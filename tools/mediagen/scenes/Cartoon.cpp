@@ -35,7 +35,10 @@ void ToonEye(Canvas& c, float x, float y, float r, float lookX, float lookY) {
 
 void Smile(Canvas& c, float x, float y, float w, float open) {
     Path mouth;
-    mouth.MoveTo(x - w, y).QuadTo(x, y + w * open * 1.6f, x + w, y).QuadTo(x, y + w * open * 0.5f, x - w, y).Close();
+    mouth.MoveTo(x - w, y)
+        .QuadTo(x, y + w * open * 1.6f, x + w, y)
+        .QuadTo(x, y + w * open * 0.5f, x - w, y)
+        .Close();
     c.Fill(mouth, Color::Hex(0x8A2038));
     Path tongue;
     tongue.AddEllipse(x, y + w * open * 0.7f, w * 0.4f, w * open * 0.3f);
@@ -47,8 +50,10 @@ void Confetti(Canvas& c, Rng& rng, int count, const std::vector<Color>& colours)
     for (int k = 0; k < count; ++k) {
         Path p;
         float x = rng.Range(0, kDesign), y = rng.Range(0, kDesign), s = rng.Range(6, 14);
-        if (rng.Chance(0.5f)) p.AddCircle(x, y, s * 0.6f);
-        else p.AddStar(x, y, s, s * 0.45f, 5, rng.Range(0, kPi));
+        if (rng.Chance(0.5f))
+            p.AddCircle(x, y, s * 0.6f);
+        else
+            p.AddStar(x, y, s, s * 0.45f, 5, rng.Range(0, kPi));
         c.Fill(p, rng.Pick(colours));
     }
 }
@@ -56,22 +61,36 @@ void Confetti(Canvas& c, Rng& rng, int count, const std::vector<Color>& colours)
 void Monster(Canvas& c, Rng& rng, float x, float y, float s, Color col) {
     int kind = rng.Int(0, 2);
     Path feet;
-    feet.AddEllipse(x - s * 0.35f, y + s * 0.95f, s * 0.25f, s * 0.13f).AddEllipse(x + s * 0.35f, y + s * 0.95f, s * 0.25f, s * 0.13f);
+    feet.AddEllipse(x - s * 0.35f, y + s * 0.95f, s * 0.25f, s * 0.13f)
+        .AddEllipse(x + s * 0.35f, y + s * 0.95f, s * 0.25f, s * 0.13f);
     Toon(c, feet, col * 0.8f, x - s, y, x + s, y + s);
     Path arms;
-    arms.AddEllipse(x - s * 0.9f, y + s * 0.2f, s * 0.16f, s * 0.35f, 0.6f).AddEllipse(x + s * 0.9f, y + s * 0.2f, s * 0.16f, s * 0.35f, -0.6f);
+    arms.AddEllipse(x - s * 0.9f, y + s * 0.2f, s * 0.16f, s * 0.35f, 0.6f)
+        .AddEllipse(x + s * 0.9f, y + s * 0.2f, s * 0.16f, s * 0.35f, -0.6f);
     Toon(c, arms, col * 0.9f, x - s, y, x + s, y + s);
     Path horns;
-    if (kind == 0) horns.AddPolygon({{x - s * 0.5f, y - s * 0.7f}, {x - s * 0.65f, y - s * 1.25f}, {x - s * 0.2f, y - s * 0.85f}}).AddPolygon({{x + s * 0.5f, y - s * 0.7f}, {x + s * 0.65f, y - s * 1.25f}, {x + s * 0.2f, y - s * 0.85f}});
-    else horns.AddStroke({{x, y - s * 0.85f}, {x + s * 0.1f, y - s * 1.25f}}, s * 0.06f).AddCircle(x + s * 0.1f, y - s * 1.3f, s * 0.12f);
+    if (kind == 0)
+        horns
+            .AddPolygon(
+                {{x - s * 0.5f, y - s * 0.7f}, {x - s * 0.65f, y - s * 1.25f}, {x - s * 0.2f, y - s * 0.85f}})
+            .AddPolygon({{x + s * 0.5f, y - s * 0.7f},
+                         {x + s * 0.65f, y - s * 1.25f},
+                         {x + s * 0.2f, y - s * 0.85f}});
+    else
+        horns.AddStroke({{x, y - s * 0.85f}, {x + s * 0.1f, y - s * 1.25f}}, s * 0.06f)
+            .AddCircle(x + s * 0.1f, y - s * 1.3f, s * 0.12f);
     Toon(c, horns, kind == 0 ? Color::Hex(0xF8E8C8) : Color::Hex(0xF8D030), x - s, y - s * 1.3f, x + s, y);
     Path body;
-    if (kind == 2) body.AddRoundRect(x - s * 0.85f, y - s * 0.9f, s * 1.7f, s * 1.8f, s * 0.6f);
-    else body.AddEllipse(x, y, s * 0.85f, s * 0.95f);
+    if (kind == 2)
+        body.AddRoundRect(x - s * 0.85f, y - s * 0.9f, s * 1.7f, s * 1.8f, s * 0.6f);
+    else
+        body.AddEllipse(x, y, s * 0.85f, s * 0.95f);
     c.Shadow(body, s * 0.06f, s * 0.08f, s * 0.2f, 0.35f);
     c.Fill(body, Sphere(x - s * 0.3f, y - s * 0.4f, s * 1.5f, col, 0.35f));
     Path spots;
-    for (int k = 0; k < 6; ++k) spots.AddCircle(x + rng.Range(-0.6f, 0.6f) * s, y + rng.Range(0.1f, 0.7f) * s, s * rng.Range(0.05f, 0.11f));
+    for (int k = 0; k < 6; ++k)
+        spots.AddCircle(x + rng.Range(-0.6f, 0.6f) * s, y + rng.Range(0.1f, 0.7f) * s,
+                        s * rng.Range(0.05f, 0.11f));
     c.Fill(spots, col * 0.75f);
     Path belly;
     belly.AddEllipse(x, y + s * 0.45f, s * 0.45f, s * 0.35f);
@@ -79,28 +98,38 @@ void Monster(Canvas& c, Rng& rng, float x, float y, float s, Color col) {
     c.Fill(Outline(body, 8), kInk);
     int eyes = rng.Int(1, 3);
     float look = rng.Range(-1, 1);
-    if (eyes == 1) ToonEye(c, x, y - s * 0.35f, s * 0.32f, look, 0.2f);
+    if (eyes == 1)
+        ToonEye(c, x, y - s * 0.35f, s * 0.32f, look, 0.2f);
     else
-        for (int k = 0; k < eyes; ++k) ToonEye(c, x + (k - (eyes - 1) / 2.0f) * s * 0.45f, y - s * 0.35f - (k == 1 && eyes == 3 ? s * 0.15f : 0), s * 0.2f, look, 0.2f);
+        for (int k = 0; k < eyes; ++k)
+            ToonEye(c, x + (k - (eyes - 1) / 2.0f) * s * 0.45f,
+                    y - s * 0.35f - (k == 1 && eyes == 3 ? s * 0.15f : 0), s * 0.2f, look, 0.2f);
     Smile(c, x, y + s * 0.05f, s * 0.35f, rng.Range(0.4f, 0.9f));
     Path teeth;
-    teeth.AddPolygon({{x - s * 0.2f, y + s * 0.06f}, {x - s * 0.1f, y + s * 0.06f}, {x - s * 0.15f, y + s * 0.16f}})
-        .AddPolygon({{x + s * 0.1f, y + s * 0.06f}, {x + s * 0.2f, y + s * 0.06f}, {x + s * 0.15f, y + s * 0.16f}});
+    teeth
+        .AddPolygon(
+            {{x - s * 0.2f, y + s * 0.06f}, {x - s * 0.1f, y + s * 0.06f}, {x - s * 0.15f, y + s * 0.16f}})
+        .AddPolygon(
+            {{x + s * 0.1f, y + s * 0.06f}, {x + s * 0.2f, y + s * 0.06f}, {x + s * 0.15f, y + s * 0.16f}});
     c.Fill(teeth, Color{1, 1, 1});
 }
 
 void Monsters(Canvas& c, Rng& rng) {
-    Color a = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8C8E0), Color::Hex(0xC8E8F8), Color::Hex(0xF8E8B0)}));
+    Color a = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8C8E0), Color::Hex(0xC8E8F8), Color::Hex(0xF8E8B0)}));
     c.Fill([=](float x, float y) {
         float r = std::hypot(x - 512, y - 600);
         float rays = 0.5f + 0.5f * std::sin(std::atan2(y - 600, x - 512) * 12);
         return a * (1.05f - r / 3000) * (0.94f + 0.08f * rays);
     });
-    Confetti(c, rng, 140, {Color::Hex(0xF85A7A), Color::Hex(0x5AC8F8), Color::Hex(0xF8D040), Color::Hex(0x8AE05A), Color::Hex(0xB07AF0)});
+    Confetti(c, rng, 140,
+             {Color::Hex(0xF85A7A), Color::Hex(0x5AC8F8), Color::Hex(0xF8D040), Color::Hex(0x8AE05A),
+              Color::Hex(0xB07AF0)});
     Path floor = Below([](float x) { return 860 + 20 * std::sin(x / 160); });
     c.Fill(floor, Textured(Color::Hex(0x8AD05A), rng.Fork(), 0.15f, 16));
     c.Fill(RidgeLine([](float x) { return 860 + 20 * std::sin(x / 160); }, 8), kInk);
-    const std::vector<Color> skins = {Color::Hex(0x6AC85A), Color::Hex(0xB06AE8), Color::Hex(0xF88A3A), Color::Hex(0x4AA8F0), Color::Hex(0xF0609A)};
+    const std::vector<Color> skins = {Color::Hex(0x6AC85A), Color::Hex(0xB06AE8), Color::Hex(0xF88A3A),
+                                      Color::Hex(0x4AA8F0), Color::Hex(0xF0609A)};
     int n = rng.Int(3, 4);
     int first = rng.Int(0, 4);
     for (int k = 0; k < n; ++k) {
@@ -127,16 +156,20 @@ void Robot(Canvas& c, Rng& rng) {
     Path ground = Below([](float x) { return 760 + 30 * std::sin(x / 210 + 1); });
     c.Fill(ground, Textured(Color::Hex(0xB8B0C8), rng.Fork(), 0.15f, 20));
     Path craters;
-    for (int k = 0; k < 10; ++k) craters.AddEllipse(rng.Range(0, kDesign), rng.Range(800, 1000), rng.Range(30, 80), rng.Range(10, 22));
+    for (int k = 0; k < 10; ++k)
+        craters.AddEllipse(rng.Range(0, kDesign), rng.Range(800, 1000), rng.Range(30, 80), rng.Range(10, 22));
     c.Fill(craters, Color::Hex(0x8A84A0));
     c.Fill(Outline(craters, 4), kInk, 0.6f);
     float x = rng.Range(420, 600), y = 540;
-    Color metal = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x8AC8E8), Color::Hex(0xF8C850), Color::Hex(0xE87A6A)}), 0.05f);
+    Color metal = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0x8AC8E8), Color::Hex(0xF8C850), Color::Hex(0xE87A6A)}),
+        0.05f);
     Path legs;
     legs.AddRoundRect(x - 90, y + 160, 50, 110, 16).AddRoundRect(x + 40, y + 160, 50, 110, 16);
     Toon(c, legs, Color::Hex(0x9A9AB0), x - 90, 0, x + 90, 0);
     Path arms;
-    arms.AddStroke({{x - 150, y + 40}, {x - 230, y + 120}, {x - 250, y - 20}}, 28).AddStroke({{x + 150, y + 40}, {x + 230, y + 140}}, 28);
+    arms.AddStroke({{x - 150, y + 40}, {x - 230, y + 120}, {x - 250, y - 20}}, 28)
+        .AddStroke({{x + 150, y + 40}, {x + 230, y + 140}}, 28);
     Toon(c, arms, Color::Hex(0x9A9AB0), x - 250, 0, x + 250, 0);
     Path hands;
     hands.AddCircle(x - 250, y - 40, 34).AddCircle(x + 240, y + 160, 34);
@@ -176,7 +209,8 @@ void Robot(Canvas& c, Rng& rng) {
     c.Glow(bulb, 40, Color::Hex(0xF84A4A) * 0.6f, 0.7f);
     Toon(c, bulb, Color::Hex(0xF85A5A), x - 20, y - 320, x + 20, y - 280, 5);
     Path stars;
-    for (int k = 0; k < 40; ++k) stars.AddStar(rng.Range(0, kDesign), rng.Range(0, 700), rng.Range(5, 11), 3, 4, 0);
+    for (int k = 0; k < 40; ++k)
+        stars.AddStar(rng.Range(0, kDesign), rng.Range(0, 700), rng.Range(5, 11), 3, 4, 0);
     c.Fill(stars, Color::Hex(0xFFF4C0));
 }
 
@@ -186,15 +220,19 @@ void Rocket(Canvas& c, Rng& rng) {
     c.Apply([&](float x, float y, Color& col) {
         float n = Clamp01(nebula.Fbm(x / 220, y / 220, 5) * 0.8f + 0.2f);
         float dust = nebula.Fbm(x / 24 + 40, y / 24, 3);
-        col = col + Color::Hex(0xB04AB0) * (0.35f * n * n) + Color::Hex(0x3A8AD0) * (0.15f * (1 - n)) + Color{0.05f, 0.04f, 0.08f} * dust;
+        col = col + Color::Hex(0xB04AB0) * (0.35f * n * n) + Color::Hex(0x3A8AD0) * (0.15f * (1 - n)) +
+              Color{0.05f, 0.04f, 0.08f} * dust;
     });
     Path stars, big;
-    for (int k = 0; k < 700; ++k) stars.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(0.8f, 2.5f));
-    for (int k = 0; k < 22; ++k) big.AddStar(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(8, 16), 3.5f, 4, 0);
+    for (int k = 0; k < 700; ++k)
+        stars.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(0.8f, 2.5f));
+    for (int k = 0; k < 22; ++k)
+        big.AddStar(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(8, 16), 3.5f, 4, 0);
     c.Fill(stars, Color{1, 1, 1}, 0.8f);
     c.Glow(big, 14, Color::Hex(0xFFF0C0) * 0.5f, 0.5f);
     c.Fill(big, Color::Hex(0xFFF6D0));
-    const std::vector<Color> planets = {Color::Hex(0x5AD08A), Color::Hex(0xF8785A), Color::Hex(0x6AA8F8), Color::Hex(0xF8D05A)};
+    const std::vector<Color> planets = {Color::Hex(0x5AD08A), Color::Hex(0xF8785A), Color::Hex(0x6AA8F8),
+                                        Color::Hex(0xF8D05A)};
     for (int k = 0; k < 3; ++k) {
         float x = rng.Range(80, 944), y = rng.Range(80, 944), r = rng.Range(50, 120);
         Path p;
@@ -202,27 +240,43 @@ void Rocket(Canvas& c, Rng& rng) {
         Color col = planets[(k + rng.Int(0, 3)) % planets.size()];
         c.Fill(p, Sphere(x - r * 0.3f, y - r * 0.3f, r * 1.4f, col, 0.2f));
         Path spots;
-        for (int s = 0; s < 5; ++s) spots.AddCircle(x + rng.Range(-0.6f, 0.6f) * r, y + rng.Range(-0.6f, 0.6f) * r, r * rng.Range(0.08f, 0.18f));
+        for (int s = 0; s < 5; ++s)
+            spots.AddCircle(x + rng.Range(-0.6f, 0.6f) * r, y + rng.Range(-0.6f, 0.6f) * r,
+                            r * rng.Range(0.08f, 0.18f));
         c.Fill(spots, col * 0.75f);
         c.Fill(Outline(p, 6), kInk);
     }
     float x = 512 + rng.Range(-60, 60), y = 520, a = rng.Range(-0.5f, 0.5f);
     Path flame;
-    flame.MoveTo(x - 50, y + 190).QuadTo(x - 40, y + 300, x, y + 380).QuadTo(x + 40, y + 300, x + 50, y + 190).Close();
+    flame.MoveTo(x - 50, y + 190)
+        .QuadTo(x - 40, y + 300, x, y + 380)
+        .QuadTo(x + 40, y + 300, x + 50, y + 190)
+        .Close();
     flame.Rotate(a, x, y);
     c.Glow(flame, 60, Color::Hex(0xF8A040) * 0.6f, 0.7f);
-    c.Fill(flame, Linear(0, y + 190, 0, y + 380, {{0, Color::Hex(0xFFF4A0)}, {0.5f, Color::Hex(0xF8A030)}, {1, Color::Hex(0xE8402A)}}));
+    c.Fill(flame,
+           Linear(0, y + 190, 0, y + 380,
+                  {{0, Color::Hex(0xFFF4A0)}, {0.5f, Color::Hex(0xF8A030)}, {1, Color::Hex(0xE8402A)}}));
     Path fins;
-    fins.AddPolygon({{x - 70, y + 60}, {x - 150, y + 200}, {x - 60, y + 180}}).AddPolygon({{x + 70, y + 60}, {x + 150, y + 200}, {x + 60, y + 180}});
+    fins.AddPolygon({{x - 70, y + 60}, {x - 150, y + 200}, {x - 60, y + 180}})
+        .AddPolygon({{x + 70, y + 60}, {x + 150, y + 200}, {x + 60, y + 180}});
     fins.Rotate(a, x, y);
     Toon(c, fins, Color::Hex(0xE8402A), x - 150, 0, x + 150, 0);
     Path hull;
-    hull.MoveTo(x, y - 300).CubicTo(x + 110, y - 200, x + 100, y + 100, x + 70, y + 200).LineTo(x - 70, y + 200).CubicTo(x - 100, y + 100, x - 110, y - 200, x, y - 300).Close();
+    hull.MoveTo(x, y - 300)
+        .CubicTo(x + 110, y - 200, x + 100, y + 100, x + 70, y + 200)
+        .LineTo(x - 70, y + 200)
+        .CubicTo(x - 100, y + 100, x - 110, y - 200, x, y - 300)
+        .Close();
     hull.Rotate(a, x, y);
     c.Shadow(hull, 10, 14, 30, 0.5f);
     Toon(c, hull, Color::Hex(0xF0F0F8), x - 110, y, x + 110, y, 9);
     Path nose;
-    nose.MoveTo(x, y - 300).CubicTo(x + 60, y - 250, x + 80, y - 200, x + 88, y - 170).LineTo(x - 88, y - 170).CubicTo(x - 80, y - 200, x - 60, y - 250, x, y - 300).Close();
+    nose.MoveTo(x, y - 300)
+        .CubicTo(x + 60, y - 250, x + 80, y - 200, x + 88, y - 170)
+        .LineTo(x - 88, y - 170)
+        .CubicTo(x - 80, y - 200, x - 60, y - 250, x, y - 300)
+        .Close();
     nose.Rotate(a, x, y);
     Toon(c, nose, Color::Hex(0xE8402A), x - 90, 0, x + 90, 0, 7);
     Path window;
@@ -252,7 +306,8 @@ void CandyHouse(Canvas& c, Rng& rng) {
     Toon(c, walls, Color::Hex(0xC8844A), x - 230, 0, x + 230, 0, 9);
     Path bricks;
     for (float y = base - 290; y < base; y += 40)
-        for (float bx = x - 220 + (static_cast<int>((y - base) / 40) % 2) * 30; bx < x + 210; bx += 60) bricks.AddRoundRect(bx, y, 50, 30, 8);
+        for (float bx = x - 220 + (static_cast<int>((y - base) / 40) % 2) * 30; bx < x + 210; bx += 60)
+            bricks.AddRoundRect(bx, y, 50, 30, 8);
     c.Fill(bricks, Color::Hex(0xB0703A), 0.6f);
     Path roof;
     roof.AddPolygon({{x - 290, base - 290}, {x, base - 540}, {x + 290, base - 290}});
@@ -274,7 +329,8 @@ void CandyHouse(Canvas& c, Rng& rng) {
     windows.AddRoundRect(x - 190, base - 230, 90, 90, 20).AddRoundRect(x + 100, base - 230, 90, 90, 20);
     Toon(c, windows, Color::Hex(0xFFE8A0), x - 190, 0, x + 190, 0);
     Path gums;
-    const std::vector<Color> sweets = {Color::Hex(0xF84A6A), Color::Hex(0x5AC8F8), Color::Hex(0xF8D040), Color::Hex(0x8AE05A), Color::Hex(0xB07AF0)};
+    const std::vector<Color> sweets = {Color::Hex(0xF84A6A), Color::Hex(0x5AC8F8), Color::Hex(0xF8D040),
+                                       Color::Hex(0x8AE05A), Color::Hex(0xB07AF0)};
     for (int k = 0; k < 9; ++k) {
         float t = (k + 0.5f) / 9;
         float gx = x - 250 + 500 * t, gy = base - 300 - (1 - std::fabs(2 * t - 1)) * 230 + 40;
@@ -299,17 +355,24 @@ void CandyHouse(Canvas& c, Rng& rng) {
     Path canes;
     for (int k = 0; k < 2; ++k) {
         float cx = k == 0 ? x - 290 : x + 290;
-        canes.AddStroke({{cx, base + 60}, {cx, base - 140}, {cx + (k ? 24 : -24), base - 176}, {cx + (k ? 50 : -50), base - 150}}, 22);
+        canes.AddStroke({{cx, base + 60},
+                         {cx, base - 140},
+                         {cx + (k ? 24 : -24), base - 176},
+                         {cx + (k ? 50 : -50), base - 150}},
+                        22);
     }
     c.Fill(Outline(canes, 8), kInk);
-    c.Fill(canes, [](float px, float py) { return std::sin((px + py) / 9) > 0 ? Color::Hex(0xE8242A) : Color{1, 1, 1}; });
+    c.Fill(canes, [](float px, float py) {
+        return std::sin((px + py) / 9) > 0 ? Color::Hex(0xE8242A) : Color{1, 1, 1};
+    });
     Confetti(c, rng, 60, sweets);
 }
 
 void HappySky(Canvas& c, Rng& rng) {
     Sky(c, Color::Hex(0x4AA8F0), Color::Hex(0xD0F0FF), 800, rng.Fork());
     // Rainbow bands.
-    const std::vector<Color> bands = {Color::Hex(0xF84A4A), Color::Hex(0xF8A03A), Color::Hex(0xF8E040), Color::Hex(0x6AD05A), Color::Hex(0x4AA0F0), Color::Hex(0x8A6AE0)};
+    const std::vector<Color> bands = {Color::Hex(0xF84A4A), Color::Hex(0xF8A03A), Color::Hex(0xF8E040),
+                                      Color::Hex(0x6AD05A), Color::Hex(0x4AA0F0), Color::Hex(0x8A6AE0)};
     float rx = 512 + rng.Range(-80, 80), ry = 820;
     for (size_t k = 0; k < bands.size(); ++k) {
         Path arc;
@@ -321,7 +384,9 @@ void HappySky(Canvas& c, Rng& rng) {
     Path rays;
     for (int k = 0; k < 12; ++k) {
         float a = k * kPi / 6;
-        rays.AddPolygon({{sx + std::cos(a - 0.12f) * 100, sy + std::sin(a - 0.12f) * 100}, {sx + std::cos(a) * 150, sy + std::sin(a) * 150}, {sx + std::cos(a + 0.12f) * 100, sy + std::sin(a + 0.12f) * 100}});
+        rays.AddPolygon({{sx + std::cos(a - 0.12f) * 100, sy + std::sin(a - 0.12f) * 100},
+                         {sx + std::cos(a) * 150, sy + std::sin(a) * 150},
+                         {sx + std::cos(a + 0.12f) * 100, sy + std::sin(a + 0.12f) * 100}});
     }
     Toon(c, rays, Color::Hex(0xF8C030), sx - 150, sy - 150, sx + 150, sy + 150, 5);
     Path sun;
@@ -337,7 +402,8 @@ void HappySky(Canvas& c, Rng& rng) {
     for (int k = 0; k < 3; ++k) {
         float cx = rng.Range(150, 874), cy = rng.Range(300, 560);
         Path cloud;
-        for (int p = 0; p < 5; ++p) cloud.AddCircle(cx + (p - 2) * 46, cy - (p % 2) * 30, 55 - std::abs(p - 2) * 8);
+        for (int p = 0; p < 5; ++p)
+            cloud.AddCircle(cx + (p - 2) * 46, cy - (p % 2) * 30, 55 - std::abs(p - 2) * 8);
         cloud.AddRoundRect(cx - 130, cy - 10, 260, 60, 30);
         Toon(c, cloud, Color{1, 1, 1}, cx, cy - 60, cx, cy + 50, 6);
         ToonEye(c, cx - 30, cy, 10, 0, 0.3f);
@@ -360,13 +426,16 @@ void HappySky(Canvas& c, Rng& rng) {
         stem.AddStroke({{fx, fy}, {fx, fy + 90}}, 8);
         c.Fill(stem, Color::Hex(0x3A8A3A));
         Path petals;
-        for (int p = 0; p < 6; ++p) petals.AddCircle(fx + std::cos(p * 1.047f) * 30, fy + std::sin(p * 1.047f) * 30, 22);
+        for (int p = 0; p < 6; ++p)
+            petals.AddCircle(fx + std::cos(p * 1.047f) * 30, fy + std::sin(p * 1.047f) * 30, 22);
         Toon(c, petals, rng.Pick(bands), fx - 50, fy - 50, fx + 50, fy + 50, 5);
         Path face;
         face.AddCircle(fx, fy, 24);
         Toon(c, face, Color::Hex(0xF8E070), fx - 24, fy - 24, fx + 24, fy + 24, 4);
         Path eyes;
-        eyes.AddCircle(fx - 8, fy - 4, 3.5f).AddCircle(fx + 8, fy - 4, 3.5f).AddStroke({{fx - 8, fy + 8}, {fx, fy + 12}, {fx + 8, fy + 8}}, 3);
+        eyes.AddCircle(fx - 8, fy - 4, 3.5f)
+            .AddCircle(fx + 8, fy - 4, 3.5f)
+            .AddStroke({{fx - 8, fy + 8}, {fx, fy + 12}, {fx + 8, fy + 8}}, 3);
         c.Fill(eyes, kInk);
     }
 }
@@ -389,21 +458,30 @@ void Dino(Canvas& c, Rng& rng) {
     c.Fill(RidgeLine([](float x) { return 700 + 30 * std::sin(x / 190); }, 7), kInk);
     // Palm trees.
     for (int k = 0; k < 3; ++k) {
-        float px = k == 0 ? rng.Range(40, 140) : k == 1 ? rng.Range(880, 990) : rng.Range(560, 640), pb = 760 + k * 40;
+        float px = k == 0   ? rng.Range(40, 140)
+                   : k == 1 ? rng.Range(880, 990)
+                            : rng.Range(560, 640),
+              pb = 760 + k * 40;
         Path trunk;
         trunk.AddStroke({{px, pb}, {px + 20, pb - 200}, {px + 50, pb - 380}}, 30);
         Toon(c, trunk, Color::Hex(0xB08A5A), px, 0, px + 50, 0, 6);
         Path fronds;
         for (int f = 0; f < 6; ++f) {
             float a = -kPi / 2 + (f - 2.5f) * 0.55f;
-            fronds.AddEllipse(px + 50 + std::cos(a) * 90, pb - 380 + std::sin(a) * 50 + 30, 100, 26, a * 0.6f);
+            fronds.AddEllipse(px + 50 + std::cos(a) * 90, pb - 380 + std::sin(a) * 50 + 30, 100, 26,
+                              a * 0.6f);
         }
         Toon(c, fronds, Color::Hex(0x4AA83A), px - 50, pb - 450, px + 150, pb - 330, 5);
     }
     float x = rng.Range(330, 450), y = 680;
-    Color skin = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x7AD05A), Color::Hex(0x5AB8E0), Color::Hex(0xF8A05A)}), 0.04f);
+    Color skin = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0x7AD05A), Color::Hex(0x5AB8E0), Color::Hex(0xF8A05A)}),
+        0.04f);
     Path tail;
-    tail.MoveTo(x + 120, y + 40).QuadTo(x + 300, y + 60, x + 400, y - 60).QuadTo(x + 300, y + 140, x + 100, y + 150).Close();
+    tail.MoveTo(x + 120, y + 40)
+        .QuadTo(x + 300, y + 60, x + 400, y - 60)
+        .QuadTo(x + 300, y + 140, x + 100, y + 150)
+        .Close();
     Path spikes;
     for (int k = 0; k < 7; ++k) {
         float t = k / 6.0f;
@@ -433,23 +511,26 @@ void Dino(Canvas& c, Rng& rng) {
     cheek.AddCircle(x - 230, y - 180, 18);
     c.Fill(cheek, Color::Hex(0xF8907A), 0.6f);
     Path spots;
-    for (int k = 0; k < 7; ++k) spots.AddCircle(x + rng.Range(-100, 180), y + rng.Range(-60, 40), rng.Range(10, 20));
+    for (int k = 0; k < 7; ++k)
+        spots.AddCircle(x + rng.Range(-100, 180), y + rng.Range(-60, 40), rng.Range(10, 20));
     c.Fill(spots, skin * 0.75f);
     Path eggs;
     for (int k = 0; k < 3; ++k) eggs.AddEllipse(x + 500 + k * 70, 940 - (k % 2) * 20, 40, 52);
     Toon(c, eggs, Color::Hex(0xF8F0E0), x + 450, 880, x + 700, 990);
     Path eggSpots;
-    for (int k = 0; k < 9; ++k) eggSpots.AddCircle(x + 490 + (k % 3) * 70 + rng.Range(-14, 14), 930 + rng.Range(-25, 25) - ((k % 3) % 2) * 20, 6);
+    for (int k = 0; k < 9; ++k)
+        eggSpots.AddCircle(x + 490 + (k % 3) * 70 + rng.Range(-14, 14),
+                           930 + rng.Range(-25, 25) - ((k % 3) % 2) * 20, 6);
     c.Fill(eggSpots, Color::Hex(0x8AC8E8));
 }
-
 
 void Octopus(Canvas& c, Rng& rng) {
     c.Fill(Linear(0, 0, 0, kDesign, {{0, Color::Hex(0x4AC8E8)}, {1, Color::Hex(0x1A5AA8)}}));
     Noise rays(rng.Fork());
     c.Apply([&](float x, float y, Color& col) {
         float r = std::pow(Clamp01(0.5f + 0.5f * rays.Fbm((x - y * 0.25f) / 70, 0.3f, 3)), 3.0f);
-        col = col * (1 + 0.3f * r * (1 - y / kDesign)) + Color{0.02f, 0.03f, 0.04f} * rays.Value(x / 5, y / 5);
+        col =
+            col * (1 + 0.3f * r * (1 - y / kDesign)) + Color{0.02f, 0.03f, 0.04f} * rays.Value(x / 5, y / 5);
     });
     Path sand = Below([](float x) { return 880 + 25 * std::sin(x / 130); });
     c.Fill(sand, Textured(Color::Hex(0xF0D898), rng.Fork(), 0.15f, 6));
@@ -464,7 +545,9 @@ void Octopus(Canvas& c, Rng& rng) {
         Toon(c, weed, weedColours[k % weedColours.size()], x - 40, 560, x + 40, 960, 5);
     }
     float x = 512 + rng.Range(-60, 60), y = 430;
-    Color skin = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF87A6A), Color::Hex(0xB07AE8), Color::Hex(0xF8A03A)}), 0.04f);
+    Color skin = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xF87A6A), Color::Hex(0xB07AE8), Color::Hex(0xF8A03A)}),
+        0.04f);
     // Eight curling arms, drawn before the head so it sits over their roots.
     Path arms;
     for (int k = 0; k < 8; ++k) {
@@ -476,7 +559,8 @@ void Octopus(Canvas& c, Rng& rng) {
             float ang = a + curl * t * t * 2.2f;
             arm.push_back({x + std::cos(ang) * len * 1.15f, y + 120 + std::sin(ang) * len * 0.9f});
         }
-        for (size_t s = 0; s + 1 < arm.size(); ++s) arms.AddStroke({arm[s], arm[s + 1]}, 84 * (1 - 0.75f * s / 14.0f));
+        for (size_t s = 0; s + 1 < arm.size(); ++s)
+            arms.AddStroke({arm[s], arm[s + 1]}, 84 * (1 - 0.75f * s / 14.0f));
     }
     Toon(c, arms, skin * 0.92f, x - 300, y, x + 300, y + 400, 7);
     Path suckers;
@@ -486,11 +570,15 @@ void Octopus(Canvas& c, Rng& rng) {
     }
     c.Fill(suckers, Mix(skin, Color{1, 1, 1}, 0.5f), 0.8f);
     Path head;
-    head.MoveTo(x - 200, y + 140).CubicTo(x - 240, y - 120, x - 110, y - 260, x, y - 260).CubicTo(x + 110, y - 260, x + 240, y - 120, x + 200, y + 140)
-        .CubicTo(x + 120, y + 190, x - 120, y + 190, x - 200, y + 140).Close();
+    head.MoveTo(x - 200, y + 140)
+        .CubicTo(x - 240, y - 120, x - 110, y - 260, x, y - 260)
+        .CubicTo(x + 110, y - 260, x + 240, y - 120, x + 200, y + 140)
+        .CubicTo(x + 120, y + 190, x - 120, y + 190, x - 200, y + 140)
+        .Close();
     Toon(c, head, skin, x - 200, y - 260, x + 200, y + 140, 9);
     Path spots;
-    for (int k = 0; k < 7; ++k) spots.AddCircle(x + rng.Range(-150, 150), y - rng.Range(60, 220), rng.Range(12, 26));
+    for (int k = 0; k < 7; ++k)
+        spots.AddCircle(x + rng.Range(-150, 150), y - rng.Range(60, 220), rng.Range(12, 26));
     c.Fill(spots, skin * 0.78f);
     ToonEye(c, x - 70, y + 10, 48, 0.2f, 0.2f);
     ToonEye(c, x + 70, y + 10, 48, 0.2f, 0.2f);
@@ -499,7 +587,8 @@ void Octopus(Canvas& c, Rng& rng) {
     cheeks.AddCircle(x - 130, y + 80, 22).AddCircle(x + 130, y + 80, 22);
     c.Fill(cheeks, Color::Hex(0xF84A6A), 0.45f);
     Path bubbles;
-    for (int k = 0; k < 30; ++k) bubbles.AddCircle(rng.Range(0, kDesign), rng.Range(0, 820), rng.Range(6, 20));
+    for (int k = 0; k < 30; ++k)
+        bubbles.AddCircle(rng.Range(0, kDesign), rng.Range(0, 820), rng.Range(6, 20));
     c.Fill(Outline(bubbles, 5), kInk, 0.6f);
     c.Fill(bubbles, Color{0.9f, 0.98f, 1}, 0.5f);
 }
@@ -509,19 +598,25 @@ void Castle(Canvas& c, Rng& rng) {
     for (int k = 0; k < 4; ++k) {
         float cx = rng.Range(80, 944), cy = rng.Range(80, 360);
         Path cloud;
-        for (int p = 0; p < 5; ++p) cloud.AddCircle(cx + (p - 2) * 40, cy - (p % 2) * 24, 46 - std::abs(p - 2) * 8);
+        for (int p = 0; p < 5; ++p)
+            cloud.AddCircle(cx + (p - 2) * 40, cy - (p % 2) * 24, 46 - std::abs(p - 2) * 8);
         Toon(c, cloud, Color{1, 1, 1}, cx, cy - 50, cx, cy + 40, 5);
     }
     // Hot air balloons drift past.
-    const std::vector<Color> bright = {Color::Hex(0xF84A6A), Color::Hex(0xF8C040), Color::Hex(0x5AB8F0), Color::Hex(0x8AE05A), Color::Hex(0xB07AF0)};
+    const std::vector<Color> bright = {Color::Hex(0xF84A6A), Color::Hex(0xF8C040), Color::Hex(0x5AB8F0),
+                                       Color::Hex(0x8AE05A), Color::Hex(0xB07AF0)};
     for (int k = 0; k < 3; ++k) {
         float bx = rng.Range(90, 934), by = rng.Range(120, 420), r = rng.Range(40, 70);
         Path balloon;
-        balloon.MoveTo(bx, by + r * 1.3f).CubicTo(bx - r * 1.4f, by + r * 0.3f, bx - r * 1.1f, by - r * 1.1f, bx, by - r * 1.1f)
-            .CubicTo(bx + r * 1.1f, by - r * 1.1f, bx + r * 1.4f, by + r * 0.3f, bx, by + r * 1.3f).Close();
+        balloon.MoveTo(bx, by + r * 1.3f)
+            .CubicTo(bx - r * 1.4f, by + r * 0.3f, bx - r * 1.1f, by - r * 1.1f, bx, by - r * 1.1f)
+            .CubicTo(bx + r * 1.1f, by - r * 1.1f, bx + r * 1.4f, by + r * 0.3f, bx, by + r * 1.3f)
+            .Close();
         Color a = bright[k % bright.size()], b = bright[(k + 2) % bright.size()];
         c.Fill(Outline(balloon, 10), kInk);
-        c.Fill(balloon, [=](float px, float py) { return (std::sin((px - bx) / r * 5) > 0 ? a : b) * (1.1f - 0.2f * (py - by + r) / (2.4f * r)); });
+        c.Fill(balloon, [=](float px, float py) {
+            return (std::sin((px - bx) / r * 5) > 0 ? a : b) * (1.1f - 0.2f * (py - by + r) / (2.4f * r));
+        });
         Path basket;
         basket.AddRect(bx - r * 0.25f, by + r * 1.5f, r * 0.5f, r * 0.35f);
         Toon(c, basket, Color::Hex(0xB0804A), bx, 0, bx, 0, 4);
@@ -530,14 +625,19 @@ void Castle(Canvas& c, Rng& rng) {
     c.Fill(hill, Textured(Color::Hex(0x7AD05A), rng.Fork(), 0.12f, 20));
     c.Fill(RidgeLine([](float x) { return 760 + 60 * std::sin(x / 200 + 0.5f); }, 7), kInk);
     float x = 512 + rng.Range(-40, 40), base = 800;
-    Color stone = Color::Hex(0xE8DCD0), roof = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x5A7AF0), Color::Hex(0xF05A8A), Color::Hex(0x8A5AE0)}), 0.04f);
+    Color stone = Color::Hex(0xE8DCD0),
+          roof = Vary(
+              rng,
+              rng.Pick(std::vector<Color>{Color::Hex(0x5A7AF0), Color::Hex(0xF05A8A), Color::Hex(0x8A5AE0)}),
+              0.04f);
     Path wall;
     wall.AddRect(x - 260, base - 260, 520, 262);
     for (int k = 0; k < 9; ++k) wall.AddRect(x - 260 + k * 60, base - 290, 34, 32);
     Toon(c, wall, stone, x - 260, 0, x + 260, 0, 8);
     Path bricks;
     for (float y = base - 240; y < base; y += 40)
-        for (float bx = x - 250 + (static_cast<int>((y - base) / 40) % 2) * 30; bx < x + 240; bx += 60) bricks.AddRoundRect(bx, y, 46, 26, 6);
+        for (float bx = x - 250 + (static_cast<int>((y - base) / 40) % 2) * 30; bx < x + 240; bx += 60)
+            bricks.AddRoundRect(bx, y, 46, 26, 6);
     c.Fill(bricks, stone * 0.9f);
     for (float tx : {-300.0f, -130.0f, 130.0f, 300.0f}) {
         bool tall = std::fabs(tx) < 200;
@@ -546,13 +646,16 @@ void Castle(Canvas& c, Rng& rng) {
         tower.AddRect(x + tx - w / 2, top, w, base - top + 2);
         Toon(c, tower, stone, x + tx - w / 2, 0, x + tx + w / 2, 0, 8);
         Path cone;
-        cone.AddPolygon({{x + tx - w / 2 - 18, top + 4}, {x + tx, top - w * 1.4f}, {x + tx + w / 2 + 18, top + 4}});
+        cone.AddPolygon(
+            {{x + tx - w / 2 - 18, top + 4}, {x + tx, top - w * 1.4f}, {x + tx + w / 2 + 18, top + 4}});
         Toon(c, cone, roof, x + tx - w, 0, x + tx + w, 0, 8);
         Path pole;
         pole.AddRect(x + tx - 3, top - w * 1.4f - 60, 6, 62);
         c.Fill(pole, kInk);
         Path flag;
-        flag.AddPolygon({{x + tx + 3, top - w * 1.4f - 60}, {x + tx + 60, top - w * 1.4f - 44}, {x + tx + 3, top - w * 1.4f - 28}});
+        flag.AddPolygon({{x + tx + 3, top - w * 1.4f - 60},
+                         {x + tx + 60, top - w * 1.4f - 44},
+                         {x + tx + 3, top - w * 1.4f - 28}});
         Toon(c, flag, bright[static_cast<size_t>(tx + 400) % bright.size()], x + tx, 0, x + tx + 60, 0, 4);
         Path window;
         window.AddRoundRect(x + tx - 18, top + 60, 36, 60, 18);
@@ -567,7 +670,8 @@ void Castle(Canvas& c, Rng& rng) {
     for (int k = 0; k < 8; ++k) {
         float fx = rng.Range(30, 994), fy = rng.Range(860, 1000);
         Path flower;
-        for (int p = 0; p < 5; ++p) flower.AddCircle(fx + std::cos(p * 1.257f) * 16, fy + std::sin(p * 1.257f) * 16, 12);
+        for (int p = 0; p < 5; ++p)
+            flower.AddCircle(fx + std::cos(p * 1.257f) * 16, fy + std::sin(p * 1.257f) * 16, 12);
         Toon(c, flower, bright[k % bright.size()], fx, fy, fx, fy, 4);
         Path heart;
         heart.AddCircle(fx, fy, 8);
@@ -579,14 +683,30 @@ void Castle(Canvas& c, Rng& rng) {
 
 void ComposeCartoon(Canvas& c, Rng& rng, int variant) {
     switch (variant % 8) {
-        case 0: Monsters(c, rng); break;
-        case 1: Robot(c, rng); break;
-        case 2: Rocket(c, rng); break;
-        case 3: CandyHouse(c, rng); break;
-        case 4: HappySky(c, rng); break;
-        case 5: Dino(c, rng); break;
-        case 6: Octopus(c, rng); break;
-        default: Castle(c, rng); break;
+        case 0:
+            Monsters(c, rng);
+            break;
+        case 1:
+            Robot(c, rng);
+            break;
+        case 2:
+            Rocket(c, rng);
+            break;
+        case 3:
+            CandyHouse(c, rng);
+            break;
+        case 4:
+            HappySky(c, rng);
+            break;
+        case 5:
+            Dino(c, rng);
+            break;
+        case 6:
+            Octopus(c, rng);
+            break;
+        default:
+            Castle(c, rng);
+            break;
     }
     Finish(c, rng, 0.15f);
 }

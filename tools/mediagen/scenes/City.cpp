@@ -10,8 +10,8 @@ namespace mediagen {
 
 namespace {
 
-const std::vector<Color> kBrightCity = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A), Color::Hex(0x5CB85C),
-                                        Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0)};
+const std::vector<Color> kBrightCity = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A),
+                                        Color::Hex(0x5CB85C), Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0)};
 
 // A tower block with rows of windows. At night some windows glow; by day they reflect the sky.
 void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color wall, bool night, Color sky) {
@@ -19,7 +19,8 @@ void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color w
     body.AddRect(x, top, w, base - top);
     int crown = rng.Int(0, 3);
     if (crown == 1) body.AddRect(x + w * 0.2f, top - w * 0.3f, w * 0.6f, w * 0.3f + 1);
-    if (crown == 2) body.AddPolygon({{x + w * 0.1f, top + 1}, {x + w * 0.5f, top - w * 0.5f}, {x + w * 0.9f, top + 1}});
+    if (crown == 2)
+        body.AddPolygon({{x + w * 0.1f, top + 1}, {x + w * 0.5f, top - w * 0.5f}, {x + w * 0.9f, top + 1}});
     c.Fill(body, Textured(Lit(Flat(wall), x, 0, x + w, 0, 1.15f, 0.75f), rng.Fork(), 0.06f, 30));
     if (crown == 3) {
         Path mast;
@@ -44,7 +45,8 @@ void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color w
         c.Glow(lit, 10, Color::Hex(0xF8C060) * 0.35f, 0.6f);
         c.Fill(lit, Textured(Color::Hex(0xFFD88A), rng.Fork(), 0.15f, 12));
     } else {
-        c.Fill(dark, Linear(0, top, 0, base, {{0, Mix(sky, wall, 0.3f) * 1.1f}, {1, Mix(sky, wall, 0.5f) * 0.8f}}));
+        c.Fill(dark,
+               Linear(0, top, 0, base, {{0, Mix(sky, wall, 0.3f) * 1.1f}, {1, Mix(sky, wall, 0.5f) * 0.8f}}));
         c.Fill(lit, Mix(sky, Color{1, 1, 1}, 0.5f));
     }
 }
@@ -54,7 +56,8 @@ void Skyline(Canvas& c, Rng& rng, bool night) {
     Color zenith = night ? Color::Hex(0x1A2454) : Color::Hex(0x4A90D8);
     Color horizon = night ? Color::Hex(0xC86A6A) : Color::Hex(0xD8ECF6);
     Sky(c, zenith, horizon, water, rng.Fork());
-    if (!night) Clouds(c, rng, 40, 300, 5, Color{1, 1, 1}, Color::Hex(0xB8C8DA));
+    if (!night)
+        Clouds(c, rng, 40, 300, 5, Color{1, 1, 1}, Color::Hex(0xB8C8DA));
     else {
         Path moon;
         float mx = rng.Range(120, 900);
@@ -66,14 +69,18 @@ void Skyline(Canvas& c, Rng& rng, bool night) {
     for (int row = 0; row < 3; ++row) {
         float depth = row / 2.0f;
         float x = rng.Range(-60, 0);
-        Color base = night ? Mix(Color::Hex(0x2A2E4A), Color::Hex(0x3A3A5A), depth) : Mix(Color::Hex(0x9AB0C8), Color::Hex(0x5A6A80), depth);
+        Color base = night ? Mix(Color::Hex(0x2A2E4A), Color::Hex(0x3A3A5A), depth)
+                           : Mix(Color::Hex(0x9AB0C8), Color::Hex(0x5A6A80), depth);
         while (x < kDesign) {
             float w = rng.Range(60, 140) * (0.7f + 0.4f * depth);
             float h = rng.Range(180, 460) * (1.1f - 0.3f * depth);
-            const std::vector<Color> nightWalls = {Color::Hex(0xC8A080), Color::Hex(0x8A9AB0), Color::Hex(0xB0B8C0), Color::Hex(0x6A7A8A)};
-            const std::vector<Color> dayWalls = {Color::Hex(0xE0B88A), Color::Hex(0xC87A5A), Color::Hex(0x6A9AD0), Color::Hex(0x5AAAA8),
+            const std::vector<Color> nightWalls = {Color::Hex(0xC8A080), Color::Hex(0x8A9AB0),
+                                                   Color::Hex(0xB0B8C0), Color::Hex(0x6A7A8A)};
+            const std::vector<Color> dayWalls = {Color::Hex(0xE0B88A), Color::Hex(0xC87A5A),
+                                                 Color::Hex(0x6A9AD0), Color::Hex(0x5AAAA8),
                                                  Color::Hex(0xF0E2C8), Color::Hex(0x9A8AC0)};
-            Color wall = Vary(rng, Mix(base, rng.Pick(night ? nightWalls : dayWalls), night ? 0.35f : 0.65f), 0.06f);
+            Color wall =
+                Vary(rng, Mix(base, rng.Pick(night ? nightWalls : dayWalls), night ? 0.35f : 0.65f), 0.06f);
             Tower(c, rng, x, w, water - h, water + 2, wall, night, horizon);
             x += w + rng.Range(-10, 14);
         }
@@ -84,8 +91,11 @@ void Skyline(Canvas& c, Rng& rng, bool night) {
     if (!night) {
         // A strip of park along the water.
         Path trees;
-        for (float x = -20; x < kDesign + 20; x += rng.Range(30, 50)) trees.AddCircle(x, water - 24 - rng.Range(0, 16), rng.Range(22, 34));
-        c.Fill(trees, Textured(Radial(512, water - 80, 600, {{0, Color::Hex(0x6AAA4A)}, {1, Color::Hex(0x3A7A3A)}}), rng.Fork(), 0.25f, 8));
+        for (float x = -20; x < kDesign + 20; x += rng.Range(30, 50))
+            trees.AddCircle(x, water - 24 - rng.Range(0, 16), rng.Range(22, 34));
+        c.Fill(trees,
+               Textured(Radial(512, water - 80, 600, {{0, Color::Hex(0x6AAA4A)}, {1, Color::Hex(0x3A7A3A)}}),
+                        rng.Fork(), 0.25f, 8));
     }
     Path quay;
     quay.AddRect(-4, water - 6, kDesign + 8, 12);
@@ -102,8 +112,9 @@ void CanalHouses(Canvas& c, Rng& rng, int alt) {
     float street = rng.Range(640, 700);
     MoodSky(c, Color::Hex(0x5A9ADA), Color::Hex(0xE8F0F6), street, rng.Fork(), alt);
     Clouds(c, rng, 30, 200, 4, Color{1, 1, 1}, Color::Hex(0xC0CCDA));
-    const std::vector<Color> fronts = {Color::Hex(0xB84A3A), Color::Hex(0xE8B84A), Color::Hex(0x4A7AB0), Color::Hex(0x7AA85A),
-                                       Color::Hex(0xE88A5A), Color::Hex(0xF0E0C8), Color::Hex(0x8A5A9A), Color::Hex(0x3A6A5A)};
+    const std::vector<Color> fronts = {Color::Hex(0xB84A3A), Color::Hex(0xE8B84A), Color::Hex(0x4A7AB0),
+                                       Color::Hex(0x7AA85A), Color::Hex(0xE88A5A), Color::Hex(0xF0E0C8),
+                                       Color::Hex(0x8A5A9A), Color::Hex(0x3A6A5A)};
     float x = rng.Range(-40, 0);
     while (x < kDesign) {
         float w = rng.Range(120, 170), h = rng.Range(330, 480);
@@ -112,10 +123,19 @@ void CanalHouses(Canvas& c, Rng& rng, int alt) {
         Path front;
         front.AddRect(x, top, w, h);
         int gable = rng.Int(0, 2);
-        if (gable == 0) front.AddPolygon({{x, top + 1}, {x + w / 2, top - w * 0.45f}, {x + w, top + 1}});
-        else if (gable == 1) front.AddPolygon({{x + w * 0.15f, top + 1}, {x + w * 0.15f, top - w * 0.25f}, {x + w * 0.35f, top - w * 0.25f}, {x + w * 0.35f, top - w * 0.45f},
-                                               {x + w * 0.65f, top - w * 0.45f}, {x + w * 0.65f, top - w * 0.25f}, {x + w * 0.85f, top - w * 0.25f}, {x + w * 0.85f, top + 1}});
-        else front.AddRoundRect(x + w * 0.2f, top - w * 0.35f, w * 0.6f, w * 0.4f, w * 0.3f);
+        if (gable == 0)
+            front.AddPolygon({{x, top + 1}, {x + w / 2, top - w * 0.45f}, {x + w, top + 1}});
+        else if (gable == 1)
+            front.AddPolygon({{x + w * 0.15f, top + 1},
+                              {x + w * 0.15f, top - w * 0.25f},
+                              {x + w * 0.35f, top - w * 0.25f},
+                              {x + w * 0.35f, top - w * 0.45f},
+                              {x + w * 0.65f, top - w * 0.45f},
+                              {x + w * 0.65f, top - w * 0.25f},
+                              {x + w * 0.85f, top - w * 0.25f},
+                              {x + w * 0.85f, top + 1}});
+        else
+            front.AddRoundRect(x + w * 0.2f, top - w * 0.35f, w * 0.6f, w * 0.4f, w * 0.3f);
         c.Shadow(front, 8, 0, 16, 0.35f);
         c.Fill(front, Textured(Lit(Flat(col), x, 0, x + w, 0, 1.1f, 0.85f), rng.Fork(), 0.1f, 8));
         // Brick courses.
@@ -132,7 +152,9 @@ void CanalHouses(Canvas& c, Rng& rng, int alt) {
                 c.Fill(frame, Color{0.96f, 0.95f, 0.92f});
                 Path glass;
                 glass.AddRect(wx, wy, w * 0.18f, door ? street - wy : 52);
-                c.Fill(glass, door ? Flat(col * 0.45f) : Linear(wx, wy, wx + 30, wy + 52, {{0, Color::Hex(0xA8C8E0)}, {1, Color::Hex(0x2A4A6A)}}));
+                c.Fill(glass, door ? Flat(col * 0.45f)
+                                   : Linear(wx, wy, wx + 30, wy + 52,
+                                            {{0, Color::Hex(0xA8C8E0)}, {1, Color::Hex(0x2A4A6A)}}));
                 if (!door) {
                     Path bars;
                     bars.AddRect(wx + w * 0.09f - 1.5f, wy, 3, 52).AddRect(wx, wy + 24, w * 0.18f, 3);
@@ -152,7 +174,12 @@ void CanalHouses(Canvas& c, Rng& rng, int alt) {
     Reflection(c, rng, water, street, 1.2f, Color::Hex(0x2A5A5A), 0.4f);
     float bx = rng.Range(150, 650), by = rng.Range(870, 930);
     Path hull;
-    hull.MoveTo(bx, by).LineTo(bx + 300, by).CubicTo(bx + 290, by + 40, bx + 260, by + 60, bx + 220, by + 60).LineTo(bx + 40, by + 60).CubicTo(bx + 20, by + 50, bx + 5, by + 30, bx, by).Close();
+    hull.MoveTo(bx, by)
+        .LineTo(bx + 300, by)
+        .CubicTo(bx + 290, by + 40, bx + 260, by + 60, bx + 220, by + 60)
+        .LineTo(bx + 40, by + 60)
+        .CubicTo(bx + 20, by + 50, bx + 5, by + 30, bx, by)
+        .Close();
     c.Shadow(hull, 0, 16, 20, 0.4f);
     c.Fill(hull, Lit(Flat(Vary(rng, Color::Hex(0x2A4A7A))), 0, by, 0, by + 60));
     Path cabin;
@@ -169,7 +196,8 @@ void HillTown(Canvas& c, Rng& rng, int alt) {
     Path hill = Below([](float x) { return 260 + 0.0004f * (x - 600) * (x - 600); });
     c.Fill(hill, Textured(Color::Hex(0x8AA05A), rng.Fork(), 0.2f, 20));
     // Houses climb the hill, each row in front of the one above it.
-    const std::vector<Color> walls = {Color::Hex(0xF4EEE4), Color::Hex(0xF0D8B0), Color::Hex(0xE8B890), Color::Hex(0xF8F4EC), Color::Hex(0xE8C8C0)};
+    const std::vector<Color> walls = {Color::Hex(0xF4EEE4), Color::Hex(0xF0D8B0), Color::Hex(0xE8B890),
+                                      Color::Hex(0xF8F4EC), Color::Hex(0xE8C8C0)};
     const std::vector<Color> roofs = {Color::Hex(0xC8643A), Color::Hex(0xB85030), Color::Hex(0xD8784A)};
     for (float y = 300; y < 820; y += 46) {
         float x = rng.Range(-60, 0);
@@ -193,11 +221,15 @@ void HillTown(Canvas& c, Rng& rng, int alt) {
             for (float ty = y - h - h * 0.4f; ty < y - h; ty += 5 * size) tiles.AddRect(x, ty, w, 1.2f);
             c.Fill(tiles, rc * 0.7f, 0.35f);
             Path windows;
-            for (int k = 0; k < 2; ++k) windows.AddRect(x + w * (0.2f + 0.4f * k), y - h * 0.7f, w * 0.18f, h * 0.35f);
+            for (int k = 0; k < 2; ++k)
+                windows.AddRect(x + w * (0.2f + 0.4f * k), y - h * 0.7f, w * 0.18f, h * 0.35f);
             c.Fill(windows, Color::Hex(0x3A4A5A));
             Path shutters;
-            for (int k = 0; k < 2; ++k) shutters.AddRect(x + w * (0.12f + 0.4f * k), y - h * 0.7f, w * 0.06f, h * 0.35f).AddRect(x + w * (0.38f + 0.4f * k), y - h * 0.7f, w * 0.06f, h * 0.35f);
-            c.Fill(shutters, rng.Pick(std::vector<Color>{Color::Hex(0x3A7A5A), Color::Hex(0x3A6AA8), Color::Hex(0xA84A3A)}));
+            for (int k = 0; k < 2; ++k)
+                shutters.AddRect(x + w * (0.12f + 0.4f * k), y - h * 0.7f, w * 0.06f, h * 0.35f)
+                    .AddRect(x + w * (0.38f + 0.4f * k), y - h * 0.7f, w * 0.06f, h * 0.35f);
+            c.Fill(shutters, rng.Pick(std::vector<Color>{Color::Hex(0x3A7A5A), Color::Hex(0x3A6AA8),
+                                                         Color::Hex(0xA84A3A)}));
             x += w + rng.Range(4, 24) * size;
         }
         if (rng.Chance(0.3f)) {
@@ -225,7 +257,8 @@ void HillTown(Canvas& c, Rng& rng, int alt) {
     c.Fill(pier, Color::Hex(0xB8A890));
     for (int k = 0; k < 5; ++k) {
         float bx = 60 + k * 200 + rng.Range(-30, 30), by = rng.Range(880, 960);
-        Color hullCol = rng.Pick(std::vector<Color>{Color::Hex(0xE84A3A), Color::Hex(0x3A7AD0), Color::Hex(0xF8F0E0), Color::Hex(0xF8C030)});
+        Color hullCol = rng.Pick(std::vector<Color>{Color::Hex(0xE84A3A), Color::Hex(0x3A7AD0),
+                                                    Color::Hex(0xF8F0E0), Color::Hex(0xF8C030)});
         Path hull;
         hull.AddPolygon({{bx - 70, by}, {bx + 70, by}, {bx + 50, by + 30}, {bx - 50, by + 30}});
         c.Fill(hull, Lit(Flat(hullCol), 0, by, 0, by + 30));
@@ -238,23 +271,24 @@ void HillTown(Canvas& c, Rng& rng, int alt) {
     }
 }
 
-
 void Cobbles(Canvas& c, Rng& rng, float top, Color stone) {
     Noise wear(rng.Fork());
     c.Fill(Below([=](float) { return top; }), [=](float x, float y) {
         float rowH = 16 + (y - top) * 0.05f;
         float row = std::floor((y - top) / rowH);
         float u = std::fmod(x + row * 17, rowH * 1.6f) / (rowH * 1.6f), v = std::fmod(y - top, rowH) / rowH;
-        float gap = Smooth(0, 0.12f, u) * Smooth(0, 0.12f, 1 - u) * Smooth(0, 0.15f, v) * Smooth(0, 0.15f, 1 - v);
+        float gap =
+            Smooth(0, 0.12f, u) * Smooth(0, 0.12f, 1 - u) * Smooth(0, 0.15f, v) * Smooth(0, 0.15f, 1 - v);
         return stone * ((0.55f + 0.45f * gap) * (0.9f + 0.12f * wear.Fbm(x / 30, y / 30, 3)));
     });
 }
 
 void ShopStreet(Canvas& c, Rng& rng, int alt) {
     MoodSky(c, Color::Hex(0x5AA0E0), Color::Hex(0xE8F2F8), 300, rng.Fork(), alt);
-    const std::vector<Color> fronts = {Color::Hex(0xE8C89A), Color::Hex(0xC8644A), Color::Hex(0x8AB0C8), Color::Hex(0xF0E4D0),
-                                       Color::Hex(0x9AC08A), Color::Hex(0xE8A0A0)};
-    const std::vector<Color> awnings = {Color::Hex(0xE84A4A), Color::Hex(0x3A8AD0), Color::Hex(0x4AA05A), Color::Hex(0xF0B030)};
+    const std::vector<Color> fronts = {Color::Hex(0xE8C89A), Color::Hex(0xC8644A), Color::Hex(0x8AB0C8),
+                                       Color::Hex(0xF0E4D0), Color::Hex(0x9AC08A), Color::Hex(0xE8A0A0)};
+    const std::vector<Color> awnings = {Color::Hex(0xE84A4A), Color::Hex(0x3A8AD0), Color::Hex(0x4AA05A),
+                                        Color::Hex(0xF0B030)};
     float street = 760, x = rng.Range(-40, 0);
     while (x < kDesign) {
         float w = rng.Range(190, 260), top = rng.Range(110, 260);
@@ -267,7 +301,8 @@ void ShopStreet(Canvas& c, Rng& rng, int alt) {
         c.Fill(cornice, front * 0.8f);
         Path windows;
         for (float wy = top + 30; wy < street - 290; wy += 110)
-            for (int k = 0; k < 3; ++k) windows.AddRoundRect(x + 20 + k * (w - 40) / 3, wy, (w - 40) / 3 - 16, 74, 8);
+            for (int k = 0; k < 3; ++k)
+                windows.AddRoundRect(x + 20 + k * (w - 40) / 3, wy, (w - 40) / 3 - 16, 74, 8);
         c.Fill(windows, Linear(0, top, 0, street, {{0, Color::Hex(0x9AC0E0)}, {1, Color::Hex(0x2A4A6A)}}));
         Path sills;
         for (float wy = top + 30; wy < street - 290; wy += 110) sills.AddRect(x + 14, wy + 74, w - 28, 6);
@@ -275,18 +310,25 @@ void ShopStreet(Canvas& c, Rng& rng, int alt) {
         // The shop: a window full of goods under a striped awning.
         Path shop;
         shop.AddRect(x + 16, street - 190, w - 100, 170);
-        c.Fill(shop, Linear(0, street - 190, 0, street, {{0, Color::Hex(0xF8E8B0)}, {1, Color::Hex(0xC89A5A)}}));
+        c.Fill(shop,
+               Linear(0, street - 190, 0, street, {{0, Color::Hex(0xF8E8B0)}, {1, Color::Hex(0xC89A5A)}}));
         Path goods;
-        for (int g = 0; g < 10; ++g) goods.AddCircle(x + 30 + rng.Range(0, w - 130), street - rng.Range(40, 150), rng.Range(10, 20));
+        for (int g = 0; g < 10; ++g)
+            goods.AddCircle(x + 30 + rng.Range(0, w - 130), street - rng.Range(40, 150), rng.Range(10, 20));
         c.Fill(goods, Vary(rng, rng.Pick(kBrightCity), 0.1f));
         Path door;
         door.AddRect(x + w - 74, street - 190, 54, 190);
         c.Fill(door, Lit(Flat(front * 0.5f), x + w - 74, 0, x + w - 20, 0));
         Color aw = rng.Pick(awnings);
         Path awning;
-        awning.AddPolygon({{x + 6, street - 250}, {x + w - 6, street - 250}, {x + w + 6, street - 190}, {x - 6, street - 190}});
+        awning.AddPolygon({{x + 6, street - 250},
+                           {x + w - 6, street - 250},
+                           {x + w + 6, street - 190},
+                           {x - 6, street - 190}});
         c.Shadow(awning, 0, 12, 16, 0.4f);
-        c.Fill(awning, [=](float px, float) { return std::fmod(px - x + 400, 40.0f) < 20 ? aw : Color{0.98f, 0.97f, 0.94f}; });
+        c.Fill(awning, [=](float px, float) {
+            return std::fmod(px - x + 400, 40.0f) < 20 ? aw : Color{0.98f, 0.97f, 0.94f};
+        });
         Path scallop;
         for (float sx = x; sx < x + w; sx += 20) scallop.AddCircle(sx + 10, street - 190, 10);
         c.Fill(scallop, aw * 0.9f);
@@ -294,7 +336,8 @@ void ShopStreet(Canvas& c, Rng& rng, int alt) {
         sign.AddRoundRect(x + w * 0.2f, street - 300, w * 0.6f, 40, 10);
         c.Fill(sign, Color::Hex(0x3A2A2A));
         Path letters;
-        for (int l = 0; l < 5; ++l) letters.AddRect(x + w * 0.26f + l * w * 0.1f, street - 290, w * 0.06f, 20);
+        for (int l = 0; l < 5; ++l)
+            letters.AddRect(x + w * 0.26f + l * w * 0.1f, street - 290, w * 0.06f, 20);
         c.Fill(letters, Color::Hex(0xF8E0A0));
         x += w;
     }
@@ -321,7 +364,8 @@ void ShopStreet(Canvas& c, Rng& rng, int alt) {
     c.Fill(stripe, Color::Hex(0xF8E8C8));
     Path panes;
     for (int k = 0; k < 6; ++k) panes.AddRoundRect(tx + 24 + k * 82, street + 110, 64, 70, 8);
-    c.Fill(panes, Linear(0, street + 110, 0, street + 180, {{0, Color::Hex(0xC8E0F0)}, {1, Color::Hex(0x4A6A8A)}}));
+    c.Fill(panes,
+           Linear(0, street + 110, 0, street + 180, {{0, Color::Hex(0xC8E0F0)}, {1, Color::Hex(0x4A6A8A)}}));
     Path wheels;
     wheels.AddCircle(tx + 100, street + 262, 24).AddCircle(tx + 420, street + 262, 24);
     c.Fill(wheels, Color::Hex(0x1A1A1A));
@@ -348,11 +392,15 @@ void LanternAlley(Canvas& c, Rng& rng) {
         house.AddRect(x, top, w, street - top);
         c.Fill(house, [=](float px, float py) {
             float plank = 0.5f + 0.5f * std::sin(px / 6);
-            return Color::Hex(0x6A3A2A) * (0.75f + 0.2f * plank) * (1.05f - 0.2f * (py - top) / (street - top));
+            return Color::Hex(0x6A3A2A) * (0.75f + 0.2f * plank) *
+                   (1.05f - 0.2f * (py - top) / (street - top));
         });
         Path roof;
-        roof.MoveTo(x - 30, top + 10).QuadTo(x + w * 0.2f, top - 10, x + w * 0.3f, top - 60).LineTo(x + w * 0.7f, top - 60)
-            .QuadTo(x + w * 0.8f, top - 10, x + w + 30, top + 10).Close();
+        roof.MoveTo(x - 30, top + 10)
+            .QuadTo(x + w * 0.2f, top - 10, x + w * 0.3f, top - 60)
+            .LineTo(x + w * 0.7f, top - 60)
+            .QuadTo(x + w * 0.8f, top - 10, x + w + 30, top + 10)
+            .Close();
         c.Fill(roof, Lit(Flat(Color::Hex(0x2A2A34)), 0, top - 60, 0, top + 10, 1.3f, 0.8f));
         Path tiles;
         for (float tx = x - 20; tx < x + w + 20; tx += 14) tiles.AddRect(tx, top - 40, 3, 46);
@@ -385,7 +433,9 @@ void LanternAlley(Canvas& c, Rng& rng) {
             lanterns.AddEllipse(p.x, p.y + r + 8, r, r * 1.2f);
         }
         c.Glow(lanterns, 50, Color::Hex(0xF86A3A) * 0.5f, 0.7f);
-        c.Fill(lanterns, [](float, float py) { return Mix(Color::Hex(0xF84A2A), Color::Hex(0xF8A040), 0.5f + 0.5f * std::sin(py / 5)); });
+        c.Fill(lanterns, [](float, float py) {
+            return Mix(Color::Hex(0xF84A2A), Color::Hex(0xF8A040), 0.5f + 0.5f * std::sin(py / 5));
+        });
         Path caps;
         for (int k = 2; k < 40; k += 4) {
             Vec2 p = pts[k];
@@ -400,12 +450,24 @@ void LanternAlley(Canvas& c, Rng& rng) {
 
 void ComposeCity(Canvas& c, Rng& rng, int variant) {
     switch (variant % 6) {
-        case 0: Skyline(c, rng, true); break;
-        case 1: CanalHouses(c, rng, variant / 6); break;
-        case 2: Skyline(c, rng, false); break;
-        case 3: HillTown(c, rng, variant / 6); break;
-        case 4: ShopStreet(c, rng, variant / 6); break;
-        default: LanternAlley(c, rng); break;
+        case 0:
+            Skyline(c, rng, true);
+            break;
+        case 1:
+            CanalHouses(c, rng, variant / 6);
+            break;
+        case 2:
+            Skyline(c, rng, false);
+            break;
+        case 3:
+            HillTown(c, rng, variant / 6);
+            break;
+        case 4:
+            ShopStreet(c, rng, variant / 6);
+            break;
+        default:
+            LanternAlley(c, rng);
+            break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -15,18 +15,22 @@ void AddPetal(Path& p, float x, float y, float a, float length, float width) {
     float tx = x + ca * length, ty = y + sa * length;
     float w = width / 2;
     p.MoveTo(x, y)
-        .CubicTo(x + ca * length * 0.3f + nx * w * 1.3f, y + sa * length * 0.3f + ny * w * 1.3f, x + ca * length * 0.85f + nx * w, y + sa * length * 0.85f + ny * w, tx, ty)
-        .CubicTo(x + ca * length * 0.85f - nx * w, y + sa * length * 0.85f - ny * w, x + ca * length * 0.3f - nx * w * 1.3f, y + sa * length * 0.3f - ny * w * 1.3f, x, y)
+        .CubicTo(x + ca * length * 0.3f + nx * w * 1.3f, y + sa * length * 0.3f + ny * w * 1.3f,
+                 x + ca * length * 0.85f + nx * w, y + sa * length * 0.85f + ny * w, tx, ty)
+        .CubicTo(x + ca * length * 0.85f - nx * w, y + sa * length * 0.85f - ny * w,
+                 x + ca * length * 0.3f - nx * w * 1.3f, y + sa * length * 0.3f - ny * w * 1.3f, x, y)
         .Close();
 }
 
 // A round-petalled blossom seen from above, with shaded petals and a textured heart.
-void Blossom(Canvas& c, Rng& rng, float x, float y, float r, Color petal, Color heart, int petals, int layers = 1) {
+void Blossom(Canvas& c, Rng& rng, float x, float y, float r, Color petal, Color heart, int petals,
+             int layers = 1) {
     float turn = rng.Range(0, 2 * kPi);
     Path all;
     for (int l = 0; l < layers; ++l) {
         float lr = r * (1 - 0.28f * l);
-        for (int k = 0; k < petals; ++k) AddPetal(all, x, y, turn + (k + 0.5f * l) * 2 * kPi / petals, lr, lr * (4.2f / petals + 0.25f));
+        for (int k = 0; k < petals; ++k)
+            AddPetal(all, x, y, turn + (k + 0.5f * l) * 2 * kPi / petals, lr, lr * (4.2f / petals + 0.25f));
     }
     c.Shadow(all, r * 0.06f, r * 0.1f, r * 0.25f, 0.35f);
     for (int l = 0; l < layers; ++l) {
@@ -85,9 +89,12 @@ void SunflowerField(Canvas& c, Rng& rng, int alt) {
         float r = 14 + t * t * 150;
         int count = static_cast<int>(kDesign / (r * 1.5f)) + 2;
         Path leaves;
-        for (int k = 0; k < count * 2; ++k) leaves.AddEllipse(rng.Range(-20, kDesign + 20), y + r * rng.Range(0.4f, 1.4f), r * 0.6f, r * 0.28f, rng.Range(-0.8f, 0.8f));
+        for (int k = 0; k < count * 2; ++k)
+            leaves.AddEllipse(rng.Range(-20, kDesign + 20), y + r * rng.Range(0.4f, 1.4f), r * 0.6f,
+                              r * 0.28f, rng.Range(-0.8f, 0.8f));
         c.Fill(leaves, Textured(Color::Hex(0x3F7A2A) * (0.8f + 0.3f * t), rng.Fork(), 0.2f, 10 + r * 0.2f));
-        for (int k = 0; k < count; ++k) Sunflower(c, rng, (k + rng.Range(-0.3f, 0.3f)) * r * 1.5f, y + rng.Range(-r * 0.2f, r * 0.2f), r);
+        for (int k = 0; k < count; ++k)
+            Sunflower(c, rng, (k + rng.Range(-0.3f, 0.3f)) * r * 1.5f, y + rng.Range(-r * 0.2f, r * 0.2f), r);
     }
 }
 
@@ -123,10 +130,15 @@ void Tulip(Canvas& c, Rng& rng, float x, float y, float h, Color col) {
     AddPetal(leaf, x + h * 0.03f, y + h * 0.95f, -kPi / 2 - rng.Range(0.2f, 0.5f), h * 0.55f, h * 0.16f);
     c.Fill(leaf, Textured(Color::Hex(0x4E9A3A), rng.Fork(), 0.12f, 10));
     Path cup;
-    cup.MoveTo(x - w, y - h * 0.3f).CubicTo(x - w * 1.1f, y + h * 0.05f, x - w * 0.6f, y + h * 0.12f, x, y + h * 0.12f)
+    cup.MoveTo(x - w, y - h * 0.3f)
+        .CubicTo(x - w * 1.1f, y + h * 0.05f, x - w * 0.6f, y + h * 0.12f, x, y + h * 0.12f)
         .CubicTo(x + w * 0.6f, y + h * 0.12f, x + w * 1.1f, y + h * 0.05f, x + w, y - h * 0.3f)
-        .LineTo(x + w * 0.5f, y - h * 0.12f).LineTo(x, y - h * 0.36f).LineTo(x - w * 0.5f, y - h * 0.12f).Close();
-    c.Fill(cup, Lit([col](float, float) { return col; }, x - w, y - h * 0.3f, x + w, y + h * 0.1f, 1.2f, 0.7f));
+        .LineTo(x + w * 0.5f, y - h * 0.12f)
+        .LineTo(x, y - h * 0.36f)
+        .LineTo(x - w * 0.5f, y - h * 0.12f)
+        .Close();
+    c.Fill(cup,
+           Lit([col](float, float) { return col; }, x - w, y - h * 0.3f, x + w, y + h * 0.1f, 1.2f, 0.7f));
 }
 
 void TulipRows(Canvas& c, Rng& rng, int alt) {
@@ -144,12 +156,13 @@ void TulipRows(Canvas& c, Rng& rng, int alt) {
     float turn = rng.Range(0, kPi / 2);
     for (int k = 0; k < 4; ++k) {
         float a = turn + k * kPi / 2;
-        sails.AddPolygon({{mx, my - 128}, {mx + std::cos(a) * 110, my - 128 + std::sin(a) * 110},
+        sails.AddPolygon({{mx, my - 128},
+                          {mx + std::cos(a) * 110, my - 128 + std::sin(a) * 110},
                           {mx + std::cos(a + 0.25f) * 100, my - 128 + std::sin(a + 0.25f) * 100}});
     }
     c.Fill(sails, Color::Hex(0xEDE4D4));
-    const std::vector<Color> colours = {Color::Hex(0xE8283A), Color::Hex(0xF6C21C), Color::Hex(0xF0609A), Color::Hex(0xFFFFFF),
-                                        Color::Hex(0x8A3AC8), Color::Hex(0xFF7A1C)};
+    const std::vector<Color> colours = {Color::Hex(0xE8283A), Color::Hex(0xF6C21C), Color::Hex(0xF0609A),
+                                        Color::Hex(0xFFFFFF), Color::Hex(0x8A3AC8), Color::Hex(0xFF7A1C)};
     int stripes = 7;
     int first = rng.Int(0, 5);
     // Stripes of colour fan out from a vanishing point on the horizon.
@@ -158,7 +171,10 @@ void TulipRows(Canvas& c, Rng& rng, int alt) {
         Color col = colours[(first + s) % colours.size()];
         float a0 = (s - stripes / 2.0f) / stripes * 2.6f, a1 = (s + 1 - stripes / 2.0f) / stripes * 2.6f;
         Path band;
-        band.AddPolygon({{vx + a0 * 4, horizon}, {vx + a1 * 4, horizon}, {vx + a1 * 900, horizon + 700}, {vx + a0 * 900, horizon + 700}});
+        band.AddPolygon({{vx + a0 * 4, horizon},
+                         {vx + a1 * 4, horizon},
+                         {vx + a1 * 900, horizon + 700},
+                         {vx + a0 * 900, horizon + 700}});
         c.Fill(band, Textured(col * 0.8f, rng.Fork(), 0.25f, 8));
         // Rows of tulips along the stripe, bigger as they come closer.
         for (int k = 0; k < 26; ++k) {
@@ -176,11 +192,15 @@ void TulipRows(Canvas& c, Rng& rng, int alt) {
 }
 
 void Vase(Canvas& c, Rng& rng) {
-    Wallpaper(c, rng, Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8D8C0), Color::Hex(0xB8D0C8), Color::Hex(0xD8C0D0)})), 740);
+    Wallpaper(c, rng,
+              Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8D8C0), Color::Hex(0xB8D0C8),
+                                                    Color::Hex(0xD8C0D0)})),
+              740);
     Noise grain(rng.Fork());
     Color wood = Vary(rng, Color::Hex(0x9A6438));
     c.Fill(Below([](float) { return 740.0f; }), [=](float x, float y) {
-        return wood * (0.8f + 0.14f * std::sin(x / 7 + grain.Fbm(x / 200, y / 20, 4) * 6) + 0.12f * (y - 740) / 284);
+        return wood *
+               (0.8f + 0.14f * std::sin(x / 7 + grain.Fbm(x / 200, y / 20, 4) * 6) + 0.12f * (y - 740) / 284);
     });
     // Stems and leaves first, then the blossoms in a dome above the vase.
     float vx = 512 + rng.Range(-40, 40), top = 500;
@@ -195,21 +215,32 @@ void Vase(Canvas& c, Rng& rng) {
     }
     c.Fill(stems, Color::Hex(0x4A7A30));
     Path leaves;
-    for (int k = 0; k < 18; ++k) AddPetal(leaves, vx + rng.Range(-60, 60), top + rng.Range(-120, 40), rng.Range(-kPi, 0), rng.Range(80, 140), 40);
+    for (int k = 0; k < 18; ++k)
+        AddPetal(leaves, vx + rng.Range(-60, 60), top + rng.Range(-120, 40), rng.Range(-kPi, 0),
+                 rng.Range(80, 140), 40);
     c.Fill(leaves, Textured(Color::Hex(0x3E8A3A), rng.Fork(), 0.2f, 14));
-    const std::vector<Color> colours = {Color::Hex(0xF04A6A), Color::Hex(0xFFFFFF), Color::Hex(0xFFB03A), Color::Hex(0xC070E0), Color::Hex(0xFF7A9A)};
+    const std::vector<Color> colours = {Color::Hex(0xF04A6A), Color::Hex(0xFFFFFF), Color::Hex(0xFFB03A),
+                                        Color::Hex(0xC070E0), Color::Hex(0xFF7A9A)};
     for (const Vec2& h : heads)
-        Blossom(c, rng, h.x, h.y, rng.Range(65, 105), Vary(rng, rng.Pick(colours), 0.05f), Color::Hex(0xF2C230), rng.Pick(std::vector<int>{5, 6, 8}), 2);
+        Blossom(c, rng, h.x, h.y, rng.Range(65, 105), Vary(rng, rng.Pick(colours), 0.05f),
+                Color::Hex(0xF2C230), rng.Pick(std::vector<int>{5, 6, 8}), 2);
     Path vase;
     top += 20;
-    vase.MoveTo(vx - 70, top + 20).CubicTo(vx - 60, top + 80, vx - 150, top + 130, vx - 140, top + 240)
-        .CubicTo(vx - 130, top + 320, vx - 80, top + 330, vx, top + 330).CubicTo(vx + 80, top + 330, vx + 130, top + 320, vx + 140, top + 240)
-        .CubicTo(vx + 150, top + 130, vx + 60, top + 80, vx + 70, top + 20).Close();
+    vase.MoveTo(vx - 70, top + 20)
+        .CubicTo(vx - 60, top + 80, vx - 150, top + 130, vx - 140, top + 240)
+        .CubicTo(vx - 130, top + 320, vx - 80, top + 330, vx, top + 330)
+        .CubicTo(vx + 80, top + 330, vx + 130, top + 320, vx + 140, top + 240)
+        .CubicTo(vx + 150, top + 130, vx + 60, top + 80, vx + 70, top + 20)
+        .Close();
     c.Shadow(vase, 24, 12, 40, 0.45f);
-    Color glaze = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x2F6AA8), Color::Hex(0xE8E0D0), Color::Hex(0x2E8A7A)}));
-    c.Fill(vase, Textured(Lit([glaze](float, float) { return glaze; }, vx - 140, top, vx + 140, top + 200, 1.25f, 0.65f), rng.Fork(), 0.06f, 30));
+    Color glaze = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0x2F6AA8), Color::Hex(0xE8E0D0), Color::Hex(0x2E8A7A)}));
+    c.Fill(vase, Textured(Lit([glaze](float, float) { return glaze; }, vx - 140, top, vx + 140, top + 200,
+                              1.25f, 0.65f),
+                          rng.Fork(), 0.06f, 30));
     Path bands;
-    bands.AddStroke({{vx - 138, top + 200}, {vx + 138, top + 200}}, 10).AddStroke({{vx - 120, top + 280}, {vx + 120, top + 280}}, 6);
+    bands.AddStroke({{vx - 138, top + 200}, {vx + 138, top + 200}}, 10)
+        .AddStroke({{vx - 120, top + 280}, {vx + 120, top + 280}}, 6);
     c.Fill(bands, glaze * 1.4f, 0.7f);
     // A few fallen petals on the table.
     for (int k = 0; k < 6; ++k) {
@@ -249,7 +280,8 @@ void LilyPond(Canvas& c, Rng& rng) {
     }
     for (int k = 0; k < 7; ++k) {
         float x = rng.Range(80, 944), y = rng.Range(80, 944);
-        Color petal = rng.Pick(std::vector<Color>{Color::Hex(0xFFD6E6), Color::Hex(0xFFFFFF), Color::Hex(0xFF9AC0)});
+        Color petal =
+            rng.Pick(std::vector<Color>{Color::Hex(0xFFD6E6), Color::Hex(0xFFFFFF), Color::Hex(0xFF9AC0)});
         Blossom(c, rng, x, y, rng.Range(60, 90), petal, Color::Hex(0xF6C830), 10, 3);
     }
 }
@@ -270,32 +302,40 @@ void BlossomBranch(Canvas& c, Rng& rng) {
             float t = k / 12.0f;
             line.push_back({x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + 40 * std::sin(t * 5 + bough)});
         }
-        for (size_t k = 0; k + 1 < line.size(); ++k) wood.AddStroke({line[k], line[k + 1]}, 34 - 26 * k / 12.0f);
+        for (size_t k = 0; k + 1 < line.size(); ++k)
+            wood.AddStroke({line[k], line[k + 1]}, 34 - 26 * k / 12.0f);
         for (size_t k = 2; k < line.size(); k += 2) {
             float side = (k / 2) % 2 ? 1.0f : -1.0f;
             float dx = line[k].x - line[k - 1].x, dy = line[k].y - line[k - 1].y, len = std::hypot(dx, dy);
             float a = std::atan2(dy, dx) + side * rng.Range(0.6f, 1.1f);
             float twig = rng.Range(120, 220);
             Vec2 e{line[k].x + std::cos(a) * twig, line[k].y + std::sin(a) * twig};
-            wood.AddStroke({line[k], {(line[k].x + e.x) / 2 + dy / len * 10, (line[k].y + e.y) / 2 - dx / len * 10}, e}, 10);
+            wood.AddStroke(
+                {line[k], {(line[k].x + e.x) / 2 + dy / len * 10, (line[k].y + e.y) / 2 - dx / len * 10}, e},
+                10);
             for (int f = 0; f < 6; ++f) {
                 float u = rng.Range(0.25f, 1.05f);
-                flowerSpots.push_back({line[k].x + (e.x - line[k].x) * u + rng.Range(-34, 34), line[k].y + (e.y - line[k].y) * u + rng.Range(-34, 34)});
+                flowerSpots.push_back({line[k].x + (e.x - line[k].x) * u + rng.Range(-34, 34),
+                                       line[k].y + (e.y - line[k].y) * u + rng.Range(-34, 34)});
             }
         }
-        for (const Vec2& p : line) flowerSpots.push_back({p.x + rng.Range(-40, 40), p.y + rng.Range(-40, 40)});
+        for (const Vec2& p : line)
+            flowerSpots.push_back({p.x + rng.Range(-40, 40), p.y + rng.Range(-40, 40)});
     }
     c.Shadow(wood, 6, 8, 14, 0.3f);
     c.Fill(wood, Textured(Color::Hex(0x4A3028), rng.Fork(), 0.25f, 8));
-    Color pink = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xFFB8D0), Color::Hex(0xFFFFFF), Color::Hex(0xF8A0C0)}), 0.04f);
-    for (const Vec2& s : flowerSpots) Blossom(c, rng, s.x, s.y, rng.Range(26, 44), Vary(rng, pink, 0.06f), Color::Hex(0xE05A7A), 5);
+    Color pink = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xFFB8D0), Color::Hex(0xFFFFFF), Color::Hex(0xF8A0C0)}),
+        0.04f);
+    for (const Vec2& s : flowerSpots)
+        Blossom(c, rng, s.x, s.y, rng.Range(26, 44), Vary(rng, pink, 0.06f), Color::Hex(0xE05A7A), 5);
     for (int k = 0; k < 50; ++k) {
         Path p;
-        AddPetal(p, rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(0, 2 * kPi), rng.Range(10, 18), 10);
+        AddPetal(p, rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(0, 2 * kPi), rng.Range(10, 18),
+                 10);
         c.Fill(p, pink, 0.85f);
     }
 }
-
 
 // A rose seen from above: rings of cupped petals, each ring turned against the last and darker
 // toward the tight heart.
@@ -318,7 +358,8 @@ void Rose(Canvas& c, Rng& rng, float x, float y, float r, Color col) {
             c.Shadow(petal, -std::cos(a) * rr * 0.05f, -std::sin(a) * rr * 0.05f, rr * 0.12f, 0.5f);
             Color pc = Vary(rng, col * (1.05f - 0.35f * t), 0.04f);
             // The petal's outer edge catches the light; its base sits in shadow.
-            c.Fill(petal, Radial(x, y, rr, {{0, pc * 0.55f}, {0.6f, pc}, {0.95f, pc * 1.25f}, {1, pc * 0.9f}}));
+            c.Fill(petal,
+                   Radial(x, y, rr, {{0, pc * 0.55f}, {0.6f, pc}, {0.95f, pc * 1.25f}, {1, pc * 0.9f}}));
         }
     }
     Path heart;
@@ -329,7 +370,9 @@ void Rose(Canvas& c, Rng& rng, float x, float y, float r, Color col) {
 void Roses(Canvas& c, Rng& rng) {
     c.Fill(Textured(Color::Hex(0x2A4A2A), rng.Fork(), 0.2f, 30));
     Path leaves;
-    for (int k = 0; k < 220; ++k) AddPetal(leaves, rng.Range(-30, kDesign + 30), rng.Range(-30, kDesign + 30), rng.Range(0, 2 * kPi), rng.Range(70, 120), 46);
+    for (int k = 0; k < 220; ++k)
+        AddPetal(leaves, rng.Range(-30, kDesign + 30), rng.Range(-30, kDesign + 30), rng.Range(0, 2 * kPi),
+                 rng.Range(70, 120), 46);
     c.Fill(leaves, Textured(Color::Hex(0x3E7A34), rng.Fork(), 0.25f, 14));
     Path veins;
     for (const auto& contour : leaves.contours()) {
@@ -337,10 +380,12 @@ void Roses(Canvas& c, Rng& rng) {
         veins.AddStroke({contour.front(), contour[contour.size() / 2]}, 2.5f);
     }
     c.Fill(veins, Color::Hex(0x6AAA4A), 0.6f);
-    const std::vector<Color> shades = {Color::Hex(0xD8243A), Color::Hex(0xF47A9A), Color::Hex(0xF8E8D8), Color::Hex(0xF8B040), Color::Hex(0xB8182A)};
+    const std::vector<Color> shades = {Color::Hex(0xD8243A), Color::Hex(0xF47A9A), Color::Hex(0xF8E8D8),
+                                       Color::Hex(0xF8B040), Color::Hex(0xB8182A)};
     int first = rng.Int(0, 4);
     for (int k = 0; k < 13; ++k) {
-        float gx = (k % 4) * 300 + ((k / 4) % 2) * 150 + rng.Range(-40, 40) + 40, gy = (k / 4) * 300 + rng.Range(-40, 40) + 120;
+        float gx = (k % 4) * 300 + ((k / 4) % 2) * 150 + rng.Range(-40, 40) + 40,
+              gy = (k / 4) * 300 + rng.Range(-40, 40) + 120;
         Rose(c, rng, gx, gy, rng.Range(120, 165), shades[(first + (k % 3 == 0 ? 1 : 0)) % shades.size()]);
     }
 }
@@ -349,13 +394,27 @@ void Roses(Canvas& c, Rng& rng) {
 
 void ComposeFlower(Canvas& c, Rng& rng, int variant) {
     switch (variant % 7) {
-        case 0: SunflowerField(c, rng, variant / 7); break;
-        case 1: BloomBed(c, rng); break;
-        case 2: TulipRows(c, rng, variant / 7); break;
-        case 3: Vase(c, rng); break;
-        case 4: LilyPond(c, rng); break;
-        case 5: BlossomBranch(c, rng); break;
-        default: Roses(c, rng); break;
+        case 0:
+            SunflowerField(c, rng, variant / 7);
+            break;
+        case 1:
+            BloomBed(c, rng);
+            break;
+        case 2:
+            TulipRows(c, rng, variant / 7);
+            break;
+        case 3:
+            Vase(c, rng);
+            break;
+        case 4:
+            LilyPond(c, rng);
+            break;
+        case 5:
+            BlossomBranch(c, rng);
+            break;
+        default:
+            Roses(c, rng);
+            break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -27,7 +27,8 @@ void Tablecloth(Canvas& c, Rng& rng, Color a, Color b) {
     Noise weave(rng.Fork());
     float cell = rng.Range(60, 90);
     c.Fill([=](float x, float y) {
-        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f, by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
+        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f,
+              by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
         Color col = Mix(Color{1, 1, 1} * 0.96f, a, 0.5f * (bx + by));
         col = Mix(col, b, 0.15f * bx * by);
         float thread = 0.05f * std::sin(x * 1.6f) * std::sin(y * 1.6f) + 0.06f * weave.Fbm(x / 50, y / 50, 3);
@@ -44,7 +45,8 @@ void Pizza(Canvas& c, Rng& rng) {
     c.Fill(board, Textured(Color::Hex(0xD2A26A), rng.Fork(), 0.12f, 40));
     Path crust;
     crust.AddCircle(cx, cy, r);
-    c.Fill(crust, Textured(Radial(cx, cy, r, {{0.85f, Color::Hex(0xE9B86A)}, {1, Color::Hex(0xB8732E)}}), rng.Fork(), 0.2f, 14));
+    c.Fill(crust, Textured(Radial(cx, cy, r, {{0.85f, Color::Hex(0xE9B86A)}, {1, Color::Hex(0xB8732E)}}),
+                           rng.Fork(), 0.2f, 14));
     Path sauce;
     sauce.AddCircle(cx, cy, r * 0.86f);
     c.Fill(sauce, Textured(Color::Hex(0xC8371E), rng.Fork(), 0.18f, 20));
@@ -52,11 +54,13 @@ void Pizza(Canvas& c, Rng& rng) {
     Path cheese;
     for (int i = 0; i < 60; ++i) {
         float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit()) * r * 0.78f;
-        cheese.AddEllipse(cx + std::cos(a) * d, cy + std::sin(a) * d, rng.Range(30, 60), rng.Range(22, 45), rng.Range(0, kPi));
+        cheese.AddEllipse(cx + std::cos(a) * d, cy + std::sin(a) * d, rng.Range(30, 60), rng.Range(22, 45),
+                          rng.Range(0, kPi));
     }
-    c.Fill(cheese, [=](float x, float y) {
-        return Color::Hex(0xF6D77C) * (0.9f + 0.15f * melt.Fbm(x / 15, y / 15, 4));
-    }, 0.92f);
+    c.Fill(
+        cheese,
+        [=](float x, float y) { return Color::Hex(0xF6D77C) * (0.9f + 0.15f * melt.Fbm(x / 15, y / 15, 4)); },
+        0.92f);
     bool pepperoni = rng.Chance(0.7f);
     for (int i = 0; i < 16; ++i) {
         float a = rng.Range(0, 2 * kPi), d = std::sqrt(rng.Unit()) * r * 0.72f;
@@ -83,25 +87,30 @@ void Pizza(Canvas& c, Rng& rng) {
     float start = rng.Range(0, kPi);
     for (int k = 0; k < 4; ++k) {
         float a = start + k * kPi / 4;
-        cuts.AddStroke({{cx - std::cos(a) * r, cy - std::sin(a) * r}, {cx + std::cos(a) * r, cy + std::sin(a) * r}}, 5);
+        cuts.AddStroke(
+            {{cx - std::cos(a) * r, cy - std::sin(a) * r}, {cx + std::cos(a) * r, cy + std::sin(a) * r}}, 5);
     }
     c.Fill(cuts, Color::Hex(0x8A4A20), 0.5f);
     Path basil;
-    for (int i = 0; i < 5; ++i) basil.AddEllipse(rng.Range(60, 960), rng.Range(40, 140) + (i % 2) * 820, 30, 14, rng.Range(0, kPi));
+    for (int i = 0; i < 5; ++i)
+        basil.AddEllipse(rng.Range(60, 960), rng.Range(40, 140) + (i % 2) * 820, 30, 14, rng.Range(0, kPi));
     c.Fill(basil, Textured(Color::Hex(0x2F7A2A), rng.Fork(), 0.2f, 10));
 }
 
 void Doughnuts(Canvas& c, Rng& rng) {
-    Tablecloth(c, rng, Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE25A6A), Color::Hex(0x4A8FD8), Color::Hex(0x52A86A)})),
+    Tablecloth(c, rng,
+               Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE25A6A), Color::Hex(0x4A8FD8),
+                                                     Color::Hex(0x52A86A)})),
                Color::Hex(0x444444));
-    const std::vector<Color> icing = {Color::Hex(0xF48FB1), Color::Hex(0x6D4C41), Color::Hex(0xFFF3E0), Color::Hex(0x81D4FA),
-                                      Color::Hex(0xFFD54F), Color::Hex(0xCE93D8)};
-    const std::vector<Color> sprinkles = {Color::Hex(0xFFFFFF), Color::Hex(0xFF5252), Color::Hex(0xFFEB3B), Color::Hex(0x40C4FF),
-                                          Color::Hex(0x69F0AE), Color::Hex(0xE040FB)};
+    const std::vector<Color> icing = {Color::Hex(0xF48FB1), Color::Hex(0x6D4C41), Color::Hex(0xFFF3E0),
+                                      Color::Hex(0x81D4FA), Color::Hex(0xFFD54F), Color::Hex(0xCE93D8)};
+    const std::vector<Color> sprinkles = {Color::Hex(0xFFFFFF), Color::Hex(0xFF5252), Color::Hex(0xFFEB3B),
+                                          Color::Hex(0x40C4FF), Color::Hex(0x69F0AE), Color::Hex(0xE040FB)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             float r = rng.Range(140, 160);
-            float x = 180 + col * 330 + rng.Range(-25, 25) + (row % 2) * 20, y = 180 + row * 330 + rng.Range(-25, 25);
+            float x = 180 + col * 330 + rng.Range(-25, 25) + (row % 2) * 20,
+                  y = 180 + row * 330 + rng.Range(-25, 25);
             Path ring;
             ring.AddCircle(x, y, r).AddCircle(x, y, r * 0.33f, true);
             c.Shadow(ring, 10, 14, 30, 0.45f);
@@ -121,20 +130,24 @@ void Doughnuts(Canvas& c, Rng& rng) {
                 float a = rng.Range(0, 2 * kPi), d = rng.Range(r * 0.5f, r * 0.82f), t = rng.Range(0, kPi);
                 Path sp;
                 float sx = x + std::cos(a) * d, sy = y + std::sin(a) * d;
-                sp.AddStroke({{sx - std::cos(t) * 8, sy - std::sin(t) * 8}, {sx + std::cos(t) * 8, sy + std::sin(t) * 8}}, 5);
+                sp.AddStroke({{sx - std::cos(t) * 8, sy - std::sin(t) * 8},
+                              {sx + std::cos(t) * 8, sy + std::sin(t) * 8}},
+                             5);
                 c.Fill(sp, rng.Pick(sprinkles));
             }
         }
 }
 
 void Fruit(Canvas& c, Rng& rng) {
-    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x3B5A6E), Color::Hex(0x5C4A6E), Color::Hex(0x2F5D50)}));
+    Color wall = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0x3B5A6E), Color::Hex(0x5C4A6E), Color::Hex(0x2F5D50)}));
     Wallpaper(c, rng, wall, 610);
     Path table = Below([](float) { return 600.0f; });
     Color wood = Vary(rng, Color::Hex(0xA06A3C));
     Noise grain(rng.Fork());
     c.Fill(table, [=](float x, float y) {
-        return wood * (0.8f + 0.15f * std::sin(x / 9 + grain.Fbm(x / 200, y / 30, 4) * 5) + 0.1f * (y - 600) / 424);
+        return wood *
+               (0.8f + 0.15f * std::sin(x / 9 + grain.Fbm(x / 200, y / 30, 4) * 5) + 0.1f * (y - 600) / 424);
     });
     // Bowl.
     Path bowl;
@@ -152,13 +165,16 @@ void Fruit(Canvas& c, Rng& rng) {
     for (Item& it : items) it.col = Vary(rng, it.col, 0.06f);
     for (const Item& it : items) {
         Path body;
-        if (it.kind == 3) body.AddEllipse(it.x, it.y, it.r * 1.25f, it.r * 0.9f, rng.Range(-0.3f, 0.3f));
+        if (it.kind == 3)
+            body.AddEllipse(it.x, it.y, it.r * 1.25f, it.r * 0.9f, rng.Range(-0.3f, 0.3f));
         else if (it.kind == 2) {
-            for (int g = 0; g < 14; ++g) body.AddCircle(it.x + rng.Range(-55, 55), it.y + rng.Range(-40, 60), 30);
-        } else body.AddCircle(it.x, it.y, it.r);
+            for (int g = 0; g < 14; ++g)
+                body.AddCircle(it.x + rng.Range(-55, 55), it.y + rng.Range(-40, 60), 30);
+        } else
+            body.AddCircle(it.x, it.y, it.r);
         c.Shadow(body, 8, 12, 24, 0.4f);
-        c.Fill(body, Textured(Sphere(it.x, it.y, it.r * 1.1f, it.col, it.kind == 1 ? 0.25f : 0.6f), rng.Fork(), it.kind == 1 ? 0.14f : 0.07f,
-                              it.kind == 1 ? 4 : 20));
+        c.Fill(body, Textured(Sphere(it.x, it.y, it.r * 1.1f, it.col, it.kind == 1 ? 0.25f : 0.6f),
+                              rng.Fork(), it.kind == 1 ? 0.14f : 0.07f, it.kind == 1 ? 4 : 20));
         if (it.kind == 0) {
             Path stem;
             stem.AddStroke({{it.x, it.y - it.r * 0.8f}, {it.x + 8, it.y - it.r * 1.15f}}, 9);
@@ -169,8 +185,10 @@ void Fruit(Canvas& c, Rng& rng) {
         }
     }
     c.Shadow(bowl, 10, 20, 40, 0.5f);
-    Color glaze = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8E2D0), Color::Hex(0x2F6FA8), Color::Hex(0xC85A3A)}));
-    c.Fill(bowl, Textured(Lit([=](float, float) { return glaze; }, 200, 640, 824, 820), rng.Fork(), 0.06f, 40));
+    Color glaze = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8E2D0), Color::Hex(0x2F6FA8), Color::Hex(0xC85A3A)}));
+    c.Fill(bowl,
+           Textured(Lit([=](float, float) { return glaze; }, 200, 640, 824, 820), rng.Fork(), 0.06f, 40));
     Path rimLine;
     rimLine.AddStroke({{200, 640}, {824, 640}}, 12);
     c.Fill(rimLine, glaze * 1.15f);
@@ -187,7 +205,10 @@ void Fruit(Canvas& c, Rng& rng) {
     for (int i = 0; i < 8; ++i) {
         Path berry;
         float bx = rng.Range(60, 600), by = rng.Range(880, 990);
-        berry.MoveTo(bx, by + 30).CubicTo(bx - 34, by, bx - 20, by - 26, bx, by - 22).CubicTo(bx + 20, by - 26, bx + 34, by, bx, by + 30).Close();
+        berry.MoveTo(bx, by + 30)
+            .CubicTo(bx - 34, by, bx - 20, by - 26, bx, by - 22)
+            .CubicTo(bx + 20, by - 26, bx + 34, by, bx, by + 30)
+            .Close();
         c.Shadow(berry, 4, 6, 10, 0.4f);
         c.Fill(berry, Sphere(bx, by, 34, Color::Hex(0xE02030), 0.5f));
         Path seeds;
@@ -200,7 +221,8 @@ void Fruit(Canvas& c, Rng& rng) {
 }
 
 void Cake(Canvas& c, Rng& rng) {
-    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF6D5DA), Color::Hex(0xD8ECF4), Color::Hex(0xF4E6C8)}));
+    Color wall = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xF6D5DA), Color::Hex(0xD8ECF4), Color::Hex(0xF4E6C8)}));
     Tablecloth(c, rng, Color::Hex(0xE8A0A8), Color::Hex(0x884050));
     Wallpaper(c, rng, wall, 640);
     // Stand.
@@ -211,16 +233,21 @@ void Cake(Canvas& c, Rng& rng) {
     int layers = rng.Int(2, 3);
     float top = 800 - layers * 140;
     const std::vector<Color> sponge = {Color::Hex(0xF3D9A4), Color::Hex(0x6B3A26), Color::Hex(0xF8B4C0)};
-    Color cream = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xFFF4E8), Color::Hex(0xFFD1DC), Color::Hex(0xD7F0E0)}), 0.03f);
+    Color cream = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xFFF4E8), Color::Hex(0xFFD1DC), Color::Hex(0xD7F0E0)}),
+        0.03f);
     Path body;
     body.AddRect(212, top, 600, 800 - top).AddEllipse(512, 800, 300, 40).AddEllipse(512, top, 300, 40);
     c.Shadow(body, 10, 10, 30, 0.35f);
-    c.Fill(body, Textured(Lit([=](float, float) { return cream; }, 212, 0, 812, 0, 1.1f, 0.8f), rng.Fork(), 0.05f, 20));
+    c.Fill(body, Textured(Lit([=](float, float) { return cream; }, 212, 0, 812, 0, 1.1f, 0.8f), rng.Fork(),
+                          0.05f, 20));
     for (int l = 0; l < layers; ++l) {
         Path layer;
         float y = top + 40 + l * 140;
         layer.AddRect(212, y, 600, 60);
-        c.Fill(layer, Textured(Lit([c = sponge[(l + layers) % sponge.size()]](float, float) { return c; }, 212, 0, 812, 0), rng.Fork(), 0.2f, 6));
+        c.Fill(layer, Textured(Lit([c = sponge[(l + layers) % sponge.size()]](float, float) { return c; },
+                                   212, 0, 812, 0),
+                               rng.Fork(), 0.2f, 6));
     }
     Path topCream;
     topCream.AddEllipse(512, top, 300, 40);
@@ -231,7 +258,9 @@ void Cake(Canvas& c, Rng& rng) {
         float x = 230 + k * 37.0f;
         drips.AddRoundRect(x, top, 24, rng.Range(40, 110), 12);
     }
-    Color glaze = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x5A2E1A), Color::Hex(0xE0446A), Color::Hex(0xF2F2F2)}), 0.04f);
+    Color glaze = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0x5A2E1A), Color::Hex(0xE0446A), Color::Hex(0xF2F2F2)}),
+        0.04f);
     c.Fill(drips, Lit([=](float, float) { return glaze; }, 212, 0, 812, 0, 1.2f, 0.8f));
     Path glazeTop;
     glazeTop.AddEllipse(512, top, 300, 40);
@@ -243,7 +272,10 @@ void Cake(Canvas& c, Rng& rng) {
         rose.AddStar(x, y, 30, 22, 8, 0.2f);
         c.Fill(rose, Sphere(x, y - 6, 30, cream, 0.3f));
         Path berry;
-        berry.MoveTo(x, y - 10).CubicTo(x - 30, y - 30, x - 20, y - 70, x, y - 64).CubicTo(x + 20, y - 70, x + 30, y - 30, x, y - 10).Close();
+        berry.MoveTo(x, y - 10)
+            .CubicTo(x - 30, y - 30, x - 20, y - 70, x, y - 64)
+            .CubicTo(x + 20, y - 70, x + 30, y - 30, x, y - 10)
+            .Close();
         c.Fill(berry, Sphere(x, y - 40, 34, Color::Hex(0xD81E3A), 0.6f));
     }
     // Sprinkled confetti on the cloth.
@@ -253,7 +285,6 @@ void Cake(Canvas& c, Rng& rng) {
         c.Fill(d, Color::Hsv(rng.Unit(), 0.6f, 1));
     }
 }
-
 
 void Sushi(Canvas& c, Rng& rng) {
     WoodTable(c, rng, Vary(rng, Color::Hex(0x8A5A3A)));
@@ -297,7 +328,8 @@ void Sushi(Canvas& c, Rng& rng) {
         slice.Rotate(rng.Range(-0.12f, 0.12f), x, y);
         c.Fill(slice, [=](float px, float py) {
             float stripe = 0.5f + 0.5f * std::sin((px + py * 0.6f) / 9);
-            return Mix(fish, salmon ? Color::Hex(0xFFE0C8) : Color::Hex(0xF07A80), stripe * 0.45f) * (1.1f - 0.25f * (py - y + 44) / 80);
+            return Mix(fish, salmon ? Color::Hex(0xFFE0C8) : Color::Hex(0xF07A80), stripe * 0.45f) *
+                   (1.1f - 0.25f * (py - y + 44) / 80);
         });
     }
     // Soy sauce, ginger, wasabi and chopsticks.
@@ -316,18 +348,22 @@ void Sushi(Canvas& c, Rng& rng) {
     c.Fill(wasabi, Textured(Sphere(392, 830, 48, Color::Hex(0x8AC84A), 0.2f), rng.Fork(), 0.2f, 4));
     for (float k = 0; k < 2; ++k) {
         Path stick;
-        stick.AddPolygon({{480, 930 + k * 34}, {1010, 890 + k * 30}, {1010, 900 + k * 30}, {480, 946 + k * 34}});
+        stick.AddPolygon(
+            {{480, 930 + k * 34}, {1010, 890 + k * 30}, {1010, 900 + k * 30}, {480, 946 + k * 34}});
         c.Shadow(stick, 6, 8, 10, 0.45f);
         c.Fill(stick, Lit(Flat(Color::Hex(0xC89A6A)), 0, 880, 0, 960));
     }
 }
 
 void Cupcakes(Canvas& c, Rng& rng) {
-    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8E0E8), Color::Hex(0xE0F0F8), Color::Hex(0xF8F0D0)}));
+    Color wall = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8E0E8), Color::Hex(0xE0F0F8), Color::Hex(0xF8F0D0)}));
     Wallpaper(c, rng, wall, 640);
     Tablecloth(c, rng, Color::Hex(0xF0B8C8), Color::Hex(0x905060));
-    const std::vector<Color> frostings = {Color::Hex(0xF8A8C8), Color::Hex(0xFFF4E0), Color::Hex(0x8A5A3A), Color::Hex(0xB8E0F8), Color::Hex(0xD8B8F0), Color::Hex(0xC8F0B0)};
-    const std::vector<Color> wrappers = {Color::Hex(0xF05A7A), Color::Hex(0x5AB0E8), Color::Hex(0xF8C040), Color::Hex(0x7AC86A)};
+    const std::vector<Color> frostings = {Color::Hex(0xF8A8C8), Color::Hex(0xFFF4E0), Color::Hex(0x8A5A3A),
+                                          Color::Hex(0xB8E0F8), Color::Hex(0xD8B8F0), Color::Hex(0xC8F0B0)};
+    const std::vector<Color> wrappers = {Color::Hex(0xF05A7A), Color::Hex(0x5AB0E8), Color::Hex(0xF8C040),
+                                         Color::Hex(0x7AC86A)};
     // Bunting strung across the wall.
     for (int line = 0; line < 2; ++line) {
         float y0 = 60 + line * 150;
@@ -349,7 +385,10 @@ void Cupcakes(Canvas& c, Rng& rng) {
             float x = 190 + k * 322 + rng.Range(-12, 12), base = 960;
             Color wrap = Vary(rng, rng.Pick(wrappers), 0.05f);
             Path cup;
-            cup.AddPolygon({{x - 110 * s, base - 150 * s}, {x + 110 * s, base - 150 * s}, {x + 80 * s, base}, {x - 80 * s, base}});
+            cup.AddPolygon({{x - 110 * s, base - 150 * s},
+                            {x + 110 * s, base - 150 * s},
+                            {x + 80 * s, base},
+                            {x - 80 * s, base}});
             c.Shadow(cup, 10, 12, 24, 0.4f);
             c.Fill(cup, [=](float px, float py) {
                 float pleat = 0.5f + 0.5f * std::sin((px - x) / (py - base + 400 * s) * 90);
@@ -364,13 +403,17 @@ void Cupcakes(Canvas& c, Rng& rng) {
                 c.Fill(swirl, Sphere(x - w * 0.3f, yy - 20 * s, w * 1.2f, ice, 0.45f));
             }
             Path tip;
-            tip.AddPolygon({{x - 20 * s, base - 340 * s}, {x + 20 * s, base - 340 * s}, {x + 4 * s, base - 372 * s}});
+            tip.AddPolygon(
+                {{x - 20 * s, base - 340 * s}, {x + 20 * s, base - 340 * s}, {x + 4 * s, base - 372 * s}});
             c.Fill(tip, ice);
             Path sprinkles;
             for (int p = 0; p < 26; ++p) {
-                float a = rng.Range(0, kPi), px = x + rng.Range(-110, 110) * s, py = base - rng.Range(170, 330) * s;
+                float a = rng.Range(0, kPi), px = x + rng.Range(-110, 110) * s,
+                      py = base - rng.Range(170, 330) * s;
                 if (std::fabs(px - x) > (150 - (base - py) / s * 0.35f) * s) continue;
-                sprinkles.AddStroke({{px - std::cos(a) * 6, py - std::sin(a) * 6}, {px + std::cos(a) * 6, py + std::sin(a) * 6}}, 4 * s);
+                sprinkles.AddStroke({{px - std::cos(a) * 6, py - std::sin(a) * 6},
+                                     {px + std::cos(a) * 6, py + std::sin(a) * 6}},
+                                    4 * s);
             }
             c.Fill(sprinkles, Color::Hsv(rng.Unit(), 0.6f, 1.0f));
             if (rng.Chance(0.6f)) {
@@ -390,7 +433,9 @@ void Breakfast(Canvas& c, Rng& rng) {
     Path plate;
     plate.AddCircle(cx, cy, 380);
     c.Shadow(plate, 16, 22, 44, 0.45f);
-    c.Fill(plate, Radial(cx - 60, cy - 60, 440, {{0, Color::Hex(0xFFFFFF)}, {0.8f, Color::Hex(0xEDEBE6)}, {1, Color::Hex(0xD0CCC4)}}));
+    c.Fill(plate,
+           Radial(cx - 60, cy - 60, 440,
+                  {{0, Color::Hex(0xFFFFFF)}, {0.8f, Color::Hex(0xEDEBE6)}, {1, Color::Hex(0xD0CCC4)}}));
     Path rim;
     rim.AddCircle(cx, cy, 300).AddCircle(cx, cy, 292, true);
     c.Fill(rim, Color::Hex(0xC8C4BC), 0.6f);
@@ -414,7 +459,8 @@ void Breakfast(Canvas& c, Rng& rng) {
     // Bacon rashers.
     for (int k = 0; k < 3; ++k) {
         std::vector<Vec2> line;
-        for (int s = 0; s <= 20; ++s) line.push_back({cx - 220 + s * 16.0f, cy + 140 + k * 56 + 12 * std::sin(s * 0.9f + k)});
+        for (int s = 0; s <= 20; ++s)
+            line.push_back({cx - 220 + s * 16.0f, cy + 140 + k * 56 + 12 * std::sin(s * 0.9f + k)});
         Path rasher;
         rasher.AddStroke(line, 40);
         c.Fill(rasher, [=](float x, float y) {
@@ -428,7 +474,12 @@ void Breakfast(Canvas& c, Rng& rng) {
         Path toast;
         toast.AddRoundRect(tx - 100, ty - 90, 200, 180, 40).Rotate(0.3f + k * 0.3f, tx, ty);
         c.Shadow(toast, 10, 12, 20, 0.45f);
-        c.Fill(toast, Textured(Radial(tx, ty, 140, {{0, Color::Hex(0xF0C880)}, {0.8f, Color::Hex(0xD8984A)}, {1, Color::Hex(0x8A5A2A)}}), rng.Fork(), 0.2f, 4));
+        c.Fill(
+            toast,
+            Textured(
+                Radial(tx, ty, 140,
+                       {{0, Color::Hex(0xF0C880)}, {0.8f, Color::Hex(0xD8984A)}, {1, Color::Hex(0x8A5A2A)}}),
+                rng.Fork(), 0.2f, 4));
     }
     float gx = 860, gy = 240;
     Path glass;
@@ -446,13 +497,15 @@ void Breakfast(Canvas& c, Rng& rng) {
 }
 
 void IceCream(Canvas& c, Rng& rng) {
-    Color a = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0x8ADCE8), Color::Hex(0xF8C8D8), Color::Hex(0xF8E8A0)}));
+    Color a = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0x8ADCE8), Color::Hex(0xF8C8D8), Color::Hex(0xF8E8A0)}));
     Noise paper(rng.Fork());
     c.Fill([=](float x, float y) {
         float stripe = std::sin((x + y) / 40) > 0 ? 1.0f : 0.9f;
         return a * stripe * (0.94f + 0.06f * paper.Fbm(x / 30, y / 30, 3));
     });
-    const std::vector<Color> flavours = {Color::Hex(0xF8B8C8), Color::Hex(0xFFF4DC), Color::Hex(0x8A5234), Color::Hex(0xB8E8A0), Color::Hex(0xF8E070), Color::Hex(0xC8A8F0)};
+    const std::vector<Color> flavours = {Color::Hex(0xF8B8C8), Color::Hex(0xFFF4DC), Color::Hex(0x8A5234),
+                                         Color::Hex(0xB8E8A0), Color::Hex(0xF8E070), Color::Hex(0xC8A8F0)};
     for (int k = 0; k < 3; ++k) {
         float x = 200 + k * 312, tip = 980, top = 560 + (k % 2) * 40;
         Path cone;
@@ -461,7 +514,8 @@ void IceCream(Canvas& c, Rng& rng) {
         c.Fill(cone, [=](float px, float py) {
             float u = std::sin((px + py * 0.5f) / 9), v = std::sin((px - py * 0.5f) / 9);
             float waffle = std::max(Smooth(0.7f, 0.95f, u), Smooth(0.7f, 0.95f, v));
-            return Mix(Color::Hex(0xE0A058), Color::Hex(0x9A6030), waffle) * (1.1f - 0.25f * (px - x + 110) / 220);
+            return Mix(Color::Hex(0xE0A058), Color::Hex(0x9A6030), waffle) *
+                   (1.1f - 0.25f * (px - x + 110) / 220);
         });
         int scoops = rng.Int(2, 3);
         for (int s = 0; s < scoops; ++s) {
@@ -479,10 +533,13 @@ void IceCream(Canvas& c, Rng& rng) {
             skirt.push_back({x - r * 0.9f, sy - r * 0.4f});
             scoop.AddPolygon(skirt);
             c.Shadow(scoop, 6, 10, 18, 0.3f);
-            c.Fill(scoop, Textured(Sphere(x - r * 0.35f, sy - r * 0.5f, r * 1.4f, f, 0.3f), rng.Fork(), 0.06f, 8));
+            c.Fill(scoop,
+                   Textured(Sphere(x - r * 0.35f, sy - r * 0.5f, r * 1.4f, f, 0.3f), rng.Fork(), 0.06f, 8));
             if (f.r < 0.6f) continue;
             Path chips;
-            for (int p = 0; p < 10; ++p) chips.AddEllipse(x + rng.Range(-0.7f, 0.7f) * r, sy - rng.Range(0.1f, 0.7f) * r, 6, 4, rng.Range(0, kPi));
+            for (int p = 0; p < 10; ++p)
+                chips.AddEllipse(x + rng.Range(-0.7f, 0.7f) * r, sy - rng.Range(0.1f, 0.7f) * r, 6, 4,
+                                 rng.Range(0, kPi));
             c.Fill(chips, Color::Hex(0x4A2A1A));
         }
     }
@@ -492,14 +549,30 @@ void IceCream(Canvas& c, Rng& rng) {
 
 void ComposeFood(Canvas& c, Rng& rng, int variant) {
     switch (variant % 8) {
-        case 0: Pizza(c, rng); break;
-        case 1: Doughnuts(c, rng); break;
-        case 2: Fruit(c, rng); break;
-        case 3: Cake(c, rng); break;
-        case 4: Sushi(c, rng); break;
-        case 5: Cupcakes(c, rng); break;
-        case 6: Breakfast(c, rng); break;
-        default: IceCream(c, rng); break;
+        case 0:
+            Pizza(c, rng);
+            break;
+        case 1:
+            Doughnuts(c, rng);
+            break;
+        case 2:
+            Fruit(c, rng);
+            break;
+        case 3:
+            Cake(c, rng);
+            break;
+        case 4:
+            Sushi(c, rng);
+            break;
+        case 5:
+            Cupcakes(c, rng);
+            break;
+        case 6:
+            Breakfast(c, rng);
+            break;
+        default:
+            IceCream(c, rng);
+            break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -19,23 +19,33 @@ void Pyramids(Canvas& c, Rng& rng, int alt) {
     sun.AddCircle(sx, rng.Range(140, 220), 60);
     c.Glow(sun, 200, Color::Hex(0xFFE8A0) * 0.5f, 0.7f);
     c.Fill(sun, Color::Hex(0xFFF8E0));
-    c.Fill(Below([=](float x) { return horizon + 10 * std::sin(x / 90); }), Textured(Color::Hex(0xE0B070), rng.Fork(), 0.12f, 30));
+    c.Fill(Below([=](float x) { return horizon + 10 * std::sin(x / 90); }),
+           Textured(Color::Hex(0xE0B070), rng.Fork(), 0.12f, 30));
     struct P {
         float x, base, half, height;
     };
-    std::vector<P> ps = {{rng.Range(200, 300), horizon + 40, 170, 240}, {rng.Range(520, 620), horizon + 60, 250, 360}, {rng.Range(820, 900), horizon + 30, 120, 170}};
+    std::vector<P> ps = {{rng.Range(200, 300), horizon + 40, 170, 240},
+                         {rng.Range(520, 620), horizon + 60, 250, 360},
+                         {rng.Range(820, 900), horizon + 30, 120, 170}};
     std::sort(ps.begin(), ps.end(), [](const P& a, const P& b) { return a.base < b.base; });
     for (const P& p : ps) {
         float apexX = p.x + p.half * 0.12f, apexY = p.base - p.height;
         Path lit, shade;
-        lit.AddPolygon({{p.x - p.half, p.base}, {apexX, apexY}, {apexX + p.half * 0.05f, p.base + p.half * 0.12f}});
-        shade.AddPolygon({{apexX + p.half * 0.05f, p.base + p.half * 0.12f}, {apexX, apexY}, {p.x + p.half, p.base}});
-        c.Fill(lit, Textured(Linear(0, apexY, 0, p.base, {{0, Color::Hex(0xF8D898)}, {1, Color::Hex(0xD8A860)}}), rng.Fork(), 0.12f, 6));
-        c.Fill(shade, Textured(Linear(0, apexY, 0, p.base, {{0, Color::Hex(0xB88048)}, {1, Color::Hex(0x8A5A30)}}), rng.Fork(), 0.12f, 6));
+        lit.AddPolygon(
+            {{p.x - p.half, p.base}, {apexX, apexY}, {apexX + p.half * 0.05f, p.base + p.half * 0.12f}});
+        shade.AddPolygon(
+            {{apexX + p.half * 0.05f, p.base + p.half * 0.12f}, {apexX, apexY}, {p.x + p.half, p.base}});
+        c.Fill(lit,
+               Textured(Linear(0, apexY, 0, p.base, {{0, Color::Hex(0xF8D898)}, {1, Color::Hex(0xD8A860)}}),
+                        rng.Fork(), 0.12f, 6));
+        c.Fill(shade,
+               Textured(Linear(0, apexY, 0, p.base, {{0, Color::Hex(0xB88048)}, {1, Color::Hex(0x8A5A30)}}),
+                        rng.Fork(), 0.12f, 6));
         Path courses;
         for (float y = apexY + 10; y < p.base; y += 11) {
             float t = (y - apexY) / p.height;
-            courses.AddRect(apexX - (apexX - p.x + p.half) * t, y, (apexX - p.x + p.half) * t + p.half * 1.05f * t, 1.5f);
+            courses.AddRect(apexX - (apexX - p.x + p.half) * t, y,
+                            (apexX - p.x + p.half) * t + p.half * 1.05f * t, 1.5f);
         }
         c.Fill(courses, Color::Hex(0x7A5028), 0.3f);
     }
@@ -58,7 +68,8 @@ void Pyramids(Canvas& c, Rng& rng, int alt) {
         float x = cx0 + k * 95, s = 1.0f;
         camels.AddEllipse(x, cy - 40 * s, 36, 20).AddCircle(x - 8, cy - 58, 14);
         camels.AddStroke({{x + 30, cy - 44}, {x + 44, cy - 70}, {x + 56, cy - 74}}, 9);
-        for (float lx : {-24.0f, -12.0f, 14.0f, 26.0f}) camels.AddStroke({{x + lx, cy - 30}, {x + lx, cy + 10}}, 5);
+        for (float lx : {-24.0f, -12.0f, 14.0f, 26.0f})
+            camels.AddStroke({{x + lx, cy - 30}, {x + lx, cy + 10}}, 5);
     }
     c.Fill(camels, Color::Hex(0x5A3A22));
 }
@@ -77,10 +88,14 @@ void LatticeTower(Canvas& c, Rng& rng, int alt) {
             house.AddRect(x, base - h, w, h + 100);
             c.Fill(house, Lit(Flat(Vary(rng, Color::Hex(0xE8DCC8), 0.05f)), x, 0, x + w, 0, 1.05f, 0.85f));
             Path roof;
-            roof.AddPolygon({{x - 4, base - h}, {x + 10, base - h - 34}, {x + w - 10, base - h - 34}, {x + w + 4, base - h}});
+            roof.AddPolygon({{x - 4, base - h},
+                             {x + 10, base - h - 34},
+                             {x + w - 10, base - h - 34},
+                             {x + w + 4, base - h}});
             c.Fill(roof, Textured(Color::Hex(0x5A6A80), rng.Fork(), 0.15f, 5));
             Path windows;
-            for (int k = 0; k < 3; ++k) windows.AddRect(x + 10 + k * (w - 20) / 3, base - h + 16, (w - 20) / 3 - 10, 26);
+            for (int k = 0; k < 3; ++k)
+                windows.AddRect(x + 10 + k * (w - 20) / 3, base - h + 16, (w - 20) / 3 - 10, 26);
             c.Fill(windows, Color::Hex(0x3A4A5A));
             x += w;
         }
@@ -105,7 +120,8 @@ void LatticeTower(Canvas& c, Rng& rng, int alt) {
         struts.AddStroke({{a0, y0}, {x, y1}}, 3).AddStroke({{b0, y0}, {x, y1}}, 3);
         struts.AddStroke({{a0, y0}, {a1, y1}}, 9 - 6 * t0).AddStroke({{b0, y0}, {b1, y1}}, 9 - 6 * t0);
         struts.AddStroke({{a1, y1}, {b1, y1}}, 2.5f);
-        struts.AddStroke({{(a0 + x) / 2, y0}, {(a1 + x) / 2, y1}}, 2.5f).AddStroke({{(b0 + x) / 2, y0}, {(b1 + x) / 2, y1}}, 2.5f);
+        struts.AddStroke({{(a0 + x) / 2, y0}, {(a1 + x) / 2, y1}}, 2.5f)
+            .AddStroke({{(b0 + x) / 2, y0}, {(b1 + x) / 2, y1}}, 2.5f);
     }
     struts.AddRect(x - 4, top - 60, 8, 70);
     c.Fill(struts, Lit(Flat(iron), x - spread, 0, x + spread, 0, 1.35f, 0.7f));
@@ -114,14 +130,17 @@ void LatticeTower(Canvas& c, Rng& rng, int alt) {
         deck.AddRect(x - half(t) - 14, yAt(t) - 10, 2 * half(t) + 28, 20);
         c.Fill(deck, iron * 0.8f);
         Path rail;
-        for (float px = x - half(t) - 10; px < x + half(t) + 10; px += 10) rail.AddRect(px, yAt(t) - 24, 2, 14);
+        for (float px = x - half(t) - 10; px < x + half(t) + 10; px += 10)
+            rail.AddRect(px, yAt(t) - 24, 2, 14);
         rail.AddRect(x - half(t) - 14, yAt(t) - 26, 2 * half(t) + 28, 3);
         c.Fill(rail, iron * 0.7f);
     }
     // Trees in front.
     Path trees;
-    for (float tx = -20; tx < kDesign + 20; tx += rng.Range(40, 70)) trees.AddCircle(tx, ground + 110 + rng.Range(-20, 20), rng.Range(40, 60));
-    c.Fill(trees, Textured(Radial(512, ground, 700, {{0, Color::Hex(0x7AB04A)}, {1, Color::Hex(0x3A7A3A)}}), rng.Fork(), 0.3f, 10));
+    for (float tx = -20; tx < kDesign + 20; tx += rng.Range(40, 70))
+        trees.AddCircle(tx, ground + 110 + rng.Range(-20, 20), rng.Range(40, 60));
+    c.Fill(trees, Textured(Radial(512, ground, 700, {{0, Color::Hex(0x7AB04A)}, {1, Color::Hex(0x3A7A3A)}}),
+                           rng.Fork(), 0.3f, 10));
     Path lawn = Below([=](float) { return ground + 150; });
     c.Fill(lawn, Textured(Color::Hex(0x5A9A3A), rng.Fork(), 0.2f, 20));
     Grass(c, rng, ground + 160, kDesign, Color::Hex(0x5A9A3A), 500);
@@ -131,7 +150,8 @@ void Bridge(Canvas& c, Rng& rng, int alt) {
     float water = rng.Range(640, 700);
     MoodSky(c, Color::Hex(0x4A6AB0), Color::Hex(0xF8B890), water, rng.Fork(), alt);
     Clouds(c, rng, 80, 380, 5, Color::Hex(0xFFE8D8), Color::Hex(0xC8909A));
-    Path hills = Below([=](float x) { return water - 120 + 60 * std::sin(x / 180 + 2) + 30 * std::sin(x / 61); });
+    Path hills =
+        Below([=](float x) { return water - 120 + 60 * std::sin(x / 180 + 2) + 30 * std::sin(x / 61); });
     c.Fill(hills, Textured(Color::Hex(0x6A7A5A), rng.Fork(), 0.2f, 20));
     Color red = Vary(rng, Color::Hex(0xC8442A), 0.04f);
     float deck = water - 60;
@@ -139,7 +159,8 @@ void Bridge(Canvas& c, Rng& rng, int alt) {
     // Main cables sag between the towers and run down to either shore.
     auto cableY = [=](float x) {
         if (x < t1) return towerTop + (deck - towerTop) * std::pow((t1 - x) / (t1 + 40), 0.8f) * 0.9f;
-        if (x > t2) return towerTop + (deck - towerTop) * std::pow((x - t2) / (kDesign + 40 - t2), 0.8f) * 0.9f;
+        if (x > t2)
+            return towerTop + (deck - towerTop) * std::pow((x - t2) / (kDesign + 40 - t2), 0.8f) * 0.9f;
         float u = (x - (t1 + t2) / 2) / ((t2 - t1) / 2);
         return deck - 20 - (deck - 20 - towerTop) * u * u;
     };
@@ -152,7 +173,8 @@ void Bridge(Canvas& c, Rng& rng, int alt) {
     c.Fill(cable, red);
     for (float tx : {t1, t2}) {
         Path tower;
-        tower.AddRect(tx - 26, towerTop - 20, 16, deck - towerTop + 200).AddRect(tx + 10, towerTop - 20, 16, deck - towerTop + 200);
+        tower.AddRect(tx - 26, towerTop - 20, 16, deck - towerTop + 200)
+            .AddRect(tx + 10, towerTop - 20, 16, deck - towerTop + 200);
         for (float y = towerTop; y < deck; y += 110) tower.AddRect(tx - 26, y, 52, 16);
         c.Fill(tower, Lit(Flat(red), tx - 26, 0, tx + 26, 0, 1.25f, 0.75f));
     }
@@ -165,7 +187,8 @@ void Bridge(Canvas& c, Rng& rng, int alt) {
     Reflection(c, rng, water, water, 1.0f, Color::Hex(0x3A4A7A), 0.4f);
     Path boat;
     float bx = rng.Range(100, 800);
-    boat.AddPolygon({{bx, 860}, {bx + 120, 860}, {bx + 100, 880}, {bx + 14, 880}}).AddPolygon({{bx + 58, 858}, {bx + 58, 770}, {bx + 110, 858}});
+    boat.AddPolygon({{bx, 860}, {bx + 120, 860}, {bx + 100, 880}, {bx + 14, 880}})
+        .AddPolygon({{bx + 58, 858}, {bx + 58, 770}, {bx + 110, 858}});
     c.Fill(boat, Color{0.98f, 0.96f, 0.92f});
 }
 
@@ -184,13 +207,15 @@ void ClockTower(Canvas& c, Rng& rng, int alt) {
         for (float y : {water - 200, water - 120}) arches.AddRoundRect(x, y, 18, 56, 9);
     c.Fill(arches, Color::Hex(0x4A4A5A));
     Path spires;
-    for (float x = 0; x < tx; x += 68) spires.AddPolygon({{x - 8, water - 228}, {x, water - 290}, {x + 8, water - 228}});
+    for (float x = 0; x < tx; x += 68)
+        spires.AddPolygon({{x - 8, water - 228}, {x, water - 290}, {x + 8, water - 228}});
     c.Fill(spires, stone * 0.8f);
     Path tower;
     tower.AddRect(tx, 230, tw, water - 228);
     c.Fill(tower, Textured(Lit(Flat(stone), tx, 0, tx + tw, 0, 1.2f, 0.75f), rng.Fork(), 0.08f, 8));
     Path panels;
-    for (float y = 460; y < water - 20; y += 70) panels.AddRect(tx + 14, y, 20, 50).AddRect(tx + 55, y, 20, 50).AddRect(tx + 96, y, 20, 50);
+    for (float y = 460; y < water - 20; y += 70)
+        panels.AddRect(tx + 14, y, 20, 50).AddRect(tx + 55, y, 20, 50).AddRect(tx + 96, y, 20, 50);
     c.Fill(panels, stone * 0.65f);
     Path belfry;
     belfry.AddRect(tx - 10, 230, tw + 20, 200);
@@ -205,7 +230,9 @@ void ClockTower(Canvas& c, Rng& rng, int alt) {
     Path ticks;
     for (int k = 0; k < 12; ++k) {
         float a = k * kPi / 6;
-        ticks.AddStroke({{cx + std::cos(a) * 38, cy + std::sin(a) * 38}, {cx + std::cos(a) * 45, cy + std::sin(a) * 45}}, 3);
+        ticks.AddStroke(
+            {{cx + std::cos(a) * 38, cy + std::sin(a) * 38}, {cx + std::cos(a) * 45, cy + std::sin(a) * 45}},
+            3);
     }
     float hour = rng.Range(0, 2 * kPi), minute = rng.Range(0, 2 * kPi);
     ticks.AddStroke({{cx, cy}, {cx + std::cos(hour) * 24, cy + std::sin(hour) * 24}}, 5);
@@ -235,7 +262,8 @@ void ClockTower(Canvas& c, Rng& rng, int alt) {
         bus.AddRoundRect(bx, by - 90, 170, 88, 12);
         c.Fill(bus, Lit(Flat(Color::Hex(0xD8242A)), 0, by - 90, 0, by, 1.15f, 0.8f));
         Path windows;
-        for (int w = 0; w < 5; ++w) windows.AddRect(bx + 10 + w * 32, by - 80, 24, 24).AddRect(bx + 10 + w * 32, by - 44, 24, 22);
+        for (int w = 0; w < 5; ++w)
+            windows.AddRect(bx + 10 + w * 32, by - 80, 24, 24).AddRect(bx + 10 + w * 32, by - 44, 24, 22);
         c.Fill(windows, Color::Hex(0x2A3A4A));
         Path wheels;
         wheels.AddCircle(bx + 36, by - 2, 13).AddCircle(bx + 134, by - 2, 13);
@@ -257,10 +285,13 @@ void Pagoda(Canvas& c, Rng& rng, int alt) {
     for (int k = 0; k <= 12; ++k) {
         float t = k / 12.0f;
         float x = mx + 200 - 400 * t;
-        capPts.push_back({x, 250 + (std::fabs(x - mx) / 520 * (ground - 250)) * 0.3f + 100 + 40 * std::sin(k * 2.1f)});
+        capPts.push_back(
+            {x, 250 + (std::fabs(x - mx) / 520 * (ground - 250)) * 0.3f + 100 + 40 * std::sin(k * 2.1f)});
     }
     cap.AddPolygon(capPts);
-    c.Fill(cap, [=](float x, float y) { return Color{0.96f, 0.97f, 1.0f} * (0.9f + 0.08f * snow.Fbm(x / 20, y / 20, 3)); });
+    c.Fill(cap, [=](float x, float y) {
+        return Color{0.96f, 0.97f, 1.0f} * (0.9f + 0.08f * snow.Fbm(x / 20, y / 20, 3));
+    });
     Path hill = Below([=](float x) { return ground - 40 + 30 * std::sin(x / 200); });
     c.Fill(hill, Textured(Color::Hex(0x5A8A4A), rng.Fork(), 0.2f, 20));
     float px = rng.Range(220, 360);
@@ -274,8 +305,12 @@ void Pagoda(Canvas& c, Rng& rng, int alt) {
         for (int k = 0; k < 4; ++k) posts.AddRect(px - w * 0.55f + k * w * 0.35f, base - 70, 6, 70);
         c.Fill(posts, Color::Hex(0xF0D8A0));
         Path roof;
-        roof.MoveTo(px - w * 1.25f, base - 60).QuadTo(px - w * 0.8f, base - 78, px - w * 0.5f, base - 110).LineTo(px + w * 0.5f, base - 110)
-            .QuadTo(px + w * 0.8f, base - 78, px + w * 1.25f, base - 60).QuadTo(px, base - 76, px - w * 1.25f, base - 60).Close();
+        roof.MoveTo(px - w * 1.25f, base - 60)
+            .QuadTo(px - w * 0.8f, base - 78, px - w * 0.5f, base - 110)
+            .LineTo(px + w * 0.5f, base - 110)
+            .QuadTo(px + w * 0.8f, base - 78, px + w * 1.25f, base - 60)
+            .QuadTo(px, base - 76, px - w * 1.25f, base - 60)
+            .Close();
         c.Fill(roof, Lit(Flat(Color::Hex(0x3A3A4A)), 0, base - 110, 0, base - 60, 1.3f, 0.8f));
     }
     Path finial;
@@ -290,11 +325,15 @@ void Pagoda(Canvas& c, Rng& rng, int alt) {
         trunk.AddStroke({{x, y + 120}, {x + 10, y}, {x - 40, y - 40}}, 14);
         c.Fill(trunk, Color::Hex(0x4A3028));
         Path crown;
-        for (int b = 0; b < 16; ++b) crown.AddCircle(x + rng.Range(-110, 110), y - rng.Range(0, 110), rng.Range(26, 48));
-        c.Fill(crown, Textured(Radial(x - 40, y - 80, 180, {{0, Color::Hex(0xFFD0E0)}, {1, Color::Hex(0xE88AAA)}}), rng.Fork(), 0.2f, 6));
+        for (int b = 0; b < 16; ++b)
+            crown.AddCircle(x + rng.Range(-110, 110), y - rng.Range(0, 110), rng.Range(26, 48));
+        c.Fill(crown,
+               Textured(Radial(x - 40, y - 80, 180, {{0, Color::Hex(0xFFD0E0)}, {1, Color::Hex(0xE88AAA)}}),
+                        rng.Fork(), 0.2f, 6));
     }
     Path petals;
-    for (int k = 0; k < 80; ++k) petals.AddEllipse(rng.Range(0, kDesign), rng.Range(0, kDesign), 5, 3, rng.Range(0, kPi));
+    for (int k = 0; k < 80; ++k)
+        petals.AddEllipse(rng.Range(0, kDesign), rng.Range(0, kDesign), 5, 3, rng.Range(0, kPi));
     c.Fill(petals, Color::Hex(0xFFC0D4), 0.9f);
 }
 
@@ -306,22 +345,27 @@ void Lighthouse(Canvas& c, Rng& rng, int alt) {
     c.Fill(Below([=](float) { return sea; }), [=](float x, float y) {
         float w = waves.Fbm(x / 70, y / 10, 4);
         float crest = std::pow(Clamp01(w), 3.0f);
-        return Mix(Mix(Color::Hex(0x2A5A8A), Color::Hex(0x5A9AC0), 0.4f + 0.4f * w), Color{1, 1, 1}, crest * 0.6f);
+        return Mix(Mix(Color::Hex(0x2A5A8A), Color::Hex(0x5A9AC0), 0.4f + 0.4f * w), Color{1, 1, 1},
+                   crest * 0.6f);
     });
     float lx = rng.Range(560, 760);
     // Boulders piled below the tower, each one lit on its own.
     Path ground = Below([=](float x) { return sea + 330 + 0.0012f * (x - lx) * (x - lx); });
     c.Fill(ground, Textured(Color::Hex(0x5A4E4A), rng.Fork(), 0.2f, 24));
     for (int k = 0; k < 18; ++k) {
-        float bx = lx + rng.Range(-300, 320), by = sea + rng.Range(180, 440), rx = rng.Range(70, 150), ry = rx * rng.Range(0.55f, 0.8f);
+        float bx = lx + rng.Range(-300, 320), by = sea + rng.Range(180, 440), rx = rng.Range(70, 150),
+              ry = rx * rng.Range(0.55f, 0.8f);
         Path rock;
         rock.AddEllipse(bx, by, rx, ry, rng.Range(-0.4f, 0.4f));
         c.Shadow(rock, 10, 12, 24, 0.45f);
         Color stone = Vary(rng, Color::Hex(0x8A7E74), 0.08f);
-        c.Fill(rock, Textured(Sphere(bx - rx * 0.2f, by - ry * 0.3f, rx * 1.3f, stone, 0.05f), rng.Fork(), 0.14f, 18));
+        c.Fill(rock, Textured(Sphere(bx - rx * 0.2f, by - ry * 0.3f, rx * 1.3f, stone, 0.05f), rng.Fork(),
+                              0.14f, 18));
     }
     Path foam;
-    for (int k = 0; k < 30; ++k) foam.AddEllipse(lx + rng.Range(-420, 420), sea + rng.Range(150, 260), rng.Range(20, 50), rng.Range(6, 12));
+    for (int k = 0; k < 30; ++k)
+        foam.AddEllipse(lx + rng.Range(-420, 420), sea + rng.Range(150, 260), rng.Range(20, 50),
+                        rng.Range(6, 12));
     c.Fill(foam, Color{1, 1, 1}, 0.7f);
     float base = sea + 220, top = 150;
     Path tower;
@@ -347,7 +391,12 @@ void Lighthouse(Canvas& c, Rng& rng, int alt) {
     Path gulls;
     for (int k = 0; k < 5; ++k) {
         float gx = rng.Range(60, 500), gy = rng.Range(160, 420), s = rng.Range(14, 24);
-        gulls.AddStroke({{gx - s, gy - s * 0.4f}, {gx - s * 0.4f, gy - s * 0.6f}, {gx, gy}, {gx + s * 0.4f, gy - s * 0.6f}, {gx + s, gy - s * 0.4f}}, 3.5f);
+        gulls.AddStroke({{gx - s, gy - s * 0.4f},
+                         {gx - s * 0.4f, gy - s * 0.6f},
+                         {gx, gy},
+                         {gx + s * 0.4f, gy - s * 0.6f},
+                         {gx + s, gy - s * 0.4f}},
+                        3.5f);
     }
     c.Fill(gulls, Color::Hex(0x2A2A3A));
 }
@@ -365,13 +414,17 @@ void Palace(Canvas& c, Rng& rng, int alt) {
     arches.AddRoundRect(cx - 70, ground - 200, 140, 200, 70);
     for (float ax : {-220.0f, -150.0f, 110.0f, 180.0f})
         for (float ay : {ground - 200, ground - 100}) arches.AddRoundRect(cx + ax, ay, 40, 80, 20);
-    c.Fill(arches, Linear(0, ground - 200, 0, ground, {{0, Color::Hex(0x8A8090)}, {1, Color::Hex(0x5A5060)}}));
+    c.Fill(arches,
+           Linear(0, ground - 200, 0, ground, {{0, Color::Hex(0x8A8090)}, {1, Color::Hex(0x5A5060)}}));
     Path inlay;
     inlay.AddRect(cx - 300, ground - 226, 600, 8);
     c.Fill(inlay, Color::Hex(0xC8B8A0));
     Path dome;
     float dy = ground - 230;
-    dome.MoveTo(cx - 150, dy).CubicTo(cx - 200, dy - 140, cx - 80, dy - 230, cx, dy - 300).CubicTo(cx + 80, dy - 230, cx + 200, dy - 140, cx + 150, dy).Close();
+    dome.MoveTo(cx - 150, dy)
+        .CubicTo(cx - 200, dy - 140, cx - 80, dy - 230, cx, dy - 300)
+        .CubicTo(cx + 80, dy - 230, cx + 200, dy - 140, cx + 150, dy)
+        .Close();
     c.Fill(dome, Lit(Flat(marble), cx - 200, dy - 300, cx + 200, dy, 1.1f, 0.78f));
     Path drum;
     drum.AddRect(cx - 150, dy - 20, 300, 22);
@@ -382,7 +435,8 @@ void Palace(Canvas& c, Rng& rng, int alt) {
     for (float mxo : {-360.0f, 360.0f}) {
         float mx = cx + mxo;
         Path minaret;
-        minaret.AddPolygon({{mx - 24, ground}, {mx - 18, ground - 400}, {mx + 18, ground - 400}, {mx + 24, ground}});
+        minaret.AddPolygon(
+            {{mx - 24, ground}, {mx - 18, ground - 400}, {mx + 18, ground - 400}, {mx + 24, ground}});
         c.Fill(minaret, Lit(Flat(marble), mx - 24, 0, mx + 24, 0, 1.15f, 0.75f));
         Path rings;
         for (float y = ground - 380; y < ground; y += 120) rings.AddRect(mx - 30, y, 60, 10);
@@ -400,7 +454,8 @@ void Palace(Canvas& c, Rng& rng, int alt) {
     Path lawn = Below([=](float) { return ground; });
     c.Fill(lawn, Textured(Color::Hex(0x5A9A4A), rng.Fork(), 0.2f, 16));
     Path paths;
-    paths.AddPolygon({{cx - 110, ground}, {cx + 110, ground}, {cx + 330, kDesign + 4}, {cx - 330, kDesign + 4}});
+    paths.AddPolygon(
+        {{cx - 110, ground}, {cx + 110, ground}, {cx + 330, kDesign + 4}, {cx - 330, kDesign + 4}});
     c.Fill(paths, Textured(Color::Hex(0xE0D0B8), rng.Fork(), 0.1f, 8));
     Path cypress;
     for (int side : {-1, 1})
@@ -410,13 +465,16 @@ void Palace(Canvas& c, Rng& rng, int alt) {
             cypress.AddEllipse(x, y - 60 * s, 16 * s, 60 * s);
         }
     Path pool;
-    pool.AddPolygon({{cx - 40, ground + 4}, {cx + 40, ground + 4}, {cx + 150, kDesign + 4}, {cx - 150, kDesign + 4}});
+    pool.AddPolygon(
+        {{cx - 40, ground + 4}, {cx + 40, ground + 4}, {cx + 150, kDesign + 4}, {cx - 150, kDesign + 4}});
     Noise ripple(rng.Fork());
     const Canvas* src = &c;
     float scale = c.scale();
     c.Fill(pool, [=](float x, float y) {
         float depth = y - ground;
-        int px = std::clamp(static_cast<int>((cx + (x - cx) * 0.5f + ripple.Fbm(x / 12, y / 3, 2) * 3) * scale), 0, src->width() - 1);
+        int px =
+            std::clamp(static_cast<int>((cx + (x - cx) * 0.5f + ripple.Fbm(x / 12, y / 3, 2) * 3) * scale), 0,
+                       src->width() - 1);
         int py = std::clamp(static_cast<int>((ground - depth * 0.9f) * scale), 0, src->height() - 1);
         return Mix(src->At(px, py), Color::Hex(0x4A7AA8), 0.35f);
     });
@@ -427,13 +485,27 @@ void Palace(Canvas& c, Rng& rng, int alt) {
 
 void ComposeLandmark(Canvas& c, Rng& rng, int variant) {
     switch (variant % 7) {
-        case 0: Pyramids(c, rng, variant / 7); break;
-        case 1: LatticeTower(c, rng, variant / 7); break;
-        case 2: Bridge(c, rng, variant / 7); break;
-        case 3: ClockTower(c, rng, variant / 7); break;
-        case 4: Pagoda(c, rng, variant / 7); break;
-        case 5: Lighthouse(c, rng, variant / 7); break;
-        default: Palace(c, rng, variant / 7); break;
+        case 0:
+            Pyramids(c, rng, variant / 7);
+            break;
+        case 1:
+            LatticeTower(c, rng, variant / 7);
+            break;
+        case 2:
+            Bridge(c, rng, variant / 7);
+            break;
+        case 3:
+            ClockTower(c, rng, variant / 7);
+            break;
+        case 4:
+            Pagoda(c, rng, variant / 7);
+            break;
+        case 5:
+            Lighthouse(c, rng, variant / 7);
+            break;
+        default:
+            Palace(c, rng, variant / 7);
+            break;
     }
     Finish(c, rng, 0.2f);
 }

@@ -14,16 +14,16 @@ struct Mood {
 };
 
 const std::vector<Mood> kMoods = {
-    {Color::Hex(0x2F6FC0), Color::Hex(0xBFE3F5), Color::Hex(0xFFF6D0), Color::Hex(0x6C7FA8), Color::Hex(0x2E5B3A),
-     Color::Hex(0x6FA83C), Color::Hex(0x3C7FB0)},
-    {Color::Hex(0x3B2D6B), Color::Hex(0xF7A65A), Color::Hex(0xFFE08A), Color::Hex(0x6B4B78), Color::Hex(0x2B3A35),
-     Color::Hex(0x8A8B3A), Color::Hex(0x8A5A7A)},
-    {Color::Hex(0x5A8FD0), Color::Hex(0xF6D6B8), Color::Hex(0xFFFFFF), Color::Hex(0x8A7F9A), Color::Hex(0x8A4A22),
-     Color::Hex(0xC4882E), Color::Hex(0x4F86A8)},
-    {Color::Hex(0x1D4E89), Color::Hex(0x9ED0E6), Color::Hex(0xFFFBE8), Color::Hex(0x5E7790), Color::Hex(0x24503A),
-     Color::Hex(0x4E9A4A), Color::Hex(0x2D6E8E)},
-    {Color::Hex(0x123A5A), Color::Hex(0xF2C38B), Color::Hex(0xFFD27A), Color::Hex(0x4A5670), Color::Hex(0x1F3B2E),
-     Color::Hex(0x5D7A3A), Color::Hex(0x35587A)},
+    {Color::Hex(0x2F6FC0), Color::Hex(0xBFE3F5), Color::Hex(0xFFF6D0), Color::Hex(0x6C7FA8),
+     Color::Hex(0x2E5B3A), Color::Hex(0x6FA83C), Color::Hex(0x3C7FB0)},
+    {Color::Hex(0x3B2D6B), Color::Hex(0xF7A65A), Color::Hex(0xFFE08A), Color::Hex(0x6B4B78),
+     Color::Hex(0x2B3A35), Color::Hex(0x8A8B3A), Color::Hex(0x8A5A7A)},
+    {Color::Hex(0x5A8FD0), Color::Hex(0xF6D6B8), Color::Hex(0xFFFFFF), Color::Hex(0x8A7F9A),
+     Color::Hex(0x8A4A22), Color::Hex(0xC4882E), Color::Hex(0x4F86A8)},
+    {Color::Hex(0x1D4E89), Color::Hex(0x9ED0E6), Color::Hex(0xFFFBE8), Color::Hex(0x5E7790),
+     Color::Hex(0x24503A), Color::Hex(0x4E9A4A), Color::Hex(0x2D6E8E)},
+    {Color::Hex(0x123A5A), Color::Hex(0xF2C38B), Color::Hex(0xFFD27A), Color::Hex(0x4A5670),
+     Color::Hex(0x1F3B2E), Color::Hex(0x5D7A3A), Color::Hex(0x35587A)},
 };
 
 void Sun(Canvas& c, float x, float y, float r, Color color) {
@@ -43,7 +43,8 @@ void Mountains(Canvas& c, Rng& rng, const Mood& m, float base, int ranges, bool 
         // The ridgeline is sampled once per design unit; the paint reads the table.
         auto heights = std::make_shared<std::vector<float>>();
         for (int x = -16; x <= 1040; ++x)
-            heights->push_back(rangeBase - height * (0.35f + 0.65f * shape.Ridged(x / 380.0f + offset, offset, 6)));
+            heights->push_back(rangeBase -
+                               height * (0.35f + 0.65f * shape.Ridged(x / 380.0f + offset, offset, 6)));
         // A smoothed copy gives the broad slope that decides which faces catch the light.
         auto broad = std::make_shared<std::vector<float>>(heights->size());
         for (size_t k = 0; k < heights->size(); ++k) {
@@ -80,7 +81,8 @@ void Mountains(Canvas& c, Rng& rng, const Mood& m, float base, int ranges, bool 
             col = Mix(col, haze, t * 0.4f * (1 - depth * 0.5f));
             float line = snowLine + 50 * gully + 20 * r;
             if (snow && y < line) {
-                Color white = Color{0.95f, 0.96f, 1.0f} * (0.92f + 0.08f * r - 0.22f * std::clamp(slope, -1.0f, 1.0f));
+                Color white =
+                    Color{0.95f, 0.96f, 1.0f} * (0.92f + 0.08f * r - 0.22f * std::clamp(slope, -1.0f, 1.0f));
                 col = Mix(col, white, Smooth(0, 12, line - y) * 0.92f);
             }
             return col;
@@ -96,7 +98,8 @@ void ForestLine(Canvas& c, Rng& rng, float baseY, float spread, Color color, int
         float h = size * rng.Range(0.7f, 1.3f);
         trees.Add(Pine(x, baseY + rng.Range(-spread, spread), h, h * 0.45f));
     }
-    c.Fill(trees, Textured(Linear(0, baseY - size, 0, baseY, {{0, color * 1.2f}, {1, color * 0.7f}}), rng.Fork(), 0.15f, 14));
+    c.Fill(trees, Textured(Linear(0, baseY - size, 0, baseY, {{0, color * 1.2f}, {1, color * 0.7f}}),
+                           rng.Fork(), 0.15f, 14));
 }
 
 void Lake(Canvas& c, Rng& rng, float top, Color water) {
@@ -124,7 +127,8 @@ void Meadow(Canvas& c, Rng& rng, const Mood& m, float top) {
         float amp = rng.Range(30, 70);
         auto ridge = [=](float x) { return y0 + amp * hill.Fbm(x / 300, layer * 3.0f, 3); };
         Color col = Mix(m.meadow * 0.8f, m.meadow * 1.15f, layer / 2.0f);
-        c.Fill(Below(ridge), Textured(Linear(0, y0 - amp, 0, y0 + 300, {{0, col * 1.15f}, {1, col * 0.8f}}), rng.Fork(), 0.14f, 35));
+        c.Fill(Below(ridge), Textured(Linear(0, y0 - amp, 0, y0 + 300, {{0, col * 1.15f}, {1, col * 0.8f}}),
+                                      rng.Fork(), 0.14f, 35));
         if (layer == 1) ForestLine(c, rng, y0 + 10, 20, m.forest, 18, 70);
     }
 }
@@ -148,7 +152,6 @@ void Wildflowers(Canvas& c, Rng& rng, float top, int count) {
     }
 }
 
-
 void Palm(Canvas& c, Rng& rng, float x, float base, float h, float lean) {
     std::vector<Vec2> trunk;
     for (int k = 0; k <= 10; ++k) {
@@ -156,7 +159,8 @@ void Palm(Canvas& c, Rng& rng, float x, float base, float h, float lean) {
         trunk.push_back({x + lean * h * t * t, base - h * t});
     }
     Path stem;
-    for (size_t k = 0; k + 1 < trunk.size(); ++k) stem.AddStroke({trunk[k], trunk[k + 1]}, h * (0.07f - 0.03f * k / 10));
+    for (size_t k = 0; k + 1 < trunk.size(); ++k)
+        stem.AddStroke({trunk[k], trunk[k + 1]}, h * (0.07f - 0.03f * k / 10));
     c.Fill(stem, [=](float, float py) {
         float ring = 0.5f + 0.5f * std::sin(py / 7);
         return Color::Hex(0x8A6A4A) * (0.8f + 0.25f * ring);
@@ -169,7 +173,8 @@ void Palm(Canvas& c, Rng& rng, float x, float base, float h, float lean) {
         std::vector<Vec2> rib;
         for (int k = 0; k <= 8; ++k) {
             float t = k / 8.0f;
-            rib.push_back({top.x + std::cos(a) * len * t, top.y + std::sin(a) * len * t * 0.6f + len * 0.35f * t * t});
+            rib.push_back(
+                {top.x + std::cos(a) * len * t, top.y + std::sin(a) * len * t * 0.6f + len * 0.35f * t * t});
         }
         for (size_t k = 1; k < rib.size(); ++k) {
             float w = h * 0.07f * std::sin(static_cast<float>(k) / rib.size() * kPi);
@@ -202,7 +207,9 @@ void Beach(Canvas& c, Rng& rng, const Mood& m) {
     std::vector<Vec2> edge;
     for (float x = -10; x <= kDesign + 10; x += 8) edge.push_back({x, beachLine(x) - 6});
     foam.AddStroke(edge, 14);
-    c.Fill(Below(beachLine), Textured(Linear(0, shore, 0, kDesign, {{0, Color::Hex(0xF0DCA8)}, {1, Color::Hex(0xE0B878)}}), rng.Fork(), 0.12f, 5));
+    c.Fill(Below(beachLine),
+           Textured(Linear(0, shore, 0, kDesign, {{0, Color::Hex(0xF0DCA8)}, {1, Color::Hex(0xE0B878)}}),
+                    rng.Fork(), 0.12f, 5));
     c.Fill(foam, Color{1, 1, 1}, 0.85f);
     Path shells;
     for (int k = 0; k < 16; ++k) {
@@ -228,7 +235,8 @@ void Waterfall(Canvas& c, Rng& rng, const Mood& m) {
     // Cliffs on both sides, a notch where the river drops.
     Path cliffs = Below([=](float x) {
         float notch = (x > left && x < right) ? 40.0f : 0.0f;
-        return lip - 80 + 40 * std::sin(x / 90) + notch - (x < left ? (left - x) * 0.2f : 0) - (x > right ? (x - right) * 0.18f : 0);
+        return lip - 80 + 40 * std::sin(x / 90) + notch - (x < left ? (left - x) * 0.2f : 0) -
+               (x > right ? (x - right) * 0.18f : 0);
     });
     Color stone = Mix(m.mountain, Color::Hex(0x8A7A62), 0.75f);
     c.Fill(cliffs, [=](float x, float y) {
@@ -246,7 +254,10 @@ void Waterfall(Canvas& c, Rng& rng, const Mood& m) {
         moss.AddEllipse(x, y, rng.Range(40, 90), rng.Range(8, 16));
     }
     for (float x = -20; x < kDesign + 20; x += rng.Range(30, 50))
-        if (x < left - 20 || x > right + 20) moss.AddCircle(x, lip - 100 + 40 * std::sin(x / 90) - (x < left ? (left - x) * 0.2f : (x - right) * 0.18f), rng.Range(24, 44));
+        if (x < left - 20 || x > right + 20)
+            moss.AddCircle(
+                x, lip - 100 + 40 * std::sin(x / 90) - (x < left ? (left - x) * 0.2f : (x - right) * 0.18f),
+                rng.Range(24, 44));
     c.Fill(moss, Textured(Radial(512, 0, 900, {{0, m.meadow * 1.1f}, {1, m.forest}}), rng.Fork(), 0.25f, 8));
     // The falling water: bright streaks that drift slowly apart.
     Noise streak(rng.Fork());
@@ -260,7 +271,8 @@ void Waterfall(Canvas& c, Rng& rng, const Mood& m) {
     });
     // Spray and the pool below.
     Path mist;
-    for (int k = 0; k < 14; ++k) mist.AddCircle(rng.Range(left - 120, right + 120), rng.Range(770, 830), rng.Range(40, 80));
+    for (int k = 0; k < 14; ++k)
+        mist.AddCircle(rng.Range(left - 120, right + 120), rng.Range(770, 830), rng.Range(40, 80));
     Noise ripple(rng.Fork());
     c.Fill(Below([](float x) { return 800 + 10 * std::sin(x / 60); }), [=](float x, float y) {
         float w = ripple.Fbm(x / 40, y / 8, 4);
@@ -269,7 +281,8 @@ void Waterfall(Canvas& c, Rng& rng, const Mood& m) {
     c.Fill(mist, Color{1, 1, 1}, 0.55f);
     Path ferns;
     for (int k = 0; k < 10; ++k) {
-        float x = k < 5 ? rng.Range(-40, left - 140) : rng.Range(right + 140, kDesign + 40), y = rng.Range(860, 1020);
+        float x = k < 5 ? rng.Range(-40, left - 140) : rng.Range(right + 140, kDesign + 40),
+              y = rng.Range(860, 1020);
         for (int f = 0; f < 7; ++f) {
             float a = -kPi / 2 + (f - 3) * 0.35f;
             ferns.AddEllipse(x + std::cos(a) * 70, y + std::sin(a) * 70, 80, 14, a);
@@ -300,10 +313,12 @@ void Winter(Canvas& c, Rng& rng) {
     });
     Path roof;
     roof.AddPolygon({{cx - 150, cy - 116}, {cx, cy - 220}, {cx + 150, cy - 116}});
-    c.Fill(roof, Lit([](float, float) { return Color::Hex(0x7A3A2A); }, cx - 150, 0, cx + 150, 0, 1.15f, 0.75f));
+    c.Fill(roof,
+           Lit([](float, float) { return Color::Hex(0x7A3A2A); }, cx - 150, 0, cx + 150, 0, 1.15f, 0.75f));
     Path snowOnRoof;
     snowOnRoof.AddStroke({{cx - 152, cy - 120}, {cx, cy - 224}, {cx + 152, cy - 120}}, 22);
-    c.Fill(snowOnRoof, Lit([](float, float) { return Color::Hex(0xF6F9FF); }, cx - 150, 0, cx + 150, 0, 1.05f, 0.85f));
+    c.Fill(snowOnRoof,
+           Lit([](float, float) { return Color::Hex(0xF6F9FF); }, cx - 150, 0, cx + 150, 0, 1.05f, 0.85f));
     Path windows;
     windows.AddRect(cx - 90, cy - 90, 50, 44).AddRect(cx + 40, cy - 90, 50, 44);
     c.Glow(windows, 40, Color::Hex(0xF8B050) * 0.5f, 0.7f);
@@ -335,7 +350,8 @@ void Winter(Canvas& c, Rng& rng) {
         }
     }
     Path flakes;
-    for (int k = 0; k < 260; ++k) flakes.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(1.5f, 4.5f));
+    for (int k = 0; k < 260; ++k)
+        flakes.AddCircle(rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(1.5f, 4.5f));
     c.Fill(flakes, Color{1, 1, 1}, 0.85f);
 }
 
@@ -346,30 +362,37 @@ void ComposeNature(Canvas& c, Rng& rng, int variant) {
     int kind = variant % 6;
     if (kind >= 3) {
         // These scenes paint their own skies.
-        if (kind == 3) Beach(c, rng, m);
-        else if (kind == 4) Waterfall(c, rng, m);
-        else Winter(c, rng);
+        if (kind == 3)
+            Beach(c, rng, m);
+        else if (kind == 4)
+            Waterfall(c, rng, m);
+        else
+            Winter(c, rng);
         Finish(c, rng);
         return;
     }
     float horizon = rng.Range(520, 640);
     Sky(c, m.zenith, m.horizon, horizon, rng.Fork());
-    if (rng.Chance(0.8f)) Sun(c, rng.Range(150, 870), rng.Range(140, horizon - 200), rng.Range(40, 70), m.sun);
-    Clouds(c, rng, 60, horizon - 220, rng.Int(4, 8), Mix(m.sun, Color{1, 1, 1}, 0.5f), Mix(m.horizon, m.zenith, 0.5f));
+    if (rng.Chance(0.8f))
+        Sun(c, rng.Range(150, 870), rng.Range(140, horizon - 200), rng.Range(40, 70), m.sun);
+    Clouds(c, rng, 60, horizon - 220, rng.Int(4, 8), Mix(m.sun, Color{1, 1, 1}, 0.5f),
+           Mix(m.horizon, m.zenith, 0.5f));
 
     switch (kind) {
         case 0: {  // mountain lake
             Mountains(c, rng, m, horizon, 3, true);
             ForestLine(c, rng, horizon, 6, m.forest, 70, 60);
             Lake(c, rng, horizon, m.water);
-            Path shore = Below([&](float x) { return 900 + 40 * std::sin(x / 150 + 1) + 20 * std::sin(x / 47); });
+            Path shore =
+                Below([&](float x) { return 900 + 40 * std::sin(x / 150 + 1) + 20 * std::sin(x / 47); });
             c.Fill(shore, Textured(m.meadow * 0.85f, rng.Fork(), 0.18f, 25));
             for (int i = 0; i < 6; ++i) {
                 Path rock;
                 float rx = rng.Range(0, kDesign), ry = rng.Range(930, 1000), rs = rng.Range(20, 45);
                 rock.AddEllipse(rx, ry, rs * 1.4f, rs, rng.Range(-0.3f, 0.3f));
                 c.Shadow(rock, 6, 6, 12, 0.4f);
-                c.Fill(rock, Textured(Sphere(rx, ry, rs * 1.4f, Color::Hex(0x8A8A86), 0.1f), rng.Fork(), 0.2f, 10));
+                c.Fill(rock,
+                       Textured(Sphere(rx, ry, rs * 1.4f, Color::Hex(0x8A8A86), 0.1f), rng.Fork(), 0.2f, 10));
             }
             Grass(c, rng, 900, kDesign, m.meadow, 500);
             break;
@@ -384,12 +407,15 @@ void ComposeNature(Canvas& c, Rng& rng, int variant) {
         default: {  // forest valley with a winding river
             Mountains(c, rng, m, horizon - 40, 2, rng.Chance(0.6f));
             Path ground = Below([=](float x) { return horizon - 30 + 10 * std::sin(x / 70); });
-            c.Fill(ground, Textured(Linear(0, horizon, 0, kDesign, {{0, m.meadow * 0.7f}, {1, m.meadow * 1.1f}}), rng.Fork(), 0.15f, 30));
+            c.Fill(ground,
+                   Textured(Linear(0, horizon, 0, kDesign, {{0, m.meadow * 0.7f}, {1, m.meadow * 1.1f}}),
+                            rng.Fork(), 0.15f, 30));
             std::vector<Vec2> bed;
             float wander = rng.Range(-1, 1);
             for (int k = 0; k <= 40; ++k) {
                 float t = k / 40.0f;
-                bed.push_back({512 + wander * 140 * std::sin(t * 7 + 1) * (0.3f + t), horizon - 25 + t * t * (kDesign - horizon + 60)});
+                bed.push_back({512 + wander * 140 * std::sin(t * 7 + 1) * (0.3f + t),
+                               horizon - 25 + t * t * (kDesign - horizon + 60)});
             }
             Path river;
             for (size_t k = 0; k + 1 < bed.size(); ++k) {
@@ -397,7 +423,8 @@ void ComposeNature(Canvas& c, Rng& rng, int variant) {
                 river.AddStroke({bed[k], bed[k + 1]}, 8 + t * t * 380);
             }
             Color sky = m.horizon;
-            c.Fill(river, Textured(Linear(0, horizon, 0, kDesign, {{0, sky}, {1, m.water}}), rng.Fork(), 0.12f, 10));
+            c.Fill(river,
+                   Textured(Linear(0, horizon, 0, kDesign, {{0, sky}, {1, m.water}}), rng.Fork(), 0.12f, 10));
             for (int row = 0; row < 3; ++row) {
                 // Trees stand on both banks and keep clear of the water.
                 Path trees;
@@ -406,7 +433,8 @@ void ComposeNature(Canvas& c, Rng& rng, int variant) {
                 for (int k = 0; k < 30 + row * 4; ++k) {
                     float x = rng.Range(-20, kDesign + 20);
                     float t = Clamp01((y - horizon + 25) / (kDesign - horizon + 60));
-                    float centre = 512 + wander * 140 * std::sin(std::sqrt(t) * 7 + 1) * (0.3f + std::sqrt(t));
+                    float centre =
+                        512 + wander * 140 * std::sin(std::sqrt(t) * 7 + 1) * (0.3f + std::sqrt(t));
                     float halfWidth = (8 + t * 380) / 2 + size * 0.3f;
                     if (std::fabs(x - centre) < halfWidth) continue;
                     float h = size * rng.Range(0.75f, 1.25f);
@@ -414,7 +442,8 @@ void ComposeNature(Canvas& c, Rng& rng, int variant) {
                 }
                 c.Shadow(trees, 8, 4, 14, 0.3f);
                 Color col = m.forest * (0.75f + 0.2f * row);
-                c.Fill(trees, Textured(Linear(0, y - size, 0, y, {{0, col * 1.25f}, {1, col * 0.75f}}), rng.Fork(), 0.16f, 12));
+                c.Fill(trees, Textured(Linear(0, y - size, 0, y, {{0, col * 1.25f}, {1, col * 0.75f}}),
+                                       rng.Fork(), 0.16f, 12));
             }
             Grass(c, rng, horizon + 300, kDesign, m.meadow, 500);
             Wildflowers(c, rng, horizon + 320, 80);

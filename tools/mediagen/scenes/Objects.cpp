@@ -10,8 +10,9 @@ namespace mediagen {
 
 namespace {
 
-const std::vector<Color> kBright = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A), Color::Hex(0x5CB85C),
-                                    Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0), Color::Hex(0xF06AA8), Color::Hex(0x2AB5B0)};
+const std::vector<Color> kBright = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A),
+                                    Color::Hex(0x5CB85C), Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0),
+                                    Color::Hex(0xF06AA8), Color::Hex(0x2AB5B0)};
 
 void Planks(Canvas& c, Rng& rng, Color wood, bool vertical) {
     Noise grain(rng.Fork());
@@ -23,7 +24,8 @@ void Planks(Canvas& c, Rng& rng, Color wood, bool vertical) {
         float rings = 0.5f + 0.5f * std::sin((u + row * 177) / 21 + g * 5);
         float within = std::fmod(v, plank);
         float seam = Smooth(0, 3, within) * Smooth(0, 3, plank - within);
-        return wood * ((0.84f + 0.1f * grain.Value(row * 2.3f, 0.5f)) * (0.84f + 0.16f * rings + 0.08f * g) * (0.6f + 0.4f * seam));
+        return wood * ((0.84f + 0.1f * grain.Value(row * 2.3f, 0.5f)) * (0.84f + 0.16f * rings + 0.08f * g) *
+                       (0.6f + 0.4f * seam));
     });
 }
 
@@ -46,7 +48,8 @@ void Desk(Canvas& c, Rng& rng) {
     c.Fill(lines, Color::Hex(0x9AB8D8));
     Path scribble;
     std::vector<Vec2> sc;
-    for (int k = 0; k < 40; ++k) sc.push_back({nx + 40 + k * 4.2f, ny + 60 + 8 * std::sin(k * 1.3f) + (k / 10) * 23});
+    for (int k = 0; k < 40; ++k)
+        sc.push_back({nx + 40 + k * 4.2f, ny + 60 + 8 * std::sin(k * 1.3f) + (k / 10) * 23});
     scribble.AddStroke(sc, 2.2f);
     c.Fill(scribble, Color::Hex(0x30304A), 0.8f);
     // Mug of coffee.
@@ -62,7 +65,9 @@ void Desk(Canvas& c, Rng& rng) {
     c.Fill(mug, Sphere(mx, my, 120, glaze, 0.35f));
     Path coffee;
     coffee.AddCircle(mx, my, 90);
-    c.Fill(coffee, Radial(mx - 20, my - 20, 110, {{0, Color::Hex(0x8A5A34)}, {0.7f, Color::Hex(0x5A341C)}, {1, Color::Hex(0x3A2010)}}));
+    c.Fill(coffee,
+           Radial(mx - 20, my - 20, 110,
+                  {{0, Color::Hex(0x8A5A34)}, {0.7f, Color::Hex(0x5A341C)}, {1, Color::Hex(0x3A2010)}}));
     Path foam;
     foam.AddCircle(mx - 8, my - 6, 34).AddCircle(mx + 20, my + 14, 20);
     c.Fill(foam, Textured(Color::Hex(0xE8D0B0), rng.Fork(), 0.1f, 6), 0.9f);
@@ -90,14 +95,20 @@ void Desk(Canvas& c, Rng& rng) {
     // Glasses.
     float gx = rng.Range(160, 260), gy = rng.Range(640, 720);
     Path frames;
-    frames.AddCircle(gx, gy, 70).AddCircle(gx, gy, 58, true).AddCircle(gx + 190, gy, 70).AddCircle(gx + 190, gy, 58, true);
+    frames.AddCircle(gx, gy, 70)
+        .AddCircle(gx, gy, 58, true)
+        .AddCircle(gx + 190, gy, 70)
+        .AddCircle(gx + 190, gy, 58, true);
     frames.AddStroke({{gx + 66, gy - 10}, {gx + 95, gy - 22}, {gx + 124, gy - 10}}, 10);
-    frames.AddStroke({{gx - 68, gy - 20}, {gx - 100, gy + 160}}, 10).AddStroke({{gx + 258, gy - 20}, {gx + 230, gy + 160}}, 10);
+    frames.AddStroke({{gx - 68, gy - 20}, {gx - 100, gy + 160}}, 10)
+        .AddStroke({{gx + 258, gy - 20}, {gx + 230, gy + 160}}, 10);
     c.Shadow(frames, 10, 14, 16, 0.45f);
     c.Fill(frames, Flat(Color::Hex(0x2A2028)));
     Path lenses;
     lenses.AddCircle(gx, gy, 58).AddCircle(gx + 190, gy, 58);
-    c.Fill(lenses, Linear(gx - 60, gy - 60, gx + 60, gy + 60, {{0, Color{1, 1, 1}}, {1, Color::Hex(0xA8C8E8)}}), 0.25f);
+    c.Fill(lenses,
+           Linear(gx - 60, gy - 60, gx + 60, gy + 60, {{0, Color{1, 1, 1}}, {1, Color::Hex(0xA8C8E8)}}),
+           0.25f);
     // A small potted plant.
     float ppx = rng.Range(780, 880), ppy = rng.Range(840, 900);
     Path pot;
@@ -108,7 +119,8 @@ void Desk(Canvas& c, Rng& rng) {
         float a = k * 2 * kPi / 14 + rng.Range(-0.2f, 0.2f);
         Path leaf;
         leaf.AddEllipse(ppx + std::cos(a) * 50, ppy + std::sin(a) * 50, 60, 22, a);
-        c.Fill(leaf, Lit(Flat(Vary(rng, Color::Hex(0x4E9A3A), 0.1f)), ppx, ppy, ppx + std::cos(a) * 110, ppy + std::sin(a) * 110, 0.8f, 1.2f));
+        c.Fill(leaf, Lit(Flat(Vary(rng, Color::Hex(0x4E9A3A), 0.1f)), ppx, ppy, ppx + std::cos(a) * 110,
+                         ppy + std::sin(a) * 110, 0.8f, 1.2f));
     }
     // Paper clips and a phone.
     Path phone;
@@ -118,9 +130,11 @@ void Desk(Canvas& c, Rng& rng) {
     c.Fill(phone, Flat(Color::Hex(0x222228)));
     Path screen;
     screen.AddRoundRect(phx + 12, phy + 14, 156, 302, 16);
-    c.Fill(screen, Linear(phx, phy, phx + 180, phy + 330, {{0, Vary(rng, Color::Hex(0x4A8AE8))}, {1, Vary(rng, Color::Hex(0xB05AD0))}}));
+    c.Fill(screen, Linear(phx, phy, phx + 180, phy + 330,
+                          {{0, Vary(rng, Color::Hex(0x4A8AE8))}, {1, Vary(rng, Color::Hex(0xB05AD0))}}));
     Path apps;
-    for (int k = 0; k < 12; ++k) apps.AddRoundRect(phx + 26 + (k % 3) * 46, phy + 40 + (k / 3) * 50, 34, 34, 9);
+    for (int k = 0; k < 12; ++k)
+        apps.AddRoundRect(phx + 26 + (k % 3) * 46, phy + 40 + (k / 3) * 50, 34, 34, 9);
     c.Fill(apps, Color{1, 1, 1}, 0.55f);
 }
 
@@ -142,9 +156,15 @@ void Bookshelf(Canvas& c, Rng& rng) {
                 if (kind == 0) {
                     Path jar;
                     jar.AddRoundRect(x + 20, base - 150, 110, 150, 20);
-                    c.Fill(jar, Linear(x + 20, 0, x + 130, 0, {{0, Color::Hex(0xB8D8E0)}, {0.3f, Color::Hex(0xE8F4F8)}, {1, Color::Hex(0x98B8C0)}}), 0.85f);
+                    c.Fill(jar,
+                           Linear(x + 20, 0, x + 130, 0,
+                                  {{0, Color::Hex(0xB8D8E0)},
+                                   {0.3f, Color::Hex(0xE8F4F8)},
+                                   {1, Color::Hex(0x98B8C0)}}),
+                           0.85f);
                     Path sweets;
-                    for (int k = 0; k < 16; ++k) sweets.AddCircle(x + 36 + (k % 4) * 26, base - 20 - (k / 4) * 26, 11);
+                    for (int k = 0; k < 16; ++k)
+                        sweets.AddCircle(x + 36 + (k % 4) * 26, base - 20 - (k / 4) * 26, 11);
                     c.Fill(sweets, Vary(rng, rng.Pick(kBright)));
                     Path lid;
                     lid.AddRoundRect(x + 14, base - 168, 122, 26, 8);
@@ -152,17 +172,23 @@ void Bookshelf(Canvas& c, Rng& rng) {
                 } else if (kind == 1) {
                     Path globe;
                     globe.AddCircle(x + 75, base - 95, 62);
-                    c.Fill(globe, Textured(Sphere(x + 75, base - 95, 66, Color::Hex(0x3A8AD0), 0.4f), rng.Fork(), 0.2f, 10));
+                    c.Fill(globe, Textured(Sphere(x + 75, base - 95, 66, Color::Hex(0x3A8AD0), 0.4f),
+                                           rng.Fork(), 0.2f, 10));
                     Noise land(rng.Fork());
-                    c.Fill(globe, [=](float px, float py) {
-                        return land.Fbm(px / 30, py / 30, 3) > 0.15f ? Color::Hex(0x6AB04A) : Color::Hex(0x3A8AD0);
-                    }, 0.6f);
+                    c.Fill(
+                        globe,
+                        [=](float px, float py) {
+                            return land.Fbm(px / 30, py / 30, 3) > 0.15f ? Color::Hex(0x6AB04A)
+                                                                         : Color::Hex(0x3A8AD0);
+                        },
+                        0.6f);
                     Path stand;
                     stand.AddRect(x + 70, base - 30, 10, 24).AddRoundRect(x + 40, base - 12, 70, 12, 5);
                     c.Fill(stand, Flat(Color::Hex(0x8A6A3A)));
                 } else {
                     Path pot;
-                    pot.AddPolygon({{x + 35, base - 80}, {x + 115, base - 80}, {x + 105, base}, {x + 45, base}});
+                    pot.AddPolygon(
+                        {{x + 35, base - 80}, {x + 115, base - 80}, {x + 105, base}, {x + 45, base}});
                     c.Fill(pot, Lit(Flat(Color::Hex(0xD0703A)), x + 35, 0, x + 115, 0));
                     Path leaves;
                     for (int k = 0; k < 9; ++k) {
@@ -195,7 +221,8 @@ void Bookshelf(Canvas& c, Rng& rng) {
         Path board;
         board.AddRect(0, base, kDesign, 28);
         c.Shadow(board, 0, 8, 14, 0.5f);
-        c.Fill(board, Lit(Textured(Color::Hex(0xA0683A), rng.Fork(), 0.15f, 20), 0, base, 0, base + 28, 1.2f, 0.75f));
+        c.Fill(board, Lit(Textured(Color::Hex(0xA0683A), rng.Fork(), 0.15f, 20), 0, base, 0, base + 28, 1.2f,
+                          0.75f));
     }
 }
 
@@ -219,7 +246,8 @@ void Crayons(Canvas& c, Rng& rng) {
     }
     // Toy blocks.
     for (int k = 0; k < 7; ++k) {
-        float bx = rng.Range(60, 860), by = rng.Range(560, 880), s = rng.Range(110, 150), a = rng.Range(-0.5f, 0.5f);
+        float bx = rng.Range(60, 860), by = rng.Range(560, 880), s = rng.Range(110, 150),
+              a = rng.Range(-0.5f, 0.5f);
         Path block;
         block.AddRoundRect(bx, by, s, s, 14).Rotate(a, bx + s / 2, by + s / 2);
         c.Shadow(block, 12, 16, 24, 0.45f);
@@ -231,9 +259,14 @@ void Crayons(Canvas& c, Rng& rng) {
         Path mark;
         float mx = bx + s / 2, my = by + s / 2;
         int kind = k % 3;
-        if (kind == 0) mark.AddStar(mx, my, s * 0.28f, s * 0.12f, 5, -kPi / 2 + a);
-        else if (kind == 1) mark.AddCircle(mx, my, s * 0.22f);
-        else mark.AddPolygon({{mx, my - s * 0.26f}, {mx + s * 0.26f, my + s * 0.2f}, {mx - s * 0.26f, my + s * 0.2f}}).Rotate(a, mx, my);
+        if (kind == 0)
+            mark.AddStar(mx, my, s * 0.28f, s * 0.12f, 5, -kPi / 2 + a);
+        else if (kind == 1)
+            mark.AddCircle(mx, my, s * 0.22f);
+        else
+            mark.AddPolygon(
+                    {{mx, my - s * 0.26f}, {mx + s * 0.26f, my + s * 0.2f}, {mx - s * 0.26f, my + s * 0.2f}})
+                .Rotate(a, mx, my);
         c.Fill(mark, Color{1, 1, 1}, 0.9f);
     }
     // Crayons fanned out at the top.
@@ -252,28 +285,36 @@ void Crayons(Canvas& c, Rng& rng) {
         stripes.AddRect(cx - 20, cy - 370, 40, 10).AddRect(cx - 20, cy - 160, 40, 10).Rotate(a, cx, cy);
         c.Fill(stripes, Color::Hex(0x222222), 0.7f);
         Path tip;
-        tip.AddPolygon({{cx - 20, cy - 460}, {cx + 20, cy - 460}, {cx + 6, cy - 520}, {cx - 6, cy - 520}}).Rotate(a, cx, cy);
+        tip.AddPolygon({{cx - 20, cy - 460}, {cx + 20, cy - 460}, {cx + 6, cy - 520}, {cx - 6, cy - 520}})
+            .Rotate(a, cx, cy);
         c.Fill(tip, Lit(Flat(col), cx - 20, 0, cx + 20, 0, 1.3f, 0.7f));
     }
 }
 
 void TeaTime(Canvas& c, Rng& rng) {
-    Color cloth = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE86A6A), Color::Hex(0x6A9AE0), Color::Hex(0x7AC08A)}));
+    Color cloth = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xE86A6A), Color::Hex(0x6A9AE0), Color::Hex(0x7AC08A)}));
     Noise weave(rng.Fork());
     float cell = rng.Range(48, 70);
     c.Fill([=](float x, float y) {
-        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f, by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
+        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f,
+              by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
         Color col = Mix(Color{0.97f, 0.96f, 0.94f}, cloth, 0.45f * (bx + by));
-        return col * (1 + 0.05f * std::sin(x * 1.7f) * std::sin(y * 1.7f) + 0.05f * weave.Fbm(x / 60, y / 60, 3));
+        return col *
+               (1 + 0.05f * std::sin(x * 1.7f) * std::sin(y * 1.7f) + 0.05f * weave.Fbm(x / 60, y / 60, 3));
     });
     // Teapot seen from slightly above, with two cups on saucers and biscuits.
     float tx = rng.Range(330, 420), ty = rng.Range(380, 440);
-    Color glaze = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF4F0E8), Color::Hex(0x3A6AA8), Color::Hex(0xE8B84A)}));
+    Color glaze = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xF4F0E8), Color::Hex(0x3A6AA8), Color::Hex(0xE8B84A)}));
     Path pot;
     pot.AddEllipse(tx, ty + 40, 230, 190);
     Path spout;
-    spout.MoveTo(tx + 200, ty + 40).CubicTo(tx + 290, ty, tx + 300, ty - 80, tx + 360, ty - 110).LineTo(tx + 372, ty - 86)
-        .CubicTo(tx + 320, ty - 40, tx + 320, ty + 80, tx + 210, ty + 120).Close();
+    spout.MoveTo(tx + 200, ty + 40)
+        .CubicTo(tx + 290, ty, tx + 300, ty - 80, tx + 360, ty - 110)
+        .LineTo(tx + 372, ty - 86)
+        .CubicTo(tx + 320, ty - 40, tx + 320, ty + 80, tx + 210, ty + 120)
+        .Close();
     Path handle;
     handle.AddEllipse(tx - 240, ty + 30, 90, 110).AddEllipse(tx - 240, ty + 30, 55, 75, 0, true);
     c.Shadow(pot, 24, 30, 50, 0.45f);
@@ -298,13 +339,17 @@ void TeaTime(Canvas& c, Rng& rng) {
     leafs.AddEllipse(tx - 100, ty + 110, 40, 14, 0.5f).AddEllipse(tx + 100, ty + 110, 40, 14, -0.5f);
     c.Fill(leafs, paint, 0.7f);
     for (int cup = 0; cup < 2; ++cup) {
-        float cx = cup == 0 ? rng.Range(700, 800) : rng.Range(180, 300), cy = cup == 0 ? rng.Range(640, 720) : rng.Range(780, 860);
+        float cx = cup == 0 ? rng.Range(700, 800) : rng.Range(180, 300),
+              cy = cup == 0 ? rng.Range(640, 720) : rng.Range(780, 860);
         Path saucer;
         saucer.AddEllipse(cx, cy + 40, 170, 80);
         c.Shadow(saucer, 12, 18, 30, 0.45f);
         c.Fill(saucer, Radial(cx - 30, cy + 20, 190, {{0, glaze * 1.05f}, {0.7f, glaze}, {1, glaze * 0.8f}}));
         Path body;
-        body.MoveTo(cx - 110, cy - 40).CubicTo(cx - 110, cy + 60, cx - 60, cy + 90, cx, cy + 90).CubicTo(cx + 60, cy + 90, cx + 110, cy + 60, cx + 110, cy - 40).Close();
+        body.MoveTo(cx - 110, cy - 40)
+            .CubicTo(cx - 110, cy + 60, cx - 60, cy + 90, cx, cy + 90)
+            .CubicTo(cx + 60, cy + 90, cx + 110, cy + 60, cx + 110, cy - 40)
+            .Close();
         c.Fill(body, Lit(Flat(glaze), cx - 110, 0, cx + 110, 0, 1.2f, 0.7f));
         Path handleCup;
         handleCup.AddEllipse(cx + 126, cy, 34, 40).AddEllipse(cx + 126, cy, 18, 24, 0, true);
@@ -323,7 +368,8 @@ void TeaTime(Canvas& c, Rng& rng) {
         c.Shadow(biscuit, 6, 8, 12, 0.4f);
         c.Fill(biscuit, Textured(Sphere(bx, by, 52, Color::Hex(0xD8A05A), 0.1f), rng.Fork(), 0.2f, 5));
         Path holes;
-        for (int h = 0; h < 6; ++h) holes.AddCircle(bx + std::cos(h * 1.05f) * 24, by + std::sin(h * 1.05f) * 24, 3.5f);
+        for (int h = 0; h < 6; ++h)
+            holes.AddCircle(bx + std::cos(h * 1.05f) * 24, by + std::sin(h * 1.05f) * 24, 3.5f);
         c.Fill(holes, Color::Hex(0x8A5A2A));
     }
 }
@@ -358,7 +404,8 @@ void Yarn(Canvas& c, Rng& rng) {
                     float off = t / 8.0f;
                     float half = std::sqrt(std::max(0.0f, 1 - off * off));
                     float px = u * half, py = off + 0.12f * (1 - u * u);
-                    arc.push_back({x + (px * std::cos(a) - py * std::sin(a)) * r * 0.95f, y + (px * std::sin(a) + py * std::cos(a)) * r * 0.95f});
+                    arc.push_back({x + (px * std::cos(a) - py * std::sin(a)) * r * 0.95f,
+                                   y + (px * std::sin(a) + py * std::cos(a)) * r * 0.95f});
                 }
                 threads.AddStroke(arc, 4.5f);
             }
@@ -368,14 +415,17 @@ void Yarn(Canvas& c, Rng& rng) {
         std::vector<Vec2> tail;
         float ta = rng.Range(0, 2 * kPi);
         for (int s = 0; s < 30; ++s)
-            tail.push_back({x + std::cos(ta) * (r + s * 8), y + std::sin(ta) * (r + s * 8) + 30 * std::sin(s * 0.4f)});
+            tail.push_back(
+                {x + std::cos(ta) * (r + s * 8), y + std::sin(ta) * (r + s * 8) + 30 * std::sin(s * 0.4f)});
         loose.AddStroke(tail, 6);
         c.Fill(loose, col);
     }
     for (int k = 0; k < 2; ++k) {
         float x = rng.Range(200, 800), y = rng.Range(200, 800), a = rng.Range(0, kPi);
         Path needle;
-        needle.AddStroke({{x - std::cos(a) * 380, y - std::sin(a) * 380}, {x + std::cos(a) * 380, y + std::sin(a) * 380}}, 14);
+        needle.AddStroke(
+            {{x - std::cos(a) * 380, y - std::sin(a) * 380}, {x + std::cos(a) * 380, y + std::sin(a) * 380}},
+            14);
         needle.AddCircle(x - std::cos(a) * 380, y - std::sin(a) * 380, 20);
         c.Shadow(needle, 10, 14, 16, 0.45f);
         c.Fill(needle, Flat(Color::Hex(0xB8B8C0)));
@@ -385,16 +435,18 @@ void Yarn(Canvas& c, Rng& rng) {
         Path button;
         button.AddCircle(x, y, r);
         float off = r * 0.3f;
-        for (int h = 0; h < 4; ++h) button.AddCircle(x + ((h % 2) ? off : -off), y + ((h / 2) ? off : -off), r * 0.13f, true);
+        for (int h = 0; h < 4; ++h)
+            button.AddCircle(x + ((h % 2) ? off : -off), y + ((h / 2) ? off : -off), r * 0.13f, true);
         c.Shadow(button, 4, 6, 8, 0.45f);
         c.Fill(button, Sphere(x, y, r, Vary(rng, rng.Pick(kBright)), 0.5f));
     }
 }
 
-
 void Kitchen(Canvas& c, Rng& rng) {
     // A tiled kitchen wall with a rail of hanging pans and utensils above a shelf of jars.
-    Color tile = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8F0F0), Color::Hex(0xF4ECDC), Color::Hex(0xD8E8F4)}), 0.03f);
+    Color tile = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xE8F0F0), Color::Hex(0xF4ECDC), Color::Hex(0xD8E8F4)}),
+        0.03f);
     Noise glaze(rng.Fork());
     float size = rng.Range(60, 80);
     c.Fill([=](float x, float y) {
@@ -422,20 +474,26 @@ void Kitchen(Canvas& c, Rng& rng) {
             pan.AddCircle(x, 310 + r, r);
             c.Shadow(pan, 10, 14, 24, 0.4f);
             Color metal = kind == 0 ? Color::Hex(0xC8783A) : Color::Hex(0x3A3A40);
-            c.Fill(handle, Lit(Flat(kind == 0 ? Color::Hex(0x5A3A2A) : Color::Hex(0x2A2A2E)), x - 12, 0, x + 12, 0));
-            c.Fill(pan, Radial(x - r * 0.3f, 310 + r * 0.7f, r * 1.3f, {{0, metal * 1.35f}, {0.7f, metal}, {1, metal * 0.7f}}));
+            c.Fill(handle,
+                   Lit(Flat(kind == 0 ? Color::Hex(0x5A3A2A) : Color::Hex(0x2A2A2E)), x - 12, 0, x + 12, 0));
+            c.Fill(pan, Radial(x - r * 0.3f, 310 + r * 0.7f, r * 1.3f,
+                               {{0, metal * 1.35f}, {0.7f, metal}, {1, metal * 0.7f}}));
             Path inner;
             inner.AddCircle(x, 310 + r, r * 0.8f);
-            c.Fill(inner, Radial(x + r * 0.2f, 310 + r * 1.2f, r, {{0, metal * 0.8f}, {1, metal * 1.1f}}), 0.7f);
+            c.Fill(inner, Radial(x + r * 0.2f, 310 + r * 1.2f, r, {{0, metal * 0.8f}, {1, metal * 1.1f}}),
+                   0.7f);
             x += r * 2 + 30;
         } else {  // a ladle, whisk or spatula
             float len = rng.Range(260, 340);
             Path tool;
             tool.AddRoundRect(x - 7, 160, 14, len, 6);
-            if (kind == 2) tool.AddCircle(x, 160 + len + 30, 40);
-            else tool.AddRoundRect(x - 34, 160 + len - 10, 68, 90, 16);
+            if (kind == 2)
+                tool.AddCircle(x, 160 + len + 30, 40);
+            else
+                tool.AddRoundRect(x - 34, 160 + len - 10, 68, 90, 16);
             c.Shadow(tool, 8, 12, 16, 0.4f);
-            c.Fill(tool, Lit(Flat(kind == 2 ? Color::Hex(0xB8BCC4) : Color::Hex(0xD09A5A)), x - 40, 0, x + 40, 0, 1.3f, 0.7f));
+            c.Fill(tool, Lit(Flat(kind == 2 ? Color::Hex(0xB8BCC4) : Color::Hex(0xD09A5A)), x - 40, 0, x + 40,
+                             0, 1.3f, 0.7f));
             x += 110;
         }
         ++k;
@@ -445,7 +503,8 @@ void Kitchen(Canvas& c, Rng& rng) {
     shelf.AddRect(0, 800, kDesign, 30);
     c.Shadow(shelf, 0, 10, 18, 0.5f);
     c.Fill(shelf, Lit(Textured(Color::Hex(0xA0703A), rng.Fork(), 0.15f, 20), 0, 800, 0, 830, 1.2f, 0.75f));
-    const Color fillings[5] = {Color::Hex(0xF0C85A), Color::Hex(0x8A4A2A), Color::Hex(0xE85A2A), Color::Hex(0x6AA04A), Color::Hex(0xF4EEE0)};
+    const Color fillings[5] = {Color::Hex(0xF0C85A), Color::Hex(0x8A4A2A), Color::Hex(0xE85A2A),
+                               Color::Hex(0x6AA04A), Color::Hex(0xF4EEE0)};
     for (int j = 0; j < 6; ++j) {
         float jx = 90 + j * 168, h = rng.Range(150, 230), w = rng.Range(90, 120);
         Path jar;
@@ -456,7 +515,11 @@ void Kitchen(Canvas& c, Rng& rng) {
             float b = bits.Value(px / 5, py / 5);
             return fill * (0.8f + 0.25f * b) * (1.1f - 0.3f * (px - jx + w / 2) / w);
         });
-        c.Fill(jar, Linear(jx - w / 2, 0, jx + w / 2, 0, {{0, Color{1, 1, 1}}, {0.25f, Color{0.8f, 0.9f, 0.95f}}, {1, Color{0.6f, 0.7f, 0.75f}}}), 0.3f);
+        c.Fill(
+            jar,
+            Linear(jx - w / 2, 0, jx + w / 2, 0,
+                   {{0, Color{1, 1, 1}}, {0.25f, Color{0.8f, 0.9f, 0.95f}}, {1, Color{0.6f, 0.7f, 0.75f}}}),
+            0.3f);
         Path lid;
         lid.AddRoundRect(jx - w / 2 - 4, 800 - h - 24, w + 8, 28, 8);
         c.Fill(lid, Lit(Flat(rng.Pick(kBright)), jx - w / 2, 0, jx + w / 2, 0));
@@ -464,15 +527,19 @@ void Kitchen(Canvas& c, Rng& rng) {
         label.AddRoundRect(jx - w * 0.35f, 800 - h * 0.6f, w * 0.7f, h * 0.25f, 6);
         c.Fill(label, Color::Hex(0xF8F4E8));
         Path text;
-        text.AddRect(jx - w * 0.25f, 800 - h * 0.6f + h * 0.08f, w * 0.5f, 4).AddRect(jx - w * 0.2f, 800 - h * 0.6f + h * 0.15f, w * 0.4f, 3);
+        text.AddRect(jx - w * 0.25f, 800 - h * 0.6f + h * 0.08f, w * 0.5f, 4)
+            .AddRect(jx - w * 0.2f, 800 - h * 0.6f + h * 0.15f, w * 0.4f, 3);
         c.Fill(text, Color::Hex(0x5A4A4A));
     }
     Path counter = Below([](float) { return 830.0f; });
-    c.Fill(counter, Textured(Linear(0, 830, 0, kDesign, {{0, Color::Hex(0x6A7A8A)}, {1, Color::Hex(0x3A4A5A)}}), rng.Fork(), 0.12f, 8));
+    c.Fill(counter,
+           Textured(Linear(0, 830, 0, kDesign, {{0, Color::Hex(0x6A7A8A)}, {1, Color::Hex(0x3A4A5A)}}),
+                    rng.Fork(), 0.12f, 8));
 }
 
 void Party(Canvas& c, Rng& rng) {
-    Color wall = Vary(rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8E0C8), Color::Hex(0xE0E8F8), Color::Hex(0xF0E0F0)}));
+    Color wall = Vary(
+        rng, rng.Pick(std::vector<Color>{Color::Hex(0xF8E0C8), Color::Hex(0xE0E8F8), Color::Hex(0xF0E0F0)}));
     Planks(c, rng, Vary(rng, Color::Hex(0xB08050)), false);  // the floor; the wall covers its top
     Wallpaper(c, rng, wall, 760);
     // Balloons on strings, then gift boxes on the floor.
@@ -480,7 +547,10 @@ void Party(Canvas& c, Rng& rng) {
         float bx = 100 + k * 137 + rng.Range(-30, 30), by = rng.Range(130, 400), r = rng.Range(70, 95);
         Color col = kBright[(k * 3 + rng.Int(0, 7)) % kBright.size()];
         Path string;
-        string.AddStroke({{bx, by + r * 1.2f}, {bx + 20 * std::sin(k * 1.7f), by + r * 2.4f}, {bx + rng.Range(-40, 40), 820}}, 3);
+        string.AddStroke({{bx, by + r * 1.2f},
+                          {bx + 20 * std::sin(k * 1.7f), by + r * 2.4f},
+                          {bx + rng.Range(-40, 40), 820}},
+                         3);
         c.Fill(string, Color::Hex(0x8A8A8A));
         Path balloon;
         balloon.AddEllipse(bx, by, r * 0.85f, r * 1.05f);
@@ -491,7 +561,8 @@ void Party(Canvas& c, Rng& rng) {
         c.Fill(balloon, Sphere(bx - r * 0.3f, by - r * 0.35f, r * 1.3f, col, 0.8f));
     }
     for (int k = 0; k < 5; ++k) {
-        float gx = 90 + k * 210 + rng.Range(-20, 20), w = rng.Range(150, 210), h = rng.Range(120, 200), base = rng.Range(900, 980);
+        float gx = 90 + k * 210 + rng.Range(-20, 20), w = rng.Range(150, 210), h = rng.Range(120, 200),
+              base = rng.Range(900, 980);
         Color box = kBright[(k * 5 + 1) % kBright.size()], ribbon = kBright[(k * 5 + 4) % kBright.size()];
         Path body;
         body.AddRect(gx - w / 2, base - h, w, h);
@@ -507,7 +578,9 @@ void Party(Canvas& c, Rng& rng) {
         bands.AddRect(gx - 14, base - h - 30, 28, h + 30);
         c.Fill(bands, Lit(Flat(ribbon), gx - 14, 0, gx + 14, 0, 1.2f, 0.8f));
         Path bow;
-        bow.AddEllipse(gx - 34, base - h - 50, 38, 22, 0.4f).AddEllipse(gx + 34, base - h - 50, 38, 22, -0.4f).AddCircle(gx, base - h - 42, 14);
+        bow.AddEllipse(gx - 34, base - h - 50, 38, 22, 0.4f)
+            .AddEllipse(gx + 34, base - h - 50, 38, 22, -0.4f)
+            .AddCircle(gx, base - h - 42, 14);
         c.Fill(bow, Sphere(gx, base - h - 60, 60, ribbon, 0.4f));
     }
     for (int k = 0; k < 120; ++k) {
@@ -522,13 +595,27 @@ void Party(Canvas& c, Rng& rng) {
 
 void ComposeObjects(Canvas& c, Rng& rng, int variant) {
     switch (variant % 7) {
-        case 0: Desk(c, rng); break;
-        case 1: Bookshelf(c, rng); break;
-        case 2: Crayons(c, rng); break;
-        case 3: TeaTime(c, rng); break;
-        case 4: Yarn(c, rng); break;
-        case 5: Kitchen(c, rng); break;
-        default: Party(c, rng); break;
+        case 0:
+            Desk(c, rng);
+            break;
+        case 1:
+            Bookshelf(c, rng);
+            break;
+        case 2:
+            Crayons(c, rng);
+            break;
+        case 3:
+            TeaTime(c, rng);
+            break;
+        case 4:
+            Yarn(c, rng);
+            break;
+        case 5:
+            Kitchen(c, rng);
+            break;
+        default:
+            Party(c, rng);
+            break;
     }
     Finish(c, rng, 0.2f);
 }

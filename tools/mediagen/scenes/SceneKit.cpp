@@ -91,10 +91,13 @@ void Clouds(Canvas& canvas, Rng& rng, float top, float bottom, int count, Color 
             float r = size * rng.Range(0.45f, 0.8f) * (1 - std::fabs(k - puffs / 2.0f) / puffs);
             cloud.AddCircle(px, cy - r * 0.4f, r);
         }
-        cloud.AddRoundRect(cx - size * puffs * 0.3f, cy - size * 0.25f, size * puffs * 0.6f, size * 0.35f, size * 0.17f);
+        cloud.AddRoundRect(cx - size * puffs * 0.3f, cy - size * 0.25f, size * puffs * 0.6f, size * 0.35f,
+                           size * 0.17f);
         uint64_t seed = rng.Fork();
-        canvas.Fill(cloud, Textured(Linear(0, cy - size, 0, cy + size * 0.1f, {{0, light}, {1, shade}}), seed, 0.05f, 30),
-                    rng.Range(0.75f, 0.95f));
+        canvas.Fill(
+            cloud,
+            Textured(Linear(0, cy - size, 0, cy + size * 0.1f, {{0, light}, {1, shade}}), seed, 0.05f, 30),
+            rng.Range(0.75f, 0.95f));
     }
 }
 
@@ -105,7 +108,11 @@ Path Pine(float x, float y, float height, float width) {
         float top = y - height + t * height * 0.2f;
         float base = y - height * 0.12f - (tiers - 1 - t) * height * 0.17f;
         float w = width * (0.45f + 0.55f * (t + 1) / tiers) / 2;
-        p.AddPolygon({{x, top}, {x + w, base}, {x + w * 0.2f, base - height * 0.03f}, {x - w * 0.2f, base - height * 0.03f}, {x - w, base}});
+        p.AddPolygon({{x, top},
+                      {x + w, base},
+                      {x + w * 0.2f, base - height * 0.03f},
+                      {x - w * 0.2f, base - height * 0.03f},
+                      {x - w, base}});
     }
     p.AddRect(x - width * 0.06f, y - height * 0.14f, width * 0.12f, height * 0.14f);
     return p;
@@ -134,7 +141,8 @@ void Reflection(Canvas& canvas, Rng& rng, float top, float mirror, float stretch
         float depth = y - top;
         float wob = ripple.Fbm(x / 15, y / 3, 3) * (4 + depth * 0.05f);
         int px = std::clamp(static_cast<int>((x + wob) * scale), 0, src->width() - 1);
-        int py = std::clamp(static_cast<int>((mirror - (y - mirror) * stretch - 2) * scale), 0, src->height() - 1);
+        int py =
+            std::clamp(static_cast<int>((mirror - (y - mirror) * stretch - 2) * scale), 0, src->height() - 1);
         return Mix(src->At(px, py), water, tint) * (0.92f + 0.1f * ripple.Value(x / 28, y / 2));
     });
 }
@@ -169,7 +177,8 @@ void Finish(Canvas& canvas, Rng& rng, float vignette) {
 
 Color Vary(Rng& rng, Color c, float amount) {
     float k = 1 + rng.Range(-amount, amount);
-    return {c.r * k * (1 + rng.Range(-amount, amount) * 0.5f), c.g * k, c.b * k * (1 + rng.Range(-amount, amount) * 0.5f)};
+    return {c.r * k * (1 + rng.Range(-amount, amount) * 0.5f), c.g * k,
+            c.b * k * (1 + rng.Range(-amount, amount) * 0.5f)};
 }
 
 }  // namespace mediagen

@@ -59,10 +59,12 @@ Color Linen(float u, float v) {
     float warp = 0.5f + 0.5f * std::sin(u * threads * kTau + sx * 1.5f);
     float weft = 0.5f + 0.5f * std::sin(v * threads * kTau + sy * 1.5f);
     // Over-under: warp shows on one checker of the weave, weft on the other.
-    bool over = (static_cast<int>(std::floor(u * threads)) + static_cast<int>(std::floor(v * threads))) % 2 == 0;
+    bool over =
+        (static_cast<int>(std::floor(u * threads)) + static_cast<int>(std::floor(v * threads))) % 2 == 0;
     float weave = over ? warp * 0.7f + weft * 0.3f : weft * 0.7f + warp * 0.3f;
     Color base = Color::Hex(0xE3D6C0);
-    return base * (0.84f + 0.12f * weave + 0.04f * wash.Fbm(u * 4, v * 4, 3) + 0.03f * fuzz.Value(u * 128, v * 128));
+    return base *
+           (0.84f + 0.12f * weave + 0.04f * wash.Fbm(u * 4, v * 4, 3) + 0.03f * fuzz.Value(u * 128, v * 128));
 }
 
 Color Marble(float u, float v) {
@@ -82,8 +84,9 @@ struct Entry {
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> list = {
-        {{"wood", "Warm Wood"}, Wood},   {{"felt", "Green Felt"}, Felt},     {{"slate", "Dark Slate"}, Slate},
-        {{"linen", "Light Linen"}, Linen}, {{"marble", "White Marble"}, Marble},
+        {{"wood", "Warm Wood"}, Wood},        {{"felt", "Green Felt"}, Felt},
+        {{"slate", "Dark Slate"}, Slate},     {{"linen", "Light Linen"}, Linen},
+        {{"marble", "White Marble"}, Marble},
     };
     return list;
 }
@@ -126,7 +129,9 @@ Canvas RenderSkinIcon(int index, int size, std::vector<float>& alpha) {
     for (int y = outer.y0; y < outer.y0 + outer.h; ++y)
         for (int x = outer.x0; x < outer.x0 + outer.w; ++x) {
             float a = outer.At(x, y);
-            float in = (x >= inner.x0 && x < inner.x0 + inner.w && y >= inner.y0 && y < inner.y0 + inner.h) ? inner.At(x, y) : 0;
+            float in = (x >= inner.x0 && x < inner.x0 + inner.w && y >= inner.y0 && y < inner.y0 + inner.h)
+                           ? inner.At(x, y)
+                           : 0;
             alpha[static_cast<size_t>(y) * size + x] = a;
             float rim = a - in;
             Color& c = icon.At(x, y);
@@ -136,7 +141,11 @@ Canvas RenderSkinIcon(int index, int size, std::vector<float>& alpha) {
     return icon;
 }
 
-std::string SkinTextureFile(const Skin& skin) { return "skins/" + skin.name + ".png"; }
-std::string SkinIconFile(const Skin& skin) { return "skins/" + skin.name + "_icon.png"; }
+std::string SkinTextureFile(const Skin& skin) {
+    return "skins/" + skin.name + ".png";
+}
+std::string SkinIconFile(const Skin& skin) {
+    return "skins/" + skin.name + "_icon.png";
+}
 
 }  // namespace mediagen

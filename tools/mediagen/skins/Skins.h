@@ -9,8 +9,8 @@
 namespace mediagen {
 
 struct Skin {
-    std::string name;  ///< also the file stem: skins/<name>.png and skins/<name>_icon.png
-    std::string title; ///< what the skin bar could show
+    std::string name;   ///< also the file stem: skins/<name>.png and skins/<name>_icon.png
+    std::string title;  ///< what the skin bar could show
 };
 
 /// Every skin in skin-bar order; index i is the game's skin index i.

@@ -13,7 +13,9 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kRate = Wave::kRate;
 
-double MidiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double MidiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 enum class Voice { Piano, Pad, Bass, Bell, Brass };
 
@@ -21,7 +23,10 @@ enum class Voice { Piano, Pad, Bass, Bell, Brass };
 // In a loop the release runs on past the end into the start, so the seam hears no cut.
 void Note(Wave& w, double start, double length, double midi, float amp, Voice voice, float pan, bool wrap) {
     double f = MidiHz(midi);
-    double release = voice == Voice::Pad ? 1.6 : voice == Voice::Bass ? 0.25 : voice == Voice::Brass ? 0.12 : 0.5;
+    double release = voice == Voice::Pad     ? 1.6
+                     : voice == Voice::Bass  ? 0.25
+                     : voice == Voice::Brass ? 0.12
+                                             : 0.5;
     double attack = voice == Voice::Pad ? 1.1 : voice == Voice::Brass ? 0.03 : 0.004;
     size_t first = static_cast<size_t>(start * kRate);
     size_t count = static_cast<size_t>((length + release) * kRate);
@@ -35,26 +40,32 @@ void Note(Wave& w, double start, double length, double midi, float amp, Voice vo
             case Voice::Piano: {
                 // A soft electric piano: a sine with a fading bell-like modulator.
                 double mod = 1.1 * std::exp(-t * 5) * std::sin(kTwoPi * f * t);
-                s = std::sin(kTwoPi * f * t + mod) * std::exp(-t * 1.4) + 0.25 * std::sin(kTwoPi * 2 * f * t) * std::exp(-t * 3);
+                s = std::sin(kTwoPi * f * t + mod) * std::exp(-t * 1.4) +
+                    0.25 * std::sin(kTwoPi * 2 * f * t) * std::exp(-t * 3);
                 break;
             }
             case Voice::Pad: {
                 double trem = 1 + 0.12 * std::sin(kTwoPi * 0.23 * t);
-                s = trem * (std::sin(kTwoPi * f * 0.997 * t) + std::sin(kTwoPi * f * 1.003 * t) +
-                            0.3 * std::sin(kTwoPi * 2 * f * t) + 0.12 * std::sin(kTwoPi * 3 * f * t)) / 2.4;
+                s = trem *
+                    (std::sin(kTwoPi * f * 0.997 * t) + std::sin(kTwoPi * f * 1.003 * t) +
+                     0.3 * std::sin(kTwoPi * 2 * f * t) + 0.12 * std::sin(kTwoPi * 3 * f * t)) /
+                    2.4;
                 break;
             }
             case Voice::Bass:
-                s = (std::sin(kTwoPi * f * t) + 0.25 * std::sin(kTwoPi * 2 * f * t)) * (0.55 + 0.45 * std::exp(-t * 2.5));
+                s = (std::sin(kTwoPi * f * t) + 0.25 * std::sin(kTwoPi * 2 * f * t)) *
+                    (0.55 + 0.45 * std::exp(-t * 2.5));
                 break;
             case Voice::Bell:
-                s = (std::sin(kTwoPi * f * t) * std::exp(-t * 2.2) + 0.5 * std::sin(kTwoPi * 2.76 * f * t) * std::exp(-t * 4) +
+                s = (std::sin(kTwoPi * f * t) * std::exp(-t * 2.2) +
+                     0.5 * std::sin(kTwoPi * 2.76 * f * t) * std::exp(-t * 4) +
                      0.25 * std::sin(kTwoPi * 5.4 * f * t) * std::exp(-t * 7));
                 break;
             case Voice::Brass: {
                 double vib = 1 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t * 3);
                 double bright = 0.55 + 0.45 * std::min(1.0, t / 0.08);
-                for (int k = 1; k <= 8; ++k) s += std::pow(bright, k - 1) * std::sin(kTwoPi * k * f * vib * t) / k;
+                for (int k = 1; k <= 8; ++k)
+                    s += std::pow(bright, k - 1) * std::sin(kTwoPi * k * f * vib * t) / k;
                 s *= 0.55;
                 break;
             }
@@ -215,14 +226,16 @@ Wave SynthMusic(unsigned seed, int rootMidi, double bpm, int bars) {
         int r = rootMidi + ch.root;
         int third = ch.minor ? 3 : 4;
         // Pad: the chord held across the bar.
-        for (int k : {0, third, 7, 11 - (ch.minor ? 1 : 0)}) Note(w, t0, bar * 0.98, r + k + 12 - 12, 0.07f, Voice::Pad, (k - 5) / 12.0f, true);
+        for (int k : {0, third, 7, 11 - (ch.minor ? 1 : 0)})
+            Note(w, t0, bar * 0.98, r + k + 12 - 12, 0.07f, Voice::Pad, (k - 5) / 12.0f, true);
         // Bass on the first and third beats.
         Note(w, t0, beat * 1.8, r - 12, 0.28f, Voice::Bass, 0, true);
         Note(w, t0 + 2 * beat, beat * 1.6, r - 12 + (b % 2 ? 7 : 0), 0.22f, Voice::Bass, 0, true);
         // Piano arpeggio in eighths.
         const int arp[8] = {0, 7, 12, third + 12, 19, third + 12, 12, 7};
         for (int e = 0; e < 8; ++e)
-            Note(w, t0 + e * beat / 2, beat * 0.9, r + arp[e], 0.10f + (e == 0 ? 0.03f : 0), Voice::Piano, (e % 2 ? 0.35f : -0.35f), true);
+            Note(w, t0 + e * beat / 2, beat * 0.9, r + arp[e], 0.10f + (e == 0 ? 0.03f : 0), Voice::Piano,
+                 (e % 2 ? 0.35f : -0.35f), true);
         // Melody: a gentle walk on the pentatonic scale, resting now and then, ending phrases long.
         if (section != 0 || b >= 2) {
             const double rhythms[3][4] = {{0, 1, 2, 3}, {0, 1.5, 2, 3}, {0, 2, 2.5, 3}};
