@@ -11,6 +11,7 @@
 #include "dialogs/DailyListDialog.h"
 #include "dialogs/DeviceDate.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/MyJigsawDialog.h"
 #include "dialogs/SelectDifficultyDialog.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -84,6 +85,25 @@ TEST(PictureListRoadTest, TheDailyButtonOpensTheMonthWithTodayOnTop) {
     EXPECT_EQ(difficulty->dialogContext->levelData->id, 16);
     EXPECT_EQ(difficulty->dialogContext->levelData->cateId, -1);
     jigsaw::DeviceDate::Pin(std::nullopt);
+}
+
+TEST(PictureListRoadTest, MyPuzzlesListsTheUnfinishedPuzzleAndItsTabsSwitch) {
+    GameHarness game(540, 960);
+    auto& store = jigsaw::GameProgressManager::Instance();
+    auto unfinished = std::make_shared<jigsaw::LevelData>(1, 1, 3, true);
+    unfinished->placedPieces.emplace_back(1.0f, 1.0f);
+    store.AddNewPlayedData(unfinished);
+    game.Tap("Canvas/HomePanel/Buttons/MyPuzzlesButton");
+    game.Seconds(0.8f);
+    game.Screenshot("picture-list-my-puzzles");
+    auto* mine = dynamic_cast<jigsaw::MyJigsawDialog*>(
+        jigsaw::Dialog::dialogs().empty() ? nullptr : jigsaw::Dialog::dialogs().back().get());
+    ASSERT_NE(mine, nullptr) << game.DumpUiTree();
+    ASSERT_EQ(mine->listHandler->dataObjects.size(), 1u);
+    EXPECT_EQ(mine->listHandler->dataObjects[0], unfinished);
+    game.Tap("MyJigsawDialog/Frame/Tabs/FinishedTab");
+    EXPECT_TRUE(mine->finishBtn->isSelected);
+    EXPECT_TRUE(mine->listHandler->dataObjects.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
+#include "content/dialogs/MyJigsawDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
 #include "content/home/HomeScreen.h"
@@ -88,6 +89,7 @@ void MainScene::Register() {
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
+    MyJigsawDialogTemplate::Register();
 }
 
 }  // namespace jigsaw::content

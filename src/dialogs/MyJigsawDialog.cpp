@@ -1,0 +1,78 @@
+#include "dialogs/MyJigsawDialog.h"
+
+#include "core/Reg.h"
+#include "dialogs/DialogUtil.h"
+#include "dialogs/SelectDifficultyDialog.h"
+#include "engine/scene/CloneMap.h"
+#include "services/SoundHelper.h"
+#include "storage/GameProgressManager.h"
+
+namespace jigsaw {
+
+// A copy starts with empty lists; they are filled when it is shown.
+MyJigsawDialog::MyJigsawDialog(const MyJigsawDialog& other)
+    : Dialog(other),
+      ingBtn(other.ingBtn),
+      finishBtn(other.finishBtn),
+      scrollView(other.scrollView),
+      itemTemplate(other.itemTemplate) {}
+
+void MyJigsawDialog::OnCloned(const engine::CloneMap& map) {
+    Dialog::OnCloned(map);
+    ingBtn = map.Map(ingBtn);
+    finishBtn = map.Map(finishBtn);
+    scrollView = map.Map(scrollView);
+    itemTemplate = map.Map(itemTemplate);
+}
+
+MyJigsawDialog* MyJigsawDialog::ShowDialog() {
+    return dynamic_cast<MyJigsawDialog*>(DialogUtil::ShowDialog(kTemplateName));
+}
+
+void MyJigsawDialog::Show() {
+    Dialog::Show();
+    for (const LevelRecord& record : GameProgressManager::Instance().GetPlayedList()) {
+        if (!record) continue;
+        (record->isComplete() ? finishedList : ingList).push_back(record);
+    }
+    SelectTab(true);
+}
+
+void MyJigsawDialog::ShowAppearance() { FadeAppearance(); }
+
+void MyJigsawDialog::SelectTab(bool unfinished) {
+    if (SelectButton* tab = ingBtn.get()) tab->SetSelect(unfinished);
+    if (SelectButton* tab = finishBtn.get()) tab->SetSelect(!unfinished);
+    SetupsList(unfinished ? ingList : finishedList);
+}
+
+void MyJigsawDialog::OnIngClick() {
+    SelectTab(true);
+    SoundHelper::Button();
+}
+
+void MyJigsawDialog::OnFinishedClick() {
+    SelectTab(false);
+    SoundHelper::Button();
+}
+
+void MyJigsawDialog::SetupsList(std::vector<LevelRecord> list) {
+    if (listHandler) {
+        listHandler->UpdateDataObjects(std::move(list));
+        return;
+    }
+    engine::ui::ScrollRect* scroll = scrollView.get();
+    listHandler = std::make_unique<RecyclableListHandler<LevelRecord>>(
+        std::move(list), itemTemplate.get(), scroll != nullptr ? scroll->content() : nullptr, scroll);
+    listHandler->SetOnListItemClicked([this](const LevelRecord& data) { OnItemClick(data); });
+    listHandler->Setup();
+}
+
+void MyJigsawDialog::OnItemClick(const LevelRecord& data) {
+    if (!data) return;
+    SelectDifficultyDialog::ShowDialog(data);
+    // Reported under "daily" like the daily list, as the analytics expect.
+    Core::Reg::PlatformAPI().ReportRealTimeEvent("daily", std::to_string(data->cateId), std::to_string(data->id));
+}
+
+}  // namespace jigsaw

@@ -1,0 +1,57 @@
+#pragma once
+// The player's own puzzles in two tabs, unfinished and finished, in the store's order; a tap
+// opens the difficulty dialog for the record.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/Dialog.h"
+#include "dialogs/ImageListItem.h"
+#include "dialogs/RecyclableListHandler.h"
+#include "dialogs/SelectButton.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/ui/RectTransform.h"  // ScrollRect.h needs it whole
+#include "engine/ui/ScrollRect.h"
+
+namespace jigsaw {
+
+class MyJigsawDialog : public Dialog {
+public:
+    static constexpr std::string_view kTemplateName = "MyJigsawDialog";
+
+    MyJigsawDialog() = default;
+
+    // Set in the template.
+    engine::WeakRef<SelectButton> ingBtn;
+    engine::WeakRef<SelectButton> finishBtn;
+    engine::WeakRef<engine::ui::ScrollRect> scrollView;
+    engine::WeakRef<ImageListItem> itemTemplate;
+
+    std::vector<LevelRecord> ingList;
+    std::vector<LevelRecord> finishedList;
+    std::unique_ptr<RecyclableListHandler<LevelRecord>> listHandler;
+
+    static MyJigsawDialog* ShowDialog();
+
+    void Show() override;
+    void ShowAppearance() override;
+    /// The unfinished tab.
+    void OnIngClick();
+    /// The finished tab.
+    void OnFinishedClick();
+    void SetupsList(std::vector<LevelRecord> list);
+    void OnItemClick(const LevelRecord& data);
+
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::unique_ptr<engine::Component>(new MyJigsawDialog(*this));
+    }
+
+protected:
+    MyJigsawDialog(const MyJigsawDialog& other);
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void SelectTab(bool unfinished);
+};
+
+}  // namespace jigsaw
