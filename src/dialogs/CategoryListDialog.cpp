@@ -21,7 +21,8 @@ void CategoryListDialog::OnCloned(const engine::CloneMap& map) {
 CategoryListDialog* CategoryListDialog::ShowDialog(int category, const std::string& name) {
     if (Dialog::CheckDialogShowing(kTemplateName)) return nullptr;
     auto context = std::make_shared<CategoryListDialogContext>(category, name);
-    return dynamic_cast<CategoryListDialog*>(DialogUtil::ShowDialogWithContext(kTemplateName, std::move(context), true));
+    return dynamic_cast<CategoryListDialog*>(
+        DialogUtil::ShowDialogWithContext(kTemplateName, std::move(context), true));
 }
 
 void CategoryListDialog::Show() {
@@ -31,7 +32,9 @@ void CategoryListDialog::Show() {
     Init(dialogContext->Category());
 }
 
-void CategoryListDialog::ShowAppearance() { FadeAppearance(); }
+void CategoryListDialog::ShowAppearance() {
+    FadeAppearance();
+}
 
 void CategoryListDialog::Init(int category) {
     data2Texture = PictureRecords::OfCategory(category);
@@ -53,7 +56,8 @@ void CategoryListDialog::SetupZsList(std::vector<LevelRecord> list) {
 void CategoryListDialog::OnItemClick(const LevelRecord& data) {
     if (!data) return;
     SelectDifficultyDialog::ShowDialog(data2Texture ? data2Texture->TextureOf(data) : nullptr, data);
-    Core::Reg::PlatformAPI().ReportRealTimeEvent("category", std::to_string(data->cateId), std::to_string(data->id));
+    Core::Reg::PlatformAPI().ReportRealTimeEvent("category", std::to_string(data->cateId),
+                                                 std::to_string(data->id));
 }
 
 }  // namespace jigsaw

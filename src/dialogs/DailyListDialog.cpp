@@ -41,7 +41,9 @@ void DailyListDialog::Show() {
     Init();
 }
 
-void DailyListDialog::ShowAppearance() { FadeAppearance(); }
+void DailyListDialog::ShowAppearance() {
+    FadeAppearance();
+}
 
 std::string DailyListDialog::DateText(int day, int month) {
     return "<size=160>" + std::to_string(day) + "</size>  " + DeviceDate::MonthName(month);
@@ -50,7 +52,8 @@ std::string DailyListDialog::DateText(int day, int month) {
 void DailyListDialog::Init() {
     const DeviceDate::Date now = DeviceDate::Today();
     if (DailyImageListItem* item = today.get()) {
-        item->Setup(std::make_shared<LevelData>(now.day - 1, kDailyCategory, PictureRecords::FRESH_SIZE, false));
+        item->Setup(
+            std::make_shared<LevelData>(now.day - 1, kDailyCategory, PictureRecords::FRESH_SIZE, false));
         if (engine::ui::Button* button = item->btn.get()) button->SetInteractable(false);
     }
     if (engine::ui::Text* text = date.get()) text->SetText(DateText(now.day, now.month));

@@ -20,12 +20,14 @@ DeviceDate::Date DeviceDate::Today() {
     return {local.tm_mday, local.tm_mon + 1};
 }
 
-void DeviceDate::Pin(std::optional<Date> date) { Pinned() = date; }
+void DeviceDate::Pin(std::optional<Date> date) {
+    Pinned() = date;
+}
 
 std::string DeviceDate::MonthName(int month) {
-    static constexpr std::array<const char*, 12> kNames = {"January", "February", "March",     "April",
-                                                           "May",     "June",     "July",      "August",
-                                                           "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kNames = {"January",   "February", "March",    "April",
+                                                           "May",       "June",     "July",     "August",
+                                                           "September", "October",  "November", "December"};
     if (month < 1 || month > 12) return {};
     return kNames[month - 1];
 }

@@ -15,11 +15,11 @@
 
 namespace jigsaw {
 
-using engine::ui::CanvasGroup;
 using engine::Ease;
 using engine::Tweens;
 using engine::Vector3;
 using engine::WeakRef;
+using engine::ui::CanvasGroup;
 
 std::vector<WeakRef<Dialog>>& Dialog::dialogs() {
     static std::vector<WeakRef<Dialog>> stack;
@@ -39,7 +39,9 @@ void Dialog::OnCloned(const engine::CloneMap& map) {
     frameImage = map.Map(frameImage);
 }
 
-void Dialog::Awake() { ScreenHelper::HighlyAdapted(this); }
+void Dialog::Awake() {
+    ScreenHelper::HighlyAdapted(this);
+}
 
 void Dialog::OnDestroy() {
     // Animations hold this dialog's nodes; they end with it.
@@ -52,7 +54,9 @@ void Dialog::Show() {
     Show(nullptr);
 }
 
-void Dialog::Show(Action onComplete) { Show(std::move(onComplete), 0); }
+void Dialog::Show(Action onComplete) {
+    Show(std::move(onComplete), 0);
+}
 
 void Dialog::Show(Action onComplete, float delay) {
     if (auto* canvas = GetComponent<engine::ui::Canvas>()) {
@@ -73,7 +77,9 @@ void Dialog::Show(Action onComplete, float delay) {
     }
 }
 
-void Dialog::ShowAppearance() { ShowAppearance(Ease::OutQuart, 0); }
+void Dialog::ShowAppearance() {
+    ShowAppearance(Ease::OutQuart, 0);
+}
 
 void Dialog::ShowAppearance(Ease, float) {
     engine::Transform* frame = frameImage.get();
@@ -119,19 +125,29 @@ void Dialog::FadeAppearance() {
     });
 }
 
-float Dialog::SetShowDelay() { return 0; }
+float Dialog::SetShowDelay() {
+    return 0;
+}
 
-void Dialog::OpenSound() { (void)isOpenSoundOn(); }
+void Dialog::OpenSound() {
+    (void)isOpenSoundOn();
+}
 
-void Dialog::CloseSound() { (void)isCloseSoundOn(); }
+void Dialog::CloseSound() {
+    (void)isCloseSoundOn();
+}
 
 void Dialog::FadeIn() {
     if (engine::ui::Image* bg = background.get()) engine::ui::UITweens::Fade(bg, 0.75f, 0.75f);
 }
 
-void Dialog::Close() { Close(nullptr, true); }
+void Dialog::Close() {
+    Close(nullptr, true);
+}
 
-void Dialog::Close(bool isCloseAnim) { Close(nullptr, isCloseAnim); }
+void Dialog::Close(bool isCloseAnim) {
+    Close(nullptr, isCloseAnim);
+}
 
 void Dialog::Close(Action onComplete, bool isCloseAnim) {
     if (isCloseAnim) {
@@ -153,7 +169,8 @@ void Dialog::Close(Action onComplete, bool isCloseAnim) {
 
 void Dialog::FinishClose(const Action& onComplete) {
     auto& stack = dialogs();
-    const bool held = std::any_of(stack.begin(), stack.end(), [this](const WeakRef<Dialog>& d) { return d == this; });
+    const bool held =
+        std::any_of(stack.begin(), stack.end(), [this](const WeakRef<Dialog>& d) { return d == this; });
     // Entries above this one leave the stack with it; they are not closed.
     while (held && !stack.empty()) {
         const bool wasThis = stack.back() == this;
@@ -165,9 +182,13 @@ void Dialog::FinishClose(const Action& onComplete) {
     engine::Object::Destroy(gameObject());
 }
 
-bool Dialog::HandleBackEvent() { return false; }
+bool Dialog::HandleBackEvent() {
+    return false;
+}
 
-void Dialog::PlayCloseAnim(Action onComplete) { PlayCloseAnim(std::move(onComplete), Ease::OutQuart, 0); }
+void Dialog::PlayCloseAnim(Action onComplete) {
+    PlayCloseAnim(std::move(onComplete), Ease::OutQuart, 0);
+}
 
 void Dialog::PlayCloseAnim(Action onComplete, Ease, float) {
     if (onComplete) onComplete();
@@ -205,19 +226,23 @@ void Dialog::AppendCloseCallBack(Action callBack) {
 
 bool Dialog::CheckDialogShowing(std::string_view dialogName) {
     for (const auto& entry : dialogs()) {
-        if (const Dialog* d = entry.get(); d != nullptr && d->gameObject()->name().find(dialogName) != std::string::npos) {
+        if (const Dialog* d = entry.get();
+            d != nullptr && d->gameObject()->name().find(dialogName) != std::string::npos) {
             return true;
         }
     }
     return false;
 }
 
-bool Dialog::HasDialogShowing() { return !dialogs().empty(); }
+bool Dialog::HasDialogShowing() {
+    return !dialogs().empty();
+}
 
 void Dialog::CloseDialog(std::string_view dialogName) {
     std::vector<WeakRef<Dialog>> matching;
     for (const auto& entry : dialogs()) {
-        if (const Dialog* d = entry.get(); d != nullptr && d->gameObject()->name().find(dialogName) != std::string::npos) {
+        if (const Dialog* d = entry.get();
+            d != nullptr && d->gameObject()->name().find(dialogName) != std::string::npos) {
             matching.push_back(entry);
         }
     }
@@ -226,7 +251,9 @@ void Dialog::CloseDialog(std::string_view dialogName) {
     }
 }
 
-void Dialog::ClearAllDialogs() { dialogs().clear(); }
+void Dialog::ClearAllDialogs() {
+    dialogs().clear();
+}
 
 void Dialog::CloseAllDialogs(bool isAnim) {
     auto& stack = dialogs();

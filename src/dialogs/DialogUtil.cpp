@@ -29,8 +29,12 @@ Dialog* DialogUtil::ShowDialog(std::string_view dialogName) {
     return dialog;
 }
 
-void DialogUtil::Discard(Dialog* dialog) { engine::Object::Destroy(dialog->gameObject()); }
+void DialogUtil::Discard(Dialog* dialog) {
+    engine::Object::Destroy(dialog->gameObject());
+}
 
-void DialogUtil::HideBanner() { Core::Reg::PlatformAPI().HideBanner(); }
+void DialogUtil::HideBanner() {
+    Core::Reg::PlatformAPI().HideBanner();
+}
 
 }  // namespace jigsaw

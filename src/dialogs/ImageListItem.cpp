@@ -60,19 +60,25 @@ void ImageListItem::Setup(const LevelRecord& data) {
     bus.AddEventListener(AppEventType::BACK_HOME, {this, &ImageListItem::OnBackHome}, 0);
 }
 
-void ImageListItem::Removed() { StopListening(); }
-
-void ImageListItem::StopListening() {
-    Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::BACK_HOME, {this, &ImageListItem::OnBackHome});
+void ImageListItem::Removed() {
+    StopListening();
 }
 
-void ImageListItem::OnBackHome(Core::Events::AppEvent&) { Refresh(); }
+void ImageListItem::StopListening() {
+    Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::BACK_HOME,
+                                                     {this, &ImageListItem::OnBackHome});
+}
+
+void ImageListItem::OnBackHome(Core::Events::AppEvent&) {
+    Refresh();
+}
 
 void ImageListItem::Refresh() {
     const std::shared_ptr<LevelData> stored = GameProgressManager::Instance().GetPlayedData(levelData.get());
     engine::ui::Text* progressText = progress.get();
     if (progressText != nullptr) {
-        if (engine::Transform* badge = progressText->transform()->parent()) badge->gameObject()->SetActive(stored != nullptr);
+        if (engine::Transform* badge = progressText->transform()->parent())
+            badge->gameObject()->SetActive(stored != nullptr);
         if (stored) progressText->SetText(ProgressText(stored->puzzleProgress()));
     }
     if (engine::GameObject* mark = rotate.get()) mark->SetActive(stored != nullptr && stored->rotate);
@@ -80,11 +86,14 @@ void ImageListItem::Refresh() {
         count->gameObject()->SetActive(stored != nullptr);
         if (stored) count->SetText(PiecesText(stored->size));
     }
-    if (engine::GameObject* cover = glass.get()) cover->SetActive(levelData && levelData->cateId == kMysteryCategory);
+    if (engine::GameObject* cover = glass.get())
+        cover->SetActive(levelData && levelData->cateId == kMysteryCategory);
     RefreshStep();
 }
 
-std::string ImageListItem::ProgressText(int percent) { return std::to_string(percent) + "%"; }
+std::string ImageListItem::ProgressText(int percent) {
+    return std::to_string(percent) + "%";
+}
 
 std::string ImageListItem::PiecesText(int size) {
     return std::to_string(static_cast<long long>(size) * size) + " Pieces";

@@ -38,7 +38,9 @@ void MyJigsawDialog::Show() {
     SelectTab(true);
 }
 
-void MyJigsawDialog::ShowAppearance() { FadeAppearance(); }
+void MyJigsawDialog::ShowAppearance() {
+    FadeAppearance();
+}
 
 void MyJigsawDialog::SelectTab(bool unfinished) {
     if (SelectButton* tab = ingBtn.get()) tab->SetSelect(unfinished);
@@ -72,7 +74,8 @@ void MyJigsawDialog::OnItemClick(const LevelRecord& data) {
     if (!data) return;
     SelectDifficultyDialog::ShowDialog(data);
     // Reported under "daily" like the daily list, as the analytics expect.
-    Core::Reg::PlatformAPI().ReportRealTimeEvent("daily", std::to_string(data->cateId), std::to_string(data->id));
+    Core::Reg::PlatformAPI().ReportRealTimeEvent("daily", std::to_string(data->cateId),
+                                                 std::to_string(data->id));
 }
 
 }  // namespace jigsaw

@@ -27,7 +27,8 @@ void ScreenHelper::HighlyAdapted(const engine::Component* component) {
         return;
     }
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-        if (auto* rootScaler = root->GetComponent<engine::ui::CanvasScaler>()) rootScaler->SetMatchWidthOrHeight(match);
+        if (auto* rootScaler = root->GetComponent<engine::ui::CanvasScaler>())
+            rootScaler->SetMatchWidthOrHeight(match);
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace jigsaw {
 
-void SelectButton::OnCloned(const engine::CloneMap& map) { selectedBg = map.Map(selectedBg); }
+void SelectButton::OnCloned(const engine::CloneMap& map) {
+    selectedBg = map.Map(selectedBg);
+}
 
 void SelectButton::Start() {
     button = GetComponent<engine::ui::Button>();

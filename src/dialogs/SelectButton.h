@@ -28,7 +28,8 @@ public:
     }
 
 protected:
-    SelectButton(const SelectButton& other) : MonoBehaviour(other), selectedBg(other.selectedBg), isSelected(other.isSelected) {}
+    SelectButton(const SelectButton& other)
+        : MonoBehaviour(other), selectedBg(other.selectedBg), isSelected(other.isSelected) {}
     void OnCloned(const engine::CloneMap& map) override;
     void Start() override;
     void OnDestroy() override;

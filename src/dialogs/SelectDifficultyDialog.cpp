@@ -81,11 +81,14 @@ SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<Level
 
 void SelectDifficultyDialog::Show() {
     Dialog::Show();
-    if (ToggleSlider* toggle = rotateToggle.get()) toggle->OnValueChanged.Add(this, &SelectDifficultyDialog::OnRotateValueChanged);
+    if (ToggleSlider* toggle = rotateToggle.get())
+        toggle->OnValueChanged.Add(this, &SelectDifficultyDialog::OnRotateValueChanged);
 
     const LevelData* record = dialogContext ? dialogContext->levelData.get() : nullptr;
-    if (engine::ui::RawImage* image = rawImage.get()) image->SetTexture(dialogContext ? dialogContext->texture : nullptr);
-    if (engine::GameObject* cover = glass.get()) cover->SetActive(record != nullptr && record->cateId == kMysteryCategory);
+    if (engine::ui::RawImage* image = rawImage.get())
+        image->SetTexture(dialogContext ? dialogContext->texture : nullptr);
+    if (engine::GameObject* cover = glass.get())
+        cover->SetActive(record != nullptr && record->cateId == kMysteryCategory);
 
     playedData = GameProgressManager::Instance().GetPlayedData(record);
     engine::ui::Slider* pieces = slider.get();
@@ -95,7 +98,8 @@ void SelectDifficultyDialog::Show() {
         if (pieces != nullptr) pieces->SetValue(static_cast<float>(playedData->size));
         if (ToggleSlider* toggle = rotateToggle.get()) toggle->SetToggle(playedData->rotate, false);
     }
-    if (pieces != nullptr && record != nullptr && record->cateId == kDailyCategory) pieces->SetMinValue(DAILY_MIN_SIZE);
+    if (pieces != nullptr && record != nullptr && record->cateId == kDailyCategory)
+        pieces->SetMinValue(DAILY_MIN_SIZE);
     // Decided once both controls hold their opening values: the daily minimum above can still
     // move the slider off a stored smaller size.
     UpdateLabel();
@@ -112,7 +116,9 @@ void SelectDifficultyDialog::OnSliderValueChanged(float value) {
     SetLines(static_cast<int>(value));
 }
 
-void SelectDifficultyDialog::OnRotateValueChanged(bool) { UpdateLabel(); }
+void SelectDifficultyDialog::OnRotateValueChanged(bool) {
+    UpdateLabel();
+}
 
 int SelectDifficultyDialog::ChosenSize() const {
     const engine::ui::Slider* pieces = slider.get();
@@ -202,7 +208,8 @@ void SelectDifficultyDialog::OnSubmitClick() {
     Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
                                                   Core::Events::AppEventType::SET_GAME_DIFFICULTY, playedData,
                                                   std::move(picture));
-    Timer::Schedule(kCloseDelay, [] { Dialog::CloseAllDialogs(false); }, *this);
+    Timer::Schedule(
+        kCloseDelay, [] { Dialog::CloseAllDialogs(false); }, *this);
 }
 
 }  // namespace jigsaw

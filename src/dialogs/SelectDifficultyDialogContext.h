@@ -11,7 +11,8 @@ namespace jigsaw {
 
 class SelectDifficultyDialogContext : public DialogContext {
 public:
-    SelectDifficultyDialogContext(std::shared_ptr<engine::Texture2D> texture, std::shared_ptr<LevelData> levelData)
+    SelectDifficultyDialogContext(std::shared_ptr<engine::Texture2D> texture,
+                                  std::shared_ptr<LevelData> levelData)
         : texture(std::move(texture)), levelData(std::move(levelData)) {}
 
     /// The picture to show and to cut.

@@ -36,7 +36,9 @@ void ToggleSlider::SetToggle(bool on, bool /*animate*/) {
     SetUI(on);
 }
 
-void ToggleSlider::Toggle() { SetToggle(!IsOn(), false); }
+void ToggleSlider::Toggle() {
+    SetToggle(!IsOn(), false);
+}
 
 void ToggleSlider::SetUI(bool t) {
     if (engine::GameObject* knob = onHandle.get()) knob->SetActive(t);

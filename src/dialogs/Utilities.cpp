@@ -11,7 +11,8 @@ engine::ui::Canvas* Utilities::GetCanvas(const engine::Transform* node) {
 
 engine::Camera* Utilities::GetCanvasCamera(const engine::Transform* node) {
     const engine::ui::Canvas* canvas = GetCanvas(node);
-    if (canvas == nullptr || canvas->renderMode() == engine::ui::RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (canvas == nullptr || canvas->renderMode() == engine::ui::RenderMode::ScreenSpaceOverlay)
+        return nullptr;
     return canvas->worldCamera();
 }
 

@@ -60,7 +60,8 @@ void GamePanel::Start() {
     CurrencyManager& currency = CurrencyManager::Instance();
     SetHintStatus(currency.HintCount());
     currency.EvtHintsChange.Add(this, &GamePanel::SetHintStatus);
-    if (GameSkinController* skins = GameSkinController::Instance(); skins != nullptr && skinBtnParent != nullptr) {
+    if (GameSkinController* skins = GameSkinController::Instance();
+        skins != nullptr && skinBtnParent != nullptr) {
         for (int i = 0; i < skinBtnParent->childCount() && i < static_cast<int>(skins->icos.size()); ++i) {
             engine::Transform* button = skinBtnParent->GetChild(i);
             if (button->childCount() == 0) continue;
@@ -69,7 +70,8 @@ void GamePanel::Start() {
             }
         }
     }
-    Core::Reg::EventDispatcher().AddEventListener(AppEventType::JIGSAW_SOLOVED, {this, &GamePanel::OnJigsawSolved}, 0);
+    Core::Reg::EventDispatcher().AddEventListener(AppEventType::JIGSAW_SOLOVED,
+                                                  {this, &GamePanel::OnJigsawSolved}, 0);
     video_ = RewardedVideo::Hint();
     video_->OnVideoLoaded.Add(this, &GamePanel::OnVideoLoaded);
     video_->OnVideoRewarded.Add(this, &GamePanel::OnVideoRewarded);
@@ -80,7 +82,8 @@ void GamePanel::Start() {
 void GamePanel::OnDestroy() {
     if (!listening_) return;
     CurrencyManager::Instance().EvtHintsChange.Remove(this, &GamePanel::SetHintStatus);
-    Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::JIGSAW_SOLOVED, {this, &GamePanel::OnJigsawSolved});
+    Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::JIGSAW_SOLOVED,
+                                                     {this, &GamePanel::OnJigsawSolved});
     video_->OnVideoLoaded.Remove(this, &GamePanel::OnVideoLoaded);
     video_->OnVideoRewarded.Remove(this, &GamePanel::OnVideoRewarded);
     video_->OnVideoClosed.Remove(this, &GamePanel::OnVideoClosed);
@@ -185,7 +188,9 @@ void GamePanel::OnInsidePieceClick() {
 
 // ---- Bars and skins ------------------------------------------------------------------------
 
-void GamePanel::OnInOutBarClick(engine::Transform* btn) { OnInOutBar(btn); }
+void GamePanel::OnInOutBarClick(engine::Transform* btn) {
+    OnInOutBar(btn);
+}
 
 void GamePanel::OnInOutBar(engine::Transform* btn) {
     if (toolsBar != nullptr) {
@@ -283,8 +288,8 @@ void GamePanel::OnJigsawSolved(AppEvent& evt) {
     }
     std::string action;
     if (level) {
-        action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" + std::to_string(level->size) +
-                 "_" + (level->rotate ? "True" : "False");
+        action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" +
+                 std::to_string(level->size) + "_" + (level->rotate ? "True" : "False");
     }
     Core::Reg::PlatformAPI().ReportRealTimeEvent("level_finish", action, FloatText(time));
 }

@@ -21,7 +21,9 @@ const auto& At(const List& list, int index, const char* what) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture2D> GameSkinController::GetIco(int index) const { return At(icos, index, "skin icon"); }
+std::shared_ptr<engine::Texture2D> GameSkinController::GetIco(int index) const {
+    return At(icos, index, "skin icon");
+}
 
 void GameSkinController::SetGameSkin(int index) {
     const auto& texture = At(textures, index, "skin");

@@ -13,6 +13,8 @@ std::shared_ptr<RewardedVideo> RewardedVideo::Hint() {
     return slot;
 }
 
-void RewardedVideo::SetHint(std::shared_ptr<RewardedVideo> placement) { Slot() = std::move(placement); }
+void RewardedVideo::SetHint(std::shared_ptr<RewardedVideo> placement) {
+    Slot() = std::move(placement);
+}
 
 }  // namespace jigsaw

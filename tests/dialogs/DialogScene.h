@@ -43,7 +43,9 @@ struct NoteContext : jigsaw::DialogContext {
 class NoteDialog : public jigsaw::DialogT<NoteContext> {
 public:
     NoteDialog() = default;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new NoteDialog(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new NoteDialog(*this));
+    }
 };
 
 /// A dialog that keeps the back key to itself.
@@ -55,7 +57,9 @@ public:
         return true;
     }
     int backPresses = 0;
-    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new StubbornDialog(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new StubbornDialog(*this));
+    }
 };
 
 /// Builds a template root: canvas with scaler, the dialog component, background and frame.
@@ -103,8 +107,10 @@ protected:
         uiCamera->SetDepth(1);
         Resources::RegisterPrefab("Dialogs/DlgA", [] { return BuildDialog<Dialog>("DlgA", true); });
         Resources::RegisterPrefab("Dialogs/DlgB", [] { return BuildDialog<Dialog>("DlgB", false); });
-        Resources::RegisterPrefab("Dialogs/NoteDialog", [] { return BuildDialog<NoteDialog>("NoteDialog", true); });
-        Resources::RegisterPrefab("Dialogs/StubbornDialog", [] { return BuildDialog<StubbornDialog>("StubbornDialog", true); });
+        Resources::RegisterPrefab("Dialogs/NoteDialog",
+                                  [] { return BuildDialog<NoteDialog>("NoteDialog", true); });
+        Resources::RegisterPrefab("Dialogs/StubbornDialog",
+                                  [] { return BuildDialog<StubbornDialog>("StubbornDialog", true); });
         Resources::RegisterPrefab("Dialogs/NotADialog", [] {
             GameObject* go = GameObject::Create("NotADialog");
             go->AddComponent<RectTransform>();

@@ -12,10 +12,10 @@ enum class Op {
     OpenA,
     OpenB,
     OpenStubborn,
-    Back,           // the back key: TryCloseDialog
-    CloseFirstA,    // Close() on the oldest open DlgA
-    CloseByNameA,   // CloseDialog("DlgA")
-    CloseAll,       // CloseAllDialogs(false)
+    Back,              // the back key: TryCloseDialog
+    CloseFirstA,       // Close() on the oldest open DlgA
+    CloseByNameA,      // CloseDialog("DlgA")
+    CloseAll,          // CloseAllDialogs(false)
     DestroyTopObject,  // something else destroys the top dialog's object
     AppendCallback,
 };
@@ -51,26 +51,40 @@ protected:
         for (const Step& step : sequence.steps) {
             const std::string where = std::string(sequence.what) + ", step " + std::to_string(stepIndex++);
             switch (step.op) {
-            case Op::OpenA: opened.emplace_back(DialogUtil::ShowDialog("DlgA")); break;
-            case Op::OpenB: opened.emplace_back(DialogUtil::ShowDialog("DlgB")); break;
-            case Op::OpenStubborn: opened.emplace_back(DialogUtil::ShowDialog("StubbornDialog")); break;
-            case Op::Back: {
-                const bool answer = Dialog::TryCloseDialog();
-                EXPECT_EQ(answer ? 1 : 0, step.backAnswer) << where;
-                break;
-            }
-            case Op::CloseFirstA:
-                for (const auto& d : opened) {
-                    if (d && d->gameObject()->name().starts_with("DlgA")) {
-                        d->Close();
-                        break;
-                    }
+                case Op::OpenA:
+                    opened.emplace_back(DialogUtil::ShowDialog("DlgA"));
+                    break;
+                case Op::OpenB:
+                    opened.emplace_back(DialogUtil::ShowDialog("DlgB"));
+                    break;
+                case Op::OpenStubborn:
+                    opened.emplace_back(DialogUtil::ShowDialog("StubbornDialog"));
+                    break;
+                case Op::Back: {
+                    const bool answer = Dialog::TryCloseDialog();
+                    EXPECT_EQ(answer ? 1 : 0, step.backAnswer) << where;
+                    break;
                 }
-                break;
-            case Op::CloseByNameA: Dialog::CloseDialog("DlgA"); break;
-            case Op::CloseAll: Dialog::CloseAllDialogs(false); break;
-            case Op::DestroyTopObject: Object::DestroyImmediate(Dialog::dialogs().back()->gameObject()); break;
-            case Op::AppendCallback: Dialog::AppendCloseCallBack([&callbacks] { ++callbacks; }); break;
+                case Op::CloseFirstA:
+                    for (const auto& d : opened) {
+                        if (d && d->gameObject()->name().starts_with("DlgA")) {
+                            d->Close();
+                            break;
+                        }
+                    }
+                    break;
+                case Op::CloseByNameA:
+                    Dialog::CloseDialog("DlgA");
+                    break;
+                case Op::CloseAll:
+                    Dialog::CloseAllDialogs(false);
+                    break;
+                case Op::DestroyTopObject:
+                    Object::DestroyImmediate(Dialog::dialogs().back()->gameObject());
+                    break;
+                case Op::AppendCallback:
+                    Dialog::AppendCloseCallBack([&callbacks] { ++callbacks; });
+                    break;
             }
             EXPECT_EQ(Stack(), step.stack) << where;
             EXPECT_EQ(callbacks, step.callbacks) << where;
@@ -151,7 +165,8 @@ TEST_F(DialogStackTest, OpeningByNameRefusesWhatIsNotThere) {
     EXPECT_EQ(RootsNamed("DlgA"), 0);
     EXPECT_TRUE(Dialog::dialogs().empty());
 
-    auto* note = DialogUtil::ShowDialogWithContext("NoteDialog", std::make_shared<NoteContext>("hello"), false);
+    auto* note =
+        DialogUtil::ShowDialogWithContext("NoteDialog", std::make_shared<NoteContext>("hello"), false);
     ASSERT_NE(note, nullptr);
     ASSERT_NE(note->dialogContext, nullptr);
     EXPECT_EQ(note->dialogContext->text, "hello");
@@ -224,10 +239,10 @@ TEST_F(DialogStackTest, TheShowCallbackRunsAtOnceOrAfterItsDelayWhileTheDialogLi
         int expectedRuns;
     };
     const Case cases[] = {
-        {0, false, 0, 1},     // at once, while the pop-in still plays
+        {0, false, 0, 1},      // at once, while the pop-in still plays
         {0.5f, false, 20, 0},  // not yet
         {0.5f, false, 40, 1},
-        {0.5f, true, 40, 0},   // closed first: the dialog's own timer goes with it
+        {0.5f, true, 40, 0},  // closed first: the dialog's own timer goes with it
     };
     for (const Case& c : cases) {
         Dialog* d = DialogUtil::CreateDialog("DlgA");
@@ -236,7 +251,8 @@ TEST_F(DialogStackTest, TheShowCallbackRunsAtOnceOrAfterItsDelayWhileTheDialogLi
         d->Show([&runs] { ++runs; }, c.delay);
         if (c.closeEarly) d->Close();
         Frames(c.framesBeforeCheck);
-        EXPECT_EQ(runs, c.expectedRuns) << "delay " << c.delay << " after " << c.framesBeforeCheck << " frames";
+        EXPECT_EQ(runs, c.expectedRuns)
+            << "delay " << c.delay << " after " << c.framesBeforeCheck << " frames";
         Dialog::CloseAllDialogs(false);
         Frames(1);
     }

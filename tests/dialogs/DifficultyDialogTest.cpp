@@ -20,7 +20,9 @@ struct StoredRecord {
     int placed;
 };
 
-std::string PiecesFor(int perSide) { return "Pieces: " + std::to_string(perSide * perSide); }
+std::string PiecesFor(int perSide) {
+    return "Pieces: " + std::to_string(perSide * perSide);
+}
 
 using DifficultyDialogTest = DifficultyFixture;
 
@@ -37,18 +39,66 @@ TEST_F(DifficultyDialogTest, WhatTheDialogShowsWhenItOpens) {
     };
     const std::vector<Case> cases = {
         {"a picture never played", {}, {2, 1, 3, false}, "New Game", 8, false, false, 4},
-        {"an unfinished 10 x 10 with rotation", {{2, 1, 10, true, 30}}, {2, 1, 10, true}, "Continue", 10, true, false, 4},
+        {"an unfinished 10 x 10 with rotation",
+         {{2, 1, 10, true, 30}},
+         {2, 1, 10, true},
+         "Continue",
+         10,
+         true,
+         false,
+         4},
         {"a complete record starts over at 8; the switch keeps its state",
-         {{2, 1, 10, true, 100}}, {2, 1, 10, true}, "New Game", 8, false, false, 4},
-        {"a stored record of another cut is no match", {{2, 1, 10, true, 30}}, {2, 1, 3, false}, "New Game", 8, false, false, 4},
-        {"another picture's record is no match", {{5, 1, 10, true, 30}}, {2, 1, 10, true}, "New Game", 8, false, false, 4},
-        {"an unfinished record at the slider's minimum", {{2, 1, 4, false, 3}}, {2, 1, 4, false}, "Continue", 4, false, false, 4},
+         {{2, 1, 10, true, 100}},
+         {2, 1, 10, true},
+         "New Game",
+         8,
+         false,
+         false,
+         4},
+        {"a stored record of another cut is no match",
+         {{2, 1, 10, true, 30}},
+         {2, 1, 3, false},
+         "New Game",
+         8,
+         false,
+         false,
+         4},
+        {"another picture's record is no match",
+         {{5, 1, 10, true, 30}},
+         {2, 1, 10, true},
+         "New Game",
+         8,
+         false,
+         false,
+         4},
+        {"an unfinished record at the slider's minimum",
+         {{2, 1, 4, false, 3}},
+         {2, 1, 4, false},
+         "Continue",
+         4,
+         false,
+         false,
+         4},
         {"a mystery picture is covered", {}, {0, -2, 3, false}, "New Game", 8, false, true, 4},
         {"the daily picture starts at 8 at least", {}, {4, -1, 3, false}, "New Game", 8, false, false, 8},
         // A record cut coarser than the daily minimum (from an older file) cannot be continued:
         // the slider cannot show its size, and the label must not promise to continue it.
-        {"a daily record below the minimum", {{4, -1, 6, false, 10}}, {4, -1, 6, false}, "New Game", 8, false, false, 8},
-        {"a record finer than the slider reaches", {{2, 1, 20, false, 10}}, {2, 1, 20, false}, "New Game", 16, false, false, 4},
+        {"a daily record below the minimum",
+         {{4, -1, 6, false, 10}},
+         {4, -1, 6, false},
+         "New Game",
+         8,
+         false,
+         false,
+         8},
+        {"a record finer than the slider reaches",
+         {{2, 1, 20, false, 10}},
+         {2, 1, 20, false},
+         "New Game",
+         16,
+         false,
+         false,
+         4},
     };
     for (const Case& c : cases) {
         FreshStore();
@@ -63,7 +113,8 @@ TEST_F(DifficultyDialogTest, WhatTheDialogShowsWhenItOpens) {
         EXPECT_EQ(dialog->rotateToggle->IsOn(), c.rotate) << c.what;
         EXPECT_EQ(dialog->glass->activeSelf(), c.glass) << c.what;
         EXPECT_EQ(dialog->rawImage->texture(), picture) << c.what;
-        EXPECT_TRUE(dialog->linesH->gameObject()->activeSelf() && dialog->linesV->gameObject()->activeSelf()) << c.what;
+        EXPECT_TRUE(dialog->linesH->gameObject()->activeSelf() && dialog->linesV->gameObject()->activeSelf())
+            << c.what;
         Dialog::CloseAllDialogs(false);
         Frames(1);
     }
@@ -96,18 +147,23 @@ TEST_F(DifficultyDialogTest, TheLabelSaysContinueOnlyWhenTheStartWouldContinue) 
         {"a complete record is always started over",
          {2, 1, 10, false, 100},
          {{Op::Slide, 10, "New Game"}, {Op::Toggle, 0, "New Game"}, {Op::Toggle, 0, "New Game"}}},
-        {"an unrelated record", {7, 3, 12, false, 5}, {{Op::Slide, 12, "New Game"}, {Op::Toggle, 0, "New Game"}}},
+        {"an unrelated record",
+         {7, 3, 12, false, 5},
+         {{Op::Slide, 12, "New Game"}, {Op::Toggle, 0, "New Game"}}},
     };
     for (const Case& c : cases) {
         FreshStore();
         Stored(c.stored.id, c.stored.cate, c.stored.size, c.stored.rotate, c.stored.placed);
-        SelectDifficultyDialog* dialog = Open(std::make_shared<LevelData>(2, 1, c.stored.size, c.stored.rotate));
+        SelectDifficultyDialog* dialog =
+            Open(std::make_shared<LevelData>(2, 1, c.stored.size, c.stored.rotate));
         ASSERT_NE(dialog, nullptr) << c.what;
         int index = 0;
         for (const Step& step : c.steps) {
             const std::string where = std::string(c.what) + ", step " + std::to_string(index++);
-            if (step.op == Op::Slide) dialog->slider->SetValue(step.value);
-            else dialog->rotateToggle->Toggle();
+            if (step.op == Op::Slide)
+                dialog->slider->SetValue(step.value);
+            else
+                dialog->rotateToggle->Toggle();
             EXPECT_EQ(Label(*dialog), step.label) << where;
             const float v = dialog->slider->value();
             EXPECT_EQ(v, std::round(v)) << where << ": whole numbers only";
@@ -130,38 +186,108 @@ TEST_F(DifficultyDialogTest, AStartCreatesOrResetsTheRecordAndPublishesIt) {
         bool openWithStored;  // else a fresh record of picture (2, cate)
         int cate;
         std::vector<Action> actions;
-        size_t records;       // in the store afterwards
-        bool startsStored;    // the started record is the stored one (else the opener's)
+        size_t records;     // in the store afterwards
+        bool startsStored;  // the started record is the stored one (else the opener's)
         int size;
         bool rotate;
         size_t placed;
     };
     const std::vector<Case> cases = {
-        {"a new picture is added with the chosen cut", std::nullopt, false, 1,
-         {{Op::Slide, 12}, {Op::Toggle, 0}}, 1, false, 12, true, 0},
-        {"a matching unfinished record is continued untouched", StoredRecord{2, 1, 10, true, 30}, true, 1, {}, 1, true, 10,
-         true, 30},
-        {"another size resets it in place", StoredRecord{2, 1, 10, true, 30}, true, 1, {{Op::Slide, 9}}, 1, true, 9, true, 0},
-        {"another rotation resets it in place", StoredRecord{2, 1, 10, true, 30}, true, 1, {{Op::Toggle, 0}}, 1, true, 10,
-         false, 0},
-        {"a complete record at its own size is reset", StoredRecord{2, 1, 10, false, 100}, true, 1, {{Op::Slide, 10}}, 1,
-         true, 10, false, 0},
-        {"a complete record left at 8 is reset", StoredRecord{2, 1, 8, false, 64}, true, 1, {}, 1, true, 8, false, 0},
-        {"the daily picture cannot go below 8", std::nullopt, false, -1, {{Op::Slide, 4}}, 1, false, 8, false, 0},
-        {"a fresh record beside a stored one of another cut is added", StoredRecord{2, 1, 10, true, 30}, false, 1, {}, 2,
-         false, 8, false, 0},
+        {"a new picture is added with the chosen cut",
+         std::nullopt,
+         false,
+         1,
+         {{Op::Slide, 12}, {Op::Toggle, 0}},
+         1,
+         false,
+         12,
+         true,
+         0},
+        {"a matching unfinished record is continued untouched",
+         StoredRecord{2, 1, 10, true, 30},
+         true,
+         1,
+         {},
+         1,
+         true,
+         10,
+         true,
+         30},
+        {"another size resets it in place",
+         StoredRecord{2, 1, 10, true, 30},
+         true,
+         1,
+         {{Op::Slide, 9}},
+         1,
+         true,
+         9,
+         true,
+         0},
+        {"another rotation resets it in place",
+         StoredRecord{2, 1, 10, true, 30},
+         true,
+         1,
+         {{Op::Toggle, 0}},
+         1,
+         true,
+         10,
+         false,
+         0},
+        {"a complete record at its own size is reset",
+         StoredRecord{2, 1, 10, false, 100},
+         true,
+         1,
+         {{Op::Slide, 10}},
+         1,
+         true,
+         10,
+         false,
+         0},
+        {"a complete record left at 8 is reset",
+         StoredRecord{2, 1, 8, false, 64},
+         true,
+         1,
+         {},
+         1,
+         true,
+         8,
+         false,
+         0},
+        {"the daily picture cannot go below 8",
+         std::nullopt,
+         false,
+         -1,
+         {{Op::Slide, 4}},
+         1,
+         false,
+         8,
+         false,
+         0},
+        {"a fresh record beside a stored one of another cut is added",
+         StoredRecord{2, 1, 10, true, 30},
+         false,
+         1,
+         {},
+         2,
+         false,
+         8,
+         false,
+         0},
     };
     for (const Case& c : cases) {
         FreshStore();
         std::shared_ptr<LevelData> stored;
-        if (c.stored) stored = Stored(c.stored->id, c.stored->cate, c.stored->size, c.stored->rotate, c.stored->placed);
+        if (c.stored)
+            stored = Stored(c.stored->id, c.stored->cate, c.stored->size, c.stored->rotate, c.stored->placed);
         auto context = c.openWithStored ? stored : Record(2, c.cate, 3, false);
         StartRecorder recorder;
         SelectDifficultyDialog* dialog = Open(context);
         ASSERT_NE(dialog, nullptr) << c.what;
         for (const Action& a : c.actions) {
-            if (a.op == Op::Slide) dialog->slider->SetValue(a.value);
-            else dialog->rotateToggle->Toggle();
+            if (a.op == Op::Slide)
+                dialog->slider->SetValue(a.value);
+            else
+                dialog->rotateToggle->Toggle();
         }
         dialog->OnSubmitClick();
 
@@ -228,7 +354,8 @@ TEST_F(DifficultyDialogTest, EachOpeningIsANewCopyAndARecordFindsItsOwnPicture) 
     catalogueObject->SetActive(false);  // wakes with its pictures set, as the scene's does
     auto* catalogue = catalogueObject->AddComponent<jigsaw::PictureLoader>();
     const auto other = jigsaw::CataloguePicture::FromTexture(std::make_shared<Texture2D>(4, 4));
-    catalogue->pics = {{jigsaw::EPictureCategory::Nature, {other, other, jigsaw::CataloguePicture::FromTexture(nature)}}};
+    catalogue->pics = {
+        {jigsaw::EPictureCategory::Nature, {other, other, jigsaw::CataloguePicture::FromTexture(nature)}}};
     catalogueObject->SetActive(true);
     SelectDifficultyDialog* first = SelectDifficultyDialog::ShowDialog(Record(2, 1, 3, false));
     SelectDifficultyDialog* second = SelectDifficultyDialog::ShowDialog(Record(9, 1, 3, false));
@@ -253,8 +380,8 @@ TEST_F(DifficultyDialogTest, PiecesTextIsTheSquareAsAPlainNumber) {
         float value;
         const char* text;
     };
-    for (const Case c : {Case{8, "Pieces: 64"}, Case{4, "Pieces: 16"}, Case{16, "Pieces: 256"}, Case{1, "Pieces: 1"},
-                         Case{2.5f, "Pieces: 6.25"}, Case{0, "Pieces: 0"}}) {
+    for (const Case c : {Case{8, "Pieces: 64"}, Case{4, "Pieces: 16"}, Case{16, "Pieces: 256"},
+                         Case{1, "Pieces: 1"}, Case{2.5f, "Pieces: 6.25"}, Case{0, "Pieces: 0"}}) {
         EXPECT_EQ(SelectDifficultyDialog::PiecesText(c.value), c.text) << c.value;
     }
 }
@@ -285,8 +412,8 @@ TEST_F(DifficultyDialogTest, ThePreviewCutsLieOnTheCellBordersForEverySize) {
         const float cell = 1.0f / static_cast<float>(n);
         for (int k = 1; k < n; ++k) {
             for (int j = 0; j < n; ++j) {
-                const std::string where = std::to_string(n) + " per side, border " + std::to_string(k) + ", cell " +
-                                          std::to_string(j);
+                const std::string where = std::to_string(n) + " per side, border " + std::to_string(k) +
+                                          ", cell " + std::to_string(j);
                 // Near a cell's corner the cut is straight: the tab sits in the middle of the edge.
                 const float along = (static_cast<float>(j) + 0.1f) * cell;
                 const float border = static_cast<float>(k) * cell;
@@ -329,7 +456,8 @@ TEST_F(DifficultyDialogTest, TheTemplateIsWiredAndEasyToTouch) {
 
     engine::Transform* frame = dialog->frameImage.get();
     ASSERT_NE(frame, nullptr);
-    for (const char* path : {"StartButton", "CloseButton", "Slider", "Slider/Track/HandleSlideArea/Handle", "RotateRow"}) {
+    for (const char* path :
+         {"StartButton", "CloseButton", "Slider", "Slider/Track/HandleSlideArea/Handle", "RotateRow"}) {
         auto* node = dynamic_cast<RectTransform*>(frame->Find(path));
         ASSERT_NE(node, nullptr) << path;
         EXPECT_GE(node->rect().width, 96) << path;

@@ -71,7 +71,8 @@ protected:
     static std::shared_ptr<LevelData> Record(int id, int cate, int size, bool rotate, int placed = 0) {
         auto record = std::make_shared<LevelData>(id, cate, size, rotate);
         for (int i = 0; i < placed; ++i)
-            record->placedPieces.emplace_back(static_cast<float>(i % size + 1), static_cast<float>(i / size + 1));
+            record->placedPieces.emplace_back(static_cast<float>(i % size + 1),
+                                              static_cast<float>(i / size + 1));
         return record;
     }
     static std::shared_ptr<LevelData> Stored(int id, int cate, int size, bool rotate, int placed = 0) {

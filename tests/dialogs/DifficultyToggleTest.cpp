@@ -52,7 +52,12 @@ TEST_F(DifficultyToggleTest, EverySetIsToldAndShown) {
         std::vector<Step> steps;
     };
     const std::vector<Case> cases = {
-        {false, {{Op::SetOff, false}, {Op::SetOn, true}, {Op::SetOn, true}, {Op::Toggle, false}, {Op::Toggle, true}}},
+        {false,
+         {{Op::SetOff, false},
+          {Op::SetOn, true},
+          {Op::SetOn, true},
+          {Op::Toggle, false},
+          {Op::Toggle, true}}},
         {true, {{Op::Toggle, false}, {Op::SetOff, false}, {Op::SetOn, true}}},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(MyJigsawTest, OpensOnTheUnfinishedTabAndFinishedRecordsAreOnlyOnTheOther) {
-    Stored(4, 1, 3, false, 9);   // finished
+    Stored(4, 1, 3, false, 9);  // finished
     Stored(7, 5, 4, true, 3);
     Stored(0, -2, 3, false, 0);  // started, nothing placed
     Stored(2, 1, 3, false, 9);   // finished
@@ -48,7 +48,8 @@ TEST_F(MyJigsawTest, OpensOnTheUnfinishedTabAndFinishedRecordsAreOnlyOnTheOther)
     EXPECT_FALSE(dialog->finishBtn->isSelected);
     EXPECT_TRUE(dialog->ingBtn->selectedBg->activeSelf());
     EXPECT_FALSE(dialog->finishBtn->selectedBg->activeSelf());
-    EXPECT_EQ(Shown(*dialog), (std::vector<std::string>{"5:7", "-2:0", "-1:9"})) << "store order, unfinished only";
+    EXPECT_EQ(Shown(*dialog), (std::vector<std::string>{"5:7", "-2:0", "-1:9"}))
+        << "store order, unfinished only";
     const auto items = BoundItems(*dialog->listHandler);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->progress->text(), "18%");

@@ -16,7 +16,8 @@ TEST_F(TemplateSweepTest, EveryRegisteredDialogTemplateIsComplete) {
     for (const std::string& path : Resources::Paths("Dialogs/")) {
         const std::string name = path.substr(std::string("Dialogs/").size());
         // The fixture's own templates are checked by the other tests.
-        if (name == "DlgA" || name == "DlgB" || name == "NoteDialog" || name == "StubbornDialog" || name == "NotADialog") {
+        if (name == "DlgA" || name == "DlgB" || name == "NoteDialog" || name == "StubbornDialog" ||
+            name == "NotADialog") {
             continue;
         }
         Dialog* dialog = DialogUtil::CreateDialog(name);

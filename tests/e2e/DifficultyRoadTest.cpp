@@ -26,7 +26,9 @@ std::string TextAt(const GameHarness& game, const std::string& path) {
     return text != nullptr ? text->text() : "(no text)";
 }
 
-bool NearWhite(engine::Color32 c) { return c.r >= 215 && c.g >= 215 && c.b >= 215; }
+bool NearWhite(engine::Color32 c) {
+    return c.r >= 215 && c.g >= 215 && c.b >= 215;
+}
 
 // Whether a cut's white core crosses `at`: the pixels within two of it across the cut (a cut is
 // a few pixels wide, and a point between pixel rows may fall on its soft edge).
@@ -60,19 +62,22 @@ TEST(DifficultyRoadTest, DragTheSliderStartAndThePuzzleScreenAppears) {
             EXPECT_TRUE(CutAt(game, onBorder, {0, 1})) << "horizontal cut " << k << " at cell " << j;
             const engine::Vector2 onVertical = game.ScreenPoint(picturePath, {k / 8.0f, (j + 0.1f) / 8});
             EXPECT_TRUE(CutAt(game, onVertical, {1, 0})) << "vertical cut " << k << " at cell " << j;
-            clearMiddles += !NearWhite(game.PixelAt(game.ScreenPoint(picturePath, {(j + 0.5f) / 8, (k + 0.5f) / 8})));
+            clearMiddles +=
+                !NearWhite(game.PixelAt(game.ScreenPoint(picturePath, {(j + 0.5f) / 8, (k + 0.5f) / 8})));
         }
     }
     EXPECT_GE(clearMiddles, 8) << "the picture shows between the cuts";
 
     // Drag the handle a quarter along the track: 4 to 16 per side, so 7.
     const std::string handlePath = std::string(kDialog) + "/Slider/Track/HandleSlideArea/Handle";
-    const engine::Vector2 quarter = game.ScreenPoint(std::string(kDialog) + "/Slider/Track/HandleSlideArea", {0.25f, 0.5f});
+    const engine::Vector2 quarter =
+        game.ScreenPoint(std::string(kDialog) + "/Slider/Track/HandleSlideArea", {0.25f, 0.5f});
     game.Drag(game.ScreenPoint(handlePath), quarter, 12);
     EXPECT_EQ(dialog->slider->value(), 7);
     EXPECT_EQ(TextAt(game, std::string(kDialog) + "/PiecesText"), "Pieces: 49");
     EXPECT_NEAR(game.ScreenPoint(handlePath).x, quarter.x, 1.0f) << "the handle follows to the chosen step";
-    EXPECT_TRUE(CutAt(game, game.ScreenPoint(picturePath, {0.1f / 7, 3.0f / 7}), {0, 1})) << "the preview of 7 x 7";
+    EXPECT_TRUE(CutAt(game, game.ScreenPoint(picturePath, {0.1f / 7, 3.0f / 7}), {0, 1}))
+        << "the preview of 7 x 7";
 
     game.Tap(std::string(kDialog) + "/RotateRow");
     EXPECT_TRUE(dialog->rotateToggle->IsOn());
@@ -88,9 +93,11 @@ TEST(DifficultyRoadTest, DragTheSliderStartAndThePuzzleScreenAppears) {
     EXPECT_TRUE(record->rotate);
     const auto reports = game.host().CallsOf("sendRealTimeEvents");
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back().args, (jigsaw::HostArgs{"level_enter", "1_2_7_True", ""})) << "the start reached the controller";
+    EXPECT_EQ(reports.back().args, (jigsaw::HostArgs{"level_enter", "1_2_7_True", ""}))
+        << "the start reached the controller";
     game.Tap(std::string(kDialog) + "/StartButton");
-    EXPECT_EQ(game.host().CallsOf("sendRealTimeEvents").size(), reports.size()) << "a second press starts nothing";
+    EXPECT_EQ(game.host().CallsOf("sendRealTimeEvents").size(), reports.size())
+        << "a second press starts nothing";
     game.Screenshot("difficulty-3-started");
 
     game.Seconds(0.5f);
@@ -110,7 +117,9 @@ TEST(DifficultyRoadTest, TheDialogFitsTabletsAndLandscapeWindows) {
     for (const Shape shape : {Shape{768, 1024}, Shape{960, 540}}) {
         const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
         GameHarness game(shape.width, shape.height);
-        ASSERT_NE(jigsaw::SelectDifficultyDialog::ShowDialog(std::make_shared<jigsaw::LevelData>(0, -2, 3, false)), nullptr);
+        ASSERT_NE(
+            jigsaw::SelectDifficultyDialog::ShowDialog(std::make_shared<jigsaw::LevelData>(0, -2, 3, false)),
+            nullptr);
         game.Seconds(0.6f);
         game.Screenshot("difficulty-shape-" + what);
         const engine::Vector2 low = game.ScreenPoint(kDialog, {0, 0});
@@ -121,7 +130,8 @@ TEST(DifficultyRoadTest, TheDialogFitsTabletsAndLandscapeWindows) {
         EXPECT_LE(high.y, shape.height) << what;
         EXPECT_NEAR((low.x + high.x) / 2, shape.width / 2.0f, 1.0f) << what << ": centred";
         EXPECT_GT(high.y - low.y, shape.height * 0.6f) << what << ": large enough to touch";
-        EXPECT_TRUE(game.IsShown(std::string(kDialog) + "/PictureCard/Picture/Glass")) << what << ": the mystery cover";
+        EXPECT_TRUE(game.IsShown(std::string(kDialog) + "/PictureCard/Picture/Glass"))
+            << what << ": the mystery cover";
     }
 }
 

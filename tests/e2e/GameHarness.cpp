@@ -44,11 +44,13 @@ constexpr std::int64_t kFinger = 1;
 
 std::vector<GameObject*> Roots() {
     std::vector<GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
-    for (GameObject* go : engine::SceneManager::GetPersistentScene().GetRootGameObjects()) roots.push_back(go);
+    for (GameObject* go : engine::SceneManager::GetPersistentScene().GetRootGameObjects())
+        roots.push_back(go);
     return roots;
 }
 
-void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, int depth, std::ostringstream& out) {
+void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, int depth,
+              std::ostringstream& out) {
     const GameObject* go = node->gameObject();
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->name();
     if (!go->activeSelf()) {
@@ -62,8 +64,10 @@ void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, i
     }
     if (const auto* text = go->GetComponent<engine::ui::Text>()) out << " text \"" << text->text() << "\"";
     if (go->GetComponent<engine::ui::Button>() != nullptr) out << " button";
-    if (go->GetComponent<engine::ui::RawImage>() != nullptr) out << " picture";
-    else if (go->GetComponent<engine::ui::Image>() != nullptr) out << " image";
+    if (go->GetComponent<engine::ui::RawImage>() != nullptr)
+        out << " picture";
+    else if (go->GetComponent<engine::ui::Image>() != nullptr)
+        out << " image";
     out << "\n";
     for (int i = 0; i < node->childCount(); ++i) DumpNode(node->GetChild(i), canvas, depth + 1, out);
 }
@@ -110,8 +114,12 @@ GameHarness::~GameHarness() {
     engine::Application::ResetQuit();
 }
 
-int GameHarness::width() const { return display_->width(); }
-int GameHarness::height() const { return display_->height(); }
+int GameHarness::width() const {
+    return display_->width();
+}
+int GameHarness::height() const {
+    return display_->height();
+}
 
 GameObject* GameHarness::Find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -121,7 +129,8 @@ GameObject* GameHarness::Find(std::string_view path) const {
         const bool named = root->name() == rootName || root->name() == std::string(rootName) + "(Clone)";
         if (!named || root->destroyRequested()) continue;
         if (slash == std::string_view::npos) return root;
-        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
+        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1)))
+            return found->gameObject();
     }
     return nullptr;
 }
@@ -164,7 +173,8 @@ void GameHarness::Drag(Vector2 from, Vector2 to, int steps) {
     display_->Finger(kFinger, engine::TouchPhase::Began, from);
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
-        display_->Finger(kFinger, engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / steps));
+        display_->Finger(kFinger, engine::TouchPhase::Moved,
+                         from + (to - from) * (static_cast<float>(i) / steps));
         Frames(1);
     }
     display_->Finger(kFinger, engine::TouchPhase::Ended, to);
@@ -190,13 +200,17 @@ void GameHarness::PressKey(engine::KeyCode key) {
     Frames(1);
 }
 
-void GameHarness::Resize(int width, int height) { display_->Resize(width, height); }
+void GameHarness::Resize(int width, int height) {
+    display_->Resize(width, height);
+}
 
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) loop_->Step();
 }
 
-void GameHarness::Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds / kStep - 1e-3f))); }
+void GameHarness::Seconds(float seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / kStep - 1e-3f)));
+}
 
 std::filesystem::path GameHarness::Screenshot(const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(JIGSAW_TEST_OUTPUT_DIR) / "e2e";

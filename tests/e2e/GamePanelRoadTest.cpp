@@ -18,8 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
@@ -37,18 +37,22 @@ constexpr const char* kPanel = "Canvas/GamePanel";
 std::shared_ptr<engine::Texture2D> Picture() {
     auto picture = std::make_shared<engine::Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, {0.2f, 0.4f + 0.3f * ((x / 8 + y / 8) % 2), 0.8f, 1});
+        for (int x = 0; x < 64; ++x)
+            picture->SetPixel(x, y, {0.2f, 0.4f + 0.3f * ((x / 8 + y / 8) % 2), 0.8f, 1});
     }
     picture->Apply();
     return picture;
 }
 
-std::string Path(const char* child) { return std::string(kPanel) + "/" + child; }
+std::string Path(const char* child) {
+    return std::string(kPanel) + "/" + child;
+}
 
 std::vector<jigsaw::HostArgs> GameReports(GameHarness& game) {
     std::vector<jigsaw::HostArgs> found;
     for (const auto& call : game.host().CallsOf("sendRealTimeEvents")) {
-        if (!call.args.empty() && call.args[0] == jigsaw::HostArg(std::string("game"))) found.push_back(call.args);
+        if (!call.args.empty() && call.args[0] == jigsaw::HostArg(std::string("game")))
+            found.push_back(call.args);
     }
     return found;
 }
@@ -65,8 +69,8 @@ protected:
     void StartPuzzle(GameHarness& game) {
         record = std::make_shared<jigsaw::LevelData>(4, 1, 4, false);
         jigsaw::GameProgressManager::Instance().AddNewPlayedData(record);
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
-                                                      record, Picture());
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
+                                                      AppEventType::SET_GAME_DIFFICULTY, record, Picture());
         // The curtain swaps the screens at 0.6 s; the tool bar then slides for 0.5 s.
         game.Seconds(1.2f);
         panel = game.Get(kPanel).GetComponent<jigsaw::GamePanel>();
@@ -142,9 +146,11 @@ TEST_F(GamePanelRoadTest, HintPreviewEdgeFilterSkinAndBackHome) {
     EXPECT_TRUE(game.IsShown("Canvas/HomePanel"));
     EXPECT_FALSE(game.IsShown(kPanel));
     EXPECT_TRUE(Reported(game, "back"));
-    EXPECT_TRUE(std::filesystem::exists(jigsaw::GameProgressManager::FilePath())) << "back saved the progress";
+    EXPECT_TRUE(std::filesystem::exists(jigsaw::GameProgressManager::FilePath()))
+        << "back saved the progress";
     EXPECT_EQ(panel->toolsBarInside, 0);
-    EXPECT_FALSE(panel->onlyEdgeIcon->color().g > panel->onlyEdgeIcon->color().r + 0.2f) << "the edge icon is white again";
+    EXPECT_FALSE(panel->onlyEdgeIcon->color().g > panel->onlyEdgeIcon->color().r + 0.2f)
+        << "the edge icon is white again";
     game.Screenshot("gamepanel-6-home");
 
     // Coming back opens the tool bar again and says so.
@@ -173,7 +179,8 @@ TEST_F(GamePanelRoadTest, TheButtonsStayOnScreenAndLargeEnoughOnEveryShape) {
             EXPECT_GE(low.y, 0) << what << " " << button;
             EXPECT_LE(high.x, shape.width) << what << " " << button;
             EXPECT_LE(high.y, shape.height) << what << " " << button;
-            EXPECT_GE(std::abs(high.x - low.x) / unit, 96 - 0.5f) << what << " " << button << ": a finger's width";
+            EXPECT_GE(std::abs(high.x - low.x) / unit, 96 - 0.5f)
+                << what << " " << button << ": a finger's width";
         }
         game.Screenshot("gamepanel-shape-" + what);
     }

@@ -8,9 +8,9 @@
 
 #include "GameHarness.h"
 #include "dialogs/Dialog.h"
-#include "engine/render/Camera.h"
 #include "dialogs/HomeController.h"
 #include "dialogs/HomeListItem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

@@ -39,10 +39,12 @@ using engine::Vector3;
 class SolvedRecorder {
 public:
     SolvedRecorder() {
-        Core::Reg::EventDispatcher().AddEventListener(AppEventType::JIGSAW_SOLOVED, {this, &SolvedRecorder::On});
+        Core::Reg::EventDispatcher().AddEventListener(AppEventType::JIGSAW_SOLOVED,
+                                                      {this, &SolvedRecorder::On});
     }
     ~SolvedRecorder() {
-        Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::JIGSAW_SOLOVED, {this, &SolvedRecorder::On});
+        Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::JIGSAW_SOLOVED,
+                                                         {this, &SolvedRecorder::On});
     }
     void On(Core::Events::AppEvent& evt) { events.push_back(evt.value); }
     std::vector<std::any> events;
@@ -61,15 +63,19 @@ protected:
     /// Starts a puzzle as the difficulty dialog does and waits for the screen to come up.
     void Start(int n) {
         record = std::make_shared<jigsaw::LevelData>(4, 1, n, false);
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
-                                                      record, Picture());
+        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
+                                                      AppEventType::SET_GAME_DIFFICULTY, record, Picture());
         game.Seconds(1.0f);
         ASSERT_TRUE(game.IsShown("Canvas/GamePanel"));
     }
     jigsaw::PieceListView& Tray() { return *jigsaw::PieceListView::Instance(); }
     jigsaw::PiecesContainer& Pieces() { return *jigsaw::PiecesContainer::Instance(); }
     GameObject* FirstTrayPiece() {
-        return Tray().content->transform()->GetChild(0)->GetComponentInChildren<jigsaw::Piece>()->gameObject();
+        return Tray()
+            .content->transform()
+            ->GetChild(0)
+            ->GetComponentInChildren<jigsaw::Piece>()
+            ->gameObject();
     }
     Vector2 BoardScreen(Vector3 world) {
         const Vector3 s = jigsaw::GameCamera::Instance()->camera()->WorldToScreenPoint(world);
@@ -84,7 +90,8 @@ protected:
         GameObject* piece = FirstTrayPiece();
         auto* slot = dynamic_cast<engine::ui::RectTransform*>(piece->transform()->parent());
         const auto corners = slot->GetWorldCorners();
-        const Vector3 s = jigsaw::GameCamera::Instance()->uiCamera()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        const Vector3 s =
+            jigsaw::GameCamera::Instance()->uiCamera()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
         // A piece leaves the tray held 0.015 of its scale right of and below the finger.
         const float l = piece->GetComponent<jigsaw::Piece>()->scale.x * Pieces().transform()->lossyScale().x;
         const Vector3 finger = Target(piece) + Vector3(0.015f, -0.015f, 0) * l;
@@ -99,7 +106,8 @@ protected:
             game.Drag(from, from + Vector2(0, 200), 12);
             game.Frames(2);
             const Vector3 grip = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
-            game.Drag(BoardScreen(grip), BoardScreen(grip + Target(piece) - piece->transform()->position()), 12);
+            game.Drag(BoardScreen(grip), BoardScreen(grip + Target(piece) - piece->transform()->position()),
+                      12);
             releases += 2;
         }
         game.Frames(2);
@@ -119,13 +127,15 @@ TEST_F(PuzzleSolveTest, ThreeByThreeSolvedFromTheTrayReportsOnce) {
     game.Screenshot("puzzle-3x3-start");
     for (int i = 0; i < 9; ++i) {
         GameObject* piece = PullFirstOntoItsCell();
-        ASSERT_EQ(piece->transform()->parent(), jigsaw::GameOperatorByBoxCollider::Instance()->puzzleContainer->transform())
+        ASSERT_EQ(piece->transform()->parent(),
+                  jigsaw::GameOperatorByBoxCollider::Instance()->puzzleContainer->transform())
             << piece->name() << " after " << i << " pieces";
     }
     EXPECT_TRUE(record->isComplete());
     game.Seconds(2.0f);
     ASSERT_EQ(solved.events.size(), 1u);
-    const auto value = std::any_cast<Core::MultiValue<int, float, std::shared_ptr<jigsaw::LevelData>>>(solved.events[0]);
+    const auto value =
+        std::any_cast<Core::MultiValue<int, float, std::shared_ptr<jigsaw::LevelData>>>(solved.events[0]);
     EXPECT_EQ(value.v1(), releases);
     EXPECT_EQ(value.v3(), record);
     game.Seconds(1.0f);
@@ -151,8 +161,10 @@ TEST_F(PuzzleSolveTest, HalfSolvedEightByEightBoard) {
     // A placed piece shows its part of the picture where its cell is.
     const auto cell = record->placedPieces.front();
     GameObject* placed = Pieces().neighborGrid[static_cast<int>(cell.x)][static_cast<int>(cell.y)];
-    const engine::Color32 seen = game.PixelAt(BoardScreen(placed->GetComponent<jigsaw::Piece>()->GetCenterPosition()));
-    const int px = static_cast<int>((cell.x - 0.5f) / 8 * 240), py = static_cast<int>((cell.y - 0.5f) / 8 * 240);
+    const engine::Color32 seen =
+        game.PixelAt(BoardScreen(placed->GetComponent<jigsaw::Piece>()->GetCenterPosition()));
+    const int px = static_cast<int>((cell.x - 0.5f) / 8 * 240),
+              py = static_cast<int>((cell.y - 0.5f) / 8 * 240);
     EXPECT_NEAR(seen.r, px, 40);
     EXPECT_NEAR(seen.g, py, 40);
 }

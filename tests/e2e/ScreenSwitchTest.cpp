@@ -26,7 +26,8 @@ using Core::Events::AppEventType;
 std::shared_ptr<engine::Texture2D> Picture() {
     auto picture = std::make_shared<engine::Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, {0.9f, 0.4f + 0.3f * ((x / 8 + y / 8) % 2), 0.2f, 1});
+        for (int x = 0; x < 64; ++x)
+            picture->SetPixel(x, y, {0.9f, 0.4f + 0.3f * ((x / 8 + y / 8) % 2), 0.2f, 1});
     }
     picture->Apply();
     return picture;
@@ -34,7 +35,8 @@ std::shared_ptr<engine::Texture2D> Picture() {
 
 bool Near(engine::Color32 a, engine::Color c, int tolerance = 6) {
     const engine::Color32 b(c);
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 TEST(ScreenSwitchTest, HomeToPuzzleAndBack) {
@@ -53,8 +55,9 @@ TEST(ScreenSwitchTest, HomeToPuzzleAndBack) {
     game.Screenshot("switch-1-home");
     EXPECT_TRUE(Near(game.PixelAt(probe), paper)) << game.DumpUiTree();
 
-    Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
-                                                  std::make_shared<jigsaw::LevelData>(3, 1, 8, false), Picture());
+    Core::EventDispatcherExtension::DispatchEvent(
+        Core::Reg::EventDispatcher(), AppEventType::SET_GAME_DIFFICULTY,
+        std::make_shared<jigsaw::LevelData>(3, 1, 8, false), Picture());
     game.Seconds(0.6f);
     EXPECT_TRUE(Near(game.PixelAt(probe), curtain)) << "the curtain covers the swap";
     game.Screenshot("switch-2-curtain");
@@ -118,7 +121,8 @@ TEST(ScreenSwitchTest, TheScreensFollowTheWindowsShape) {
         const engine::Vector2 card = game.ScreenPoint("Canvas/HomePanel/TitleCard");
         EXPECT_NEAR(card.x, shape.width / 2.0f, 0.5f) << what;
         EXPECT_GT(card.y, shape.height / 2.0f) << what;
-        EXPECT_LT(game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 1}).y, shape.height) << what << ": on screen";
+        EXPECT_LT(game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 1}).y, shape.height)
+            << what << ": on screen";
     }
     game.Screenshot("home-landscape-then-small");
 }

@@ -109,10 +109,8 @@ TEST_F(PanelFixture, AVideoPaysOneHintPerRewardedClose) {
     };
     // The first close counts even without a reward: the flag starts set.
     const Step steps[] = {
-        {"first close, no reward", false, 1},
-        {"close without reward", false, 1},
-        {"rewarded close", true, 2},
-        {"another close without reward", false, 2},
+        {"first close, no reward", false, 1}, {"close without reward", false, 1},
+        {"rewarded close", true, 2},          {"another close without reward", false, 2},
         {"rewarded again", true, 3},
     };
     for (const Step& s : steps) {
@@ -267,7 +265,10 @@ TEST_F(PanelFixture, AChosenSkinIsShownStoredAndRestored) {
     Show(3);
     ASSERT_EQ(panel->skinBtnParent->childCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        auto* icon = panel->skinBtnParent->GetChild(i)->GetChild(0)->gameObject()->GetComponent<engine::ui::RawImage>();
+        auto* icon = panel->skinBtnParent->GetChild(i)
+                         ->GetChild(0)
+                         ->gameObject()
+                         ->GetComponent<engine::ui::RawImage>();
         EXPECT_EQ(icon->texture(), skins->icos[static_cast<std::size_t>(i)]) << "choice " << i;
     }
     panel->OnSkinReplace(2);
@@ -299,8 +300,9 @@ TEST(GamePanelText, TheSolvingTimeReadsInSecondsThenMinutes) {
         float seconds;
         const char* text;
     };
-    for (const Case c : {Case{0, "0 seconds"}, Case{7, "7 seconds"}, Case{59, "59 seconds"}, Case{60, "1.0 minutes"},
-                         Case{90, "1.5 minutes"}, Case{125, "2.1 minutes"}, Case{3600, "60.0 minutes"}}) {
+    for (const Case c :
+         {Case{0, "0 seconds"}, Case{7, "7 seconds"}, Case{59, "59 seconds"}, Case{60, "1.0 minutes"},
+          Case{90, "1.5 minutes"}, Case{125, "2.1 minutes"}, Case{3600, "60.0 minutes"}}) {
         EXPECT_EQ(GamePanel::FormatSolvingTime(c.seconds), c.text) << c.seconds;
     }
     for (const Case c : {Case{125, "125"}, Case{0, "0"}, Case{59, "59"}, Case{12.5f, "12.5"}}) {
@@ -312,15 +314,15 @@ TEST_F(PanelFixture, CompletionShowsTheTimeOpensTheDialogAndReports) {
     Show(3, true);
     std::shared_ptr<jigsaw::LevelData> given;
     std::function<void()> backAction;
-    panel->showCompletion = [&](std::shared_ptr<engine::Texture2D> picture, std::shared_ptr<jigsaw::LevelData> level,
-                                std::function<void()> back) {
+    panel->showCompletion = [&](std::shared_ptr<engine::Texture2D> picture,
+                                std::shared_ptr<jigsaw::LevelData> level, std::function<void()> back) {
         EXPECT_EQ(picture, scene.puzzle->image);
         given = std::move(level);
         backAction = std::move(back);
     };
     host->ClearCalls();
-    Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::JIGSAW_SOLOVED, 40, 125.0f,
-                                                  record);
+    Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(), AppEventType::JIGSAW_SOLOVED,
+                                                  40, 125.0f, record);
     EXPECT_TRUE(panel->timeText->gameObject()->activeSelf());
     EXPECT_EQ(panel->timeText->text(), "2.1 minutes");
     EXPECT_EQ(given, record);

@@ -21,7 +21,8 @@ public:
     /// Builds it from `sounds`, files relative to `assetFolder`. A file that is missing or does not
     /// decode leaves its entry without a clip (it then plays nothing); entries naming one file
     /// share one clip. The music source loops and starts with no clip.
-    static engine::GameObject* Build(const std::vector<SoundEntry>& sounds, const std::filesystem::path& assetFolder);
+    static engine::GameObject* Build(const std::vector<SoundEntry>& sounds,
+                                     const std::filesystem::path& assetFolder);
 };
 
 }  // namespace jigsaw

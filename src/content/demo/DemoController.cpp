@@ -18,7 +18,8 @@ using engine::Input;
 using engine::Vector3;
 
 void DemoController::Glow(engine::Transform* piece, float amount) {
-    if (auto* renderer = piece->GetComponent<engine::MeshRenderer>()) renderer->material()->SetFloat("_LightUp", amount);
+    if (auto* renderer = piece->GetComponent<engine::MeshRenderer>())
+        renderer->material()->SetFloat("_LightUp", amount);
 }
 
 void DemoController::Update() {
@@ -39,7 +40,8 @@ void DemoController::Update() {
     if (Input::GetMouseButtonDown(0)) {
         pressPoint_ = onPlane;
         moved_ = false;
-        const auto hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(pointer), 1000.0f, 1 << pieceLayer);
+        const auto hits =
+            engine::Physics::RaycastAll(camera->ScreenPointToRay(pointer), 1000.0f, 1 << pieceLayer);
         if (!hits.empty()) {
             held_ = hits.front().collider->transform();
             grabOffset_ = held_->position() - onPlane;

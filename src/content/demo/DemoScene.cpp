@@ -33,7 +33,9 @@ float Smooth(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-Color Mix(Color a, Color b, float t) { return a * (1 - t) + b * t; }
+Color Mix(Color a, Color b, float t) {
+    return a * (1 - t) + b * t;
+}
 
 // A landscape drawn in code: evening sky, a low sun, three ranges of hills and a lake.
 std::shared_ptr<engine::Texture2D> Picture() {
@@ -52,9 +54,11 @@ std::shared_ptr<engine::Texture2D> Picture() {
             for (int h = 0; h < 3; ++h) {
                 const float ridge = 0.45f + 0.1f * h + 0.05f * std::sin(u * (7 + 3 * h) + h * 1.7f) +
                                     0.025f * std::sin(u * (19 + 5 * h));
-                c = Mix(c, hills[h] * (0.9f + 0.25f * (v - ridge)), Smooth(ridge - 0.004f, ridge + 0.004f, v));
+                c = Mix(c, hills[h] * (0.9f + 0.25f * (v - ridge)),
+                        Smooth(ridge - 0.004f, ridge + 0.004f, v));
             }
-            if (v > 0.82f) c = Mix(c, water * (0.85f + 0.2f * std::sin(v * 140 + u * 6)), Smooth(0.82f, 0.83f, v));
+            if (v > 0.82f)
+                c = Mix(c, water * (0.85f + 0.2f * std::sin(v * 140 + u * 6)), Smooth(0.82f, 0.83f, v));
             c.a = 1;
             image.Set(x, y, Color32(c));
         }
@@ -118,17 +122,20 @@ void DemoScene::Build() {
     const char* types[kGrid][kGrid] = {{"TL", "T", "TR"}, {"L", "C", "R"}, {"BL", "B", "BR"}};
     for (int row = 0; row < kGrid; ++row) {
         for (int col = 0; col < kGrid; ++col) {
-            GameObject* piece = GameObject::Create(std::string("Piece ") + types[row][col], board->transform());
+            GameObject* piece =
+                GameObject::Create(std::string("Piece ") + types[row][col], board->transform());
             piece->AddComponent<engine::MeshFilter>(PieceMesh(PieceShapeBuilder::Build(types[row][col])));
             auto material = std::make_shared<engine::Material>(picture);
             material->SetMainTextureScale({k, k});
-            material->SetMainTextureOffset({static_cast<float>(col) / kGrid, 1.0f - 0.8f * k - static_cast<float>(row) / kGrid});
+            material->SetMainTextureOffset(
+                {static_cast<float>(col) / kGrid, 1.0f - 0.8f * k - static_cast<float>(row) / kGrid});
             piece->AddComponent<engine::MeshRenderer>(material);
             piece->AddComponent<engine::BoxCollider>();
             piece->SetLayer(31);
             piece->transform()->SetLocalScale({scale, scale, 1});
             // The template's origin is its body's top-left corner.
-            piece->transform()->SetPosition({-kGrid * kCell / 2 + col * kCell, kGrid * kCell / 2 - row * kCell + 0.4f, 0});
+            piece->transform()->SetPosition(
+                {-kGrid * kCell / 2 + col * kCell, kGrid * kCell / 2 - row * kCell + 0.4f, 0});
         }
     }
 
@@ -146,15 +153,17 @@ void DemoScene::Build() {
     spinner->AddComponent<engine::MeshRenderer>(spinnerMaterial);
 
     Text("Title", "<b>Quorvane</b> Jigsaw", 44, {0, 3.9f, 0});
-    Text("Hint", "Drag a piece <size=20>\xC2\xB7</size> wheel zooms\n<size=22>tap the table for a firework</size>", 26,
-         {0, -4.2f, 0});
+    Text("Hint",
+         "Drag a piece <size=20>\xC2\xB7</size> wheel zooms\n<size=22>tap the table for a firework</size>",
+         26, {0, -4.2f, 0});
 
     GameObject* fireworkObject = GameObject::Create("Firework");
     auto* firework = fireworkObject->AddComponent<engine::ParticleSystem>();
     firework->bursts = {{0.0f, 48}, {0.18f, 36}, {0.36f, 28}};
     firework->duration = 0.5f;
     firework->burstSpread = 0.5f;
-    firework->palette = {{1.0f, 0.75f, 0.3f, 1}, {0.5f, 0.85f, 1.0f, 1}, {1.0f, 0.45f, 0.6f, 1}, {0.7f, 1.0f, 0.5f, 1}};
+    firework->palette = {
+        {1.0f, 0.75f, 0.3f, 1}, {0.5f, 0.85f, 1.0f, 1}, {1.0f, 0.45f, 0.6f, 1}, {0.7f, 1.0f, 0.5f, 1}};
 
     GameObject* controllerObject = GameObject::Create("Demo");
     auto* controller = controllerObject->AddComponent<DemoController>();

@@ -13,7 +13,8 @@ namespace {
 
 engine::GameObject* Build() {
     // The camera is set when the dialog is shown.
-    engine::ui::Canvas* canvas = UiBuilder::RootCanvas(std::string(CategoryListDialogTemplate::kName), nullptr, 0);
+    engine::ui::Canvas* canvas =
+        UiBuilder::RootCanvas(std::string(CategoryListDialogTemplate::kName), nullptr, 0);
     auto* dialog = canvas->gameObject()->AddComponent<CategoryListDialog>();
     engine::ui::RectTransform* page = PictureListArt::Page(canvas, dialog);
     dialog->title = PictureListArt::Header(page, dialog, "");

@@ -34,7 +34,8 @@ engine::GameObject* Build() {
     PictureListArt::Header(page, dialog, "Daily Puzzles");
     auto none = engine::Texture2D::Load(engine::AssetPath::Resolve(IconFiles::NONE).string(), 512, 512);
 
-    RectTransform* todayRow = UiBuilder::Node("Today", page, {0.5f, 1}, {1000, kTodayHeight}, {0, -kTodayTop - kTodayHeight / 2});
+    RectTransform* todayRow =
+        UiBuilder::Node("Today", page, {0.5f, 1}, {1000, kTodayHeight}, {0, -kTodayTop - kTodayHeight / 2});
     DailyImageListItem* today = DailyItem(todayRow, none);
     today->RectT()->SetAnchors({0, 0.5f}, {0, 0.5f});
     today->RectT()->SetAnchoredPosition({PictureListArt::kItemWidth / 2, 0});
@@ -48,9 +49,11 @@ engine::GameObject* Build() {
     Text* date = UiBuilder::AddText(dateNode, "", 60, Palette::ink, TextAnchor::MiddleCenter);
     date->bold = true;
     dialog->date = date;
-    RectTransform* play = UiBuilder::Node("PlayToday", todayRow, {0.5f, 0.5f}, {side - 40, 150}, {sideX, -205});
+    RectTransform* play =
+        UiBuilder::Node("PlayToday", todayRow, {0.5f, 0.5f}, {side - 40, 150}, {sideX, -205});
     Button* playButton = UiBuilder::AddButton(play, "Play Today", Palette::accent, Palette::card);
-    if (engine::Transform* label = play->transform()->Find("Label")) label->gameObject()->GetComponent<Text>()->fontSize = 56;
+    if (engine::Transform* label = play->transform()->Find("Label"))
+        label->gameObject()->GetComponent<Text>()->fontSize = 56;
     dialog->playToday = playButton;
 
     dialog->scrollRect = PictureListArt::ListView(page, kTodayTop + kTodayHeight + 30);

@@ -29,7 +29,8 @@ SelectButton* Tab(const char* name, const char* label, RectTransform* row, float
     fill->type = Image::Type::Sliced;
     fill->raycastTarget = false;
     highlight->gameObject()->SetActive(false);
-    Text* text = UiBuilder::AddText(UiBuilder::Fill("Label", node), label, 50, Palette::ink, TextAnchor::MiddleCenter);
+    Text* text =
+        UiBuilder::AddText(UiBuilder::Fill("Label", node), label, 50, Palette::ink, TextAnchor::MiddleCenter);
     text->bold = true;
     auto* tab = node->gameObject()->AddComponent<SelectButton>();
     tab->selectedBg = highlight->gameObject();
@@ -43,7 +44,8 @@ engine::GameObject* Build() {
     RectTransform* page = PictureListArt::Page(canvas, dialog);
     PictureListArt::Header(page, dialog, "My Puzzles");
 
-    RectTransform* row = UiBuilder::Node("Tabs", page, {0.5f, 1}, {1000, kTabHeight}, {0, -kTabsTop - kTabHeight / 2});
+    RectTransform* row =
+        UiBuilder::Node("Tabs", page, {0.5f, 1}, {1000, kTabHeight}, {0, -kTabsTop - kTabHeight / 2});
     dialog->ingBtn = Tab("InProgressTab", "In Progress", row, -250);
     dialog->finishBtn = Tab("FinishedTab", "Finished", row, 250);
     engine::WeakRef<MyJigsawDialog> weak(dialog);

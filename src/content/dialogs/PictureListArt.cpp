@@ -49,7 +49,8 @@ RectTransform* PictureListArt::Page(Canvas* canvas, Dialog* dialog) {
 }
 
 Text* PictureListArt::Header(RectTransform* page, Dialog* dialog, const std::string& titleText) {
-    RectTransform* header = UiBuilder::Node("Header", page, {0.5f, 1}, {1000, kHeaderHeight - 40}, {0, -kHeaderHeight / 2});
+    RectTransform* header =
+        UiBuilder::Node("Header", page, {0.5f, 1}, {1000, kHeaderHeight - 40}, {0, -kHeaderHeight / 2});
     UiBuilder::AddCard(header, Palette::card)->raycastTarget = false;
     RectTransform* titleNode = UiBuilder::Node("Title", header, {0.5f, 0.5f}, {720, 110});
     Text* title = UiBuilder::AddText(titleNode, titleText, 64, Palette::ink, TextAnchor::MiddleCenter);
@@ -147,7 +148,8 @@ void PictureListArt::FillItem(ImageListItem* item, RectTransform* node) {
     item->rotate = mark->gameObject();
 
     const float below = kItemHeight - kInset - kPictureSide;
-    RectTransform* piecesNode = UiBuilder::Node("Pieces", node, {0.5f, 0}, {kPictureSide, below}, {0, below / 2});
+    RectTransform* piecesNode =
+        UiBuilder::Node("Pieces", node, {0.5f, 0}, {kPictureSide, below}, {0, below / 2});
     Text* pieces = UiBuilder::AddText(piecesNode, "", 40, Palette::ink, TextAnchor::MiddleCenter);
     pieces->bold = true;
     piecesNode->gameObject()->SetActive(false);
@@ -155,13 +157,15 @@ void PictureListArt::FillItem(ImageListItem* item, RectTransform* node) {
 }
 
 Text* PictureListArt::DayLabel(RectTransform* item) {
-    RectTransform* dayNode = UiBuilder::Node("DateDay", item, {0, 1}, {110, 80}, {kInset + 16 + 55, -kInset - 16 - 40});
+    RectTransform* dayNode =
+        UiBuilder::Node("DateDay", item, {0, 1}, {110, 80}, {kInset + 16 + 55, -kInset - 16 - 40});
     Image* chip = UiBuilder::AddImage(dayNode, Palette::primary);
     chip->SetSprite(UiArt::RoundedCard());
     chip->type = Image::Type::Sliced;
     chip->pixelsPerUnitMultiplier = 36.0f / 24.0f;
     chip->raycastTarget = false;
-    Text* day = UiBuilder::AddText(UiBuilder::Fill("Text", dayNode), "01", 44, Palette::card, TextAnchor::MiddleCenter);
+    Text* day = UiBuilder::AddText(UiBuilder::Fill("Text", dayNode), "01", 44, Palette::card,
+                                   TextAnchor::MiddleCenter);
     day->bold = true;
     return day;
 }

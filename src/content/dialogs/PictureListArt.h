@@ -23,7 +23,8 @@ public:
     /// page is answered. Sets the dialog's background and frame.
     static engine::ui::RectTransform* Page(engine::ui::Canvas* canvas, Dialog* dialog);
     /// The title text in the page's header, with a close button that closes `dialog`.
-    static engine::ui::Text* Header(engine::ui::RectTransform* page, Dialog* dialog, const std::string& title);
+    static engine::ui::Text* Header(engine::ui::RectTransform* page, Dialog* dialog,
+                                    const std::string& title);
     /// A vertical scroll view "List" filling the page from `top` below its top edge, whose content
     /// lays out entries in two columns.
     static engine::ui::ScrollRect* ListView(engine::ui::RectTransform* page, float top);

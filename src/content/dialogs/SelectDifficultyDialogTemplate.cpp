@@ -143,8 +143,8 @@ void BuildRotateRow(SelectDifficultyDialog* dialog, RectTransform* frame) {
     toggle->offBg = DifficultyArt::SwitchTrack(false);
     toggle->defaultIsOn = false;
     for (const bool on : {true, false}) {
-        RectTransform* knob = UiBuilder::Node(on ? "OnHandle" : "OffHandle", toggleNode, {on ? 1.0f : 0.0f, 0.5f},
-                                              {88, 88}, {on ? -54.0f : 54.0f, 0});
+        RectTransform* knob = UiBuilder::Node(on ? "OnHandle" : "OffHandle", toggleNode,
+                                              {on ? 1.0f : 0.0f, 0.5f}, {88, 88}, {on ? -54.0f : 54.0f, 0});
         Image* disc = UiBuilder::AddImage(knob, Palette::card);
         disc->SetSprite(UiArt::Disc());
         disc->raycastTarget = false;

@@ -55,7 +55,9 @@ std::array<std::shared_ptr<engine::Sprite>, 2> ButtonLooks() {
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
             const engine::Color32 c = pixels.At(x, y);
-            pixels.Set(x, y, engine::Color32(engine::Color(kActiveLook.r, kActiveLook.g, kActiveLook.b, c.a / 255.0f)));
+            pixels.Set(
+                x, y,
+                engine::Color32(engine::Color(kActiveLook.r, kActiveLook.g, kActiveLook.b, c.a / 255.0f)));
         }
     }
     auto texture = std::make_shared<engine::Texture2D>(std::move(pixels));
@@ -90,7 +92,8 @@ constexpr float kRow2 = kRow1 - GamePanelScreen::kButtonSize - kGap;
 constexpr float kSide = kMargin + GamePanelScreen::kButtonSize / 2;
 
 void BuildToolRow(RectTransform* root, GamePanel* panel) {
-    Button* toggle = IconButton("ToolsButton", root, {0, 1}, GamePanelScreen::kButtonSize, {kSide, kRow2}, IconFiles::TOOLBAR);
+    Button* toggle = IconButton("ToolsButton", root, {0, 1}, GamePanelScreen::kButtonSize, {kSide, kRow2},
+                                IconFiles::TOOLBAR);
     panel->bottomToolsBtn = toggle->transform();
     engine::Transform* toggleTransform = toggle->transform();
     OnClick(toggle, panel, [toggleTransform](GamePanel& p) { p.OnInOutBarClick(toggleTransform); });
@@ -99,7 +102,8 @@ void BuildToolRow(RectTransform* root, GamePanel* panel) {
     const float left = kMargin + GamePanelScreen::kButtonSize + kGap;
     const float width = 1080 - 2 * left;
     // The bar's open place is its row's origin: it sits at local y 0 when open.
-    RectTransform* row = UiBuilder::Node("ToolsRow", root, {0.5f, 1}, {width, GamePanelScreen::kToolSize}, {0, kRow2});
+    RectTransform* row =
+        UiBuilder::Node("ToolsRow", root, {0.5f, 1}, {width, GamePanelScreen::kToolSize}, {0, kRow2});
     RectTransform* bar = UiBuilder::Node("ToolsBar", row, {0.5f, 0.5f}, {width, GamePanelScreen::kToolSize});
     bar->SetAnchoredPosition({0, GamePanel::kToolsBarClosedY});
     panel->toolsBar = bar;
@@ -119,9 +123,11 @@ void BuildToolRow(RectTransform* root, GamePanel* panel) {
     const int count = static_cast<int>(std::size(tools));
     const float spacing = (width - count * GamePanelScreen::kToolSize) / (count - 1);
     for (int i = 0; i < count; ++i) {
-        const float x = -width / 2 + GamePanelScreen::kToolSize / 2 + i * (GamePanelScreen::kToolSize + spacing);
+        const float x =
+            -width / 2 + GamePanelScreen::kToolSize / 2 + i * (GamePanelScreen::kToolSize + spacing);
         RawImage* icon = nullptr;
-        Button* button = IconButton(tools[i].name, bar, {0.5f, 0.5f}, GamePanelScreen::kToolSize, {x, 0}, tools[i].icon, &icon);
+        Button* button = IconButton(tools[i].name, bar, {0.5f, 0.5f}, GamePanelScreen::kToolSize, {x, 0},
+                                    tools[i].icon, &icon);
         auto handler = tools[i].handler;
         OnClick(button, panel, [handler](GamePanel& p) { (p.*handler)(); });
         if (handler == &GamePanel::OnClearClick) panel->clearButton = button;
@@ -157,8 +163,8 @@ void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* ski
     OnClick(preview, panel, [](GamePanel& p) { p.OnPreviewClick(); });
 
     RawImage* skinIcon = nullptr;
-    Button* skinButton =
-        IconButton("SkinButton", root, {0, 1}, size, {kSide + size + kGap, kRow1}, IconFiles::SKINS, &skinIcon);
+    Button* skinButton = IconButton("SkinButton", root, {0, 1}, size, {kSide + size + kGap, kRow1},
+                                    IconFiles::SKINS, &skinIcon);
     panel->skinBtnIco = skinIcon;
     OnClick(skinButton, panel, [](GamePanel& p) { p.OnInOutSkinBar(); });
 
@@ -178,7 +184,8 @@ void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* ski
     panel->skinBtnParent = choices;
     for (int i = 0; i < skinCount; ++i) {
         const float cx = -width / 2 + inner + choice / 2 + i * (choice + inner);
-        RectTransform* node = UiBuilder::Node("Skin" + std::to_string(i), choices, {0.5f, 0.5f}, {choice, choice}, {cx, 0});
+        RectTransform* node =
+            UiBuilder::Node("Skin" + std::to_string(i), choices, {0.5f, 0.5f}, {choice, choice}, {cx, 0});
         auto* image = node->gameObject()->AddComponent<Image>();
         image->SetSprite(UiArt::RoundedCard());
         image->type = Image::Type::Sliced;
@@ -206,7 +213,8 @@ void BuildTime(RectTransform* root, GamePanel* panel) {
 
 }  // namespace
 
-GameSkinController* GamePanelScreen::BuildSkins(engine::GameObject* table, const std::vector<SkinEntry>& skins) {
+GameSkinController* GamePanelScreen::BuildSkins(engine::GameObject* table,
+                                                const std::vector<SkinEntry>& skins) {
     auto* controller = table->AddComponent<GameSkinController>();
     controller->table = table->GetComponent<engine::MeshRenderer>();
     for (const SkinEntry& skin : skins) {

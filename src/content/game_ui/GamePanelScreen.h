@@ -36,7 +36,8 @@ public:
     static GameSkinController* BuildSkins(engine::GameObject* table, const std::vector<SkinEntry>& skins);
     /// Builds the panel inside `root` (a rectangle filling the screen) and answers it. The skin
     /// bar gets one button per skin of the controller.
-    static GamePanel* Build(engine::ui::RectTransform* root, GameJigsawPuzzle* puzzle, GameSkinController* skins);
+    static GamePanel* Build(engine::ui::RectTransform* root, GameJigsawPuzzle* puzzle,
+                            GameSkinController* skins);
 };
 
 }  // namespace jigsaw::content

@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"
-#include "services/ButtonDownEffect.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "services/ButtonDownEffect.h"
 
 namespace jigsaw::content {
 
@@ -102,9 +102,10 @@ void BuildButtons(RectTransform* root, HomeController* controller) {
     const float wide = (kRowWidth - kSquareWidth - 2 * kRowSpacing) / 2;
     engine::WeakRef<HomeController> weak(controller);
     // The daily handler plays the click itself.
-    WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily", false)->onClick.Add([weak] {
-        if (HomeController* c = weak.get()) c->OnDailyClick();
-    });
+    WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily", false)
+        ->onClick.Add([weak] {
+            if (HomeController* c = weak.get()) c->OnDailyClick();
+        });
     WideButton("MyPuzzlesButton", row, wide + kRowSpacing, wide, Palette::primary, IconFiles::MY_PUZZLES,
                "My Puzzles")
         ->onClick.Add([weak] {

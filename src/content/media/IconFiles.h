@@ -38,9 +38,9 @@ public:
     static constexpr const char* CHECK = "icons/check.svg";
     static constexpr const char* GUIDE_HAND = "icons/guide_hand.svg";
     static constexpr const char* GUIDE_CIRCLE = "icons/guide_circle.svg";
-    static constexpr const char* ROTATE = "icons/rotate.svg";          ///< the rotation mark
+    static constexpr const char* ROTATE = "icons/rotate.svg";                ///< the rotation mark
     static constexpr const char* MYSTERY_COVER = "icons/mystery_cover.svg";  ///< the `glass` cover
-    static constexpr const char* NONE = "icons/none.svg";              ///< a daily picture not reached yet
+    static constexpr const char* NONE = "icons/none.svg";  ///< a daily picture not reached yet
 
     /// Every icon above, relative to the asset folder.
     static const std::vector<std::string>& All();

@@ -25,7 +25,9 @@ nlohmann::json ReadList(const std::filesystem::path& file, const char* key) {
     return doc[key];
 }
 
-bool IsText(const nlohmann::json& item, const char* key) { return item.contains(key) && item[key].is_string(); }
+bool IsText(const nlohmann::json& item, const char* key) {
+    return item.contains(key) && item[key].is_string();
+}
 
 }  // namespace
 
@@ -35,8 +37,9 @@ std::vector<SkinEntry> MediaLists::LoadSkins(const std::filesystem::path& file) 
     if (list.is_null()) return skins;
     for (const auto& s : list) {
         if (!s.is_object() || !IsText(s, "name") || !IsText(s, "texture") || !IsText(s, "icon")) continue;
-        skins.push_back({s["name"], IsText(s, "title") ? s["title"].get<std::string>() : s["name"].get<std::string>(), s["texture"],
-                         s["icon"]});
+        skins.push_back({s["name"],
+                         IsText(s, "title") ? s["title"].get<std::string>() : s["name"].get<std::string>(),
+                         s["texture"], s["icon"]});
     }
     return skins;
 }
@@ -54,7 +57,11 @@ std::vector<SoundEntry> MediaLists::LoadSounds(const std::filesystem::path& file
     return sounds;
 }
 
-std::vector<SkinEntry> MediaLists::DefaultSkins() { return LoadSkins(engine::AssetPath::Resolve("skins.json")); }
-std::vector<SoundEntry> MediaLists::DefaultSounds() { return LoadSounds(engine::AssetPath::Resolve("sounds.json")); }
+std::vector<SkinEntry> MediaLists::DefaultSkins() {
+    return LoadSkins(engine::AssetPath::Resolve("skins.json"));
+}
+std::vector<SoundEntry> MediaLists::DefaultSounds() {
+    return LoadSounds(engine::AssetPath::Resolve("sounds.json"));
+}
 
 }  // namespace jigsaw

@@ -15,10 +15,10 @@ struct SkinEntry {
 };
 
 struct SoundEntry {
-    std::string id;    ///< the name the game plays it by, e.g. "btn_click"
-    std::string file;  ///< relative to the asset folder
-    float volume = 1;  ///< the clip's volume
-    bool loop = false; ///< background music
+    std::string id;     ///< the name the game plays it by, e.g. "btn_click"
+    std::string file;   ///< relative to the asset folder
+    float volume = 1;   ///< the clip's volume
+    bool loop = false;  ///< background music
 };
 
 class MediaLists {

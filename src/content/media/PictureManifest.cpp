@@ -16,7 +16,8 @@ PictureManifest PictureManifest::Load(const std::filesystem::path& file) {
         return manifest;
     }
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("categories") || !doc["categories"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("categories") ||
+        !doc["categories"].is_array()) {
         engine::Debug::LogWarning("picture catalogue unreadable: " + file.string());
         return manifest;
     }
@@ -26,11 +27,12 @@ PictureManifest PictureManifest::Load(const std::filesystem::path& file) {
             continue;
         PictureCategoryEntry entry{cat["name"].get<std::string>(), cat["value"].get<int>(), {}};
         for (const auto& pic : cat["pictures"]) {
-            if (!pic.is_object() || !pic.contains("id") || !pic["id"].is_number_integer() || !pic.contains("file") ||
-                !pic["file"].is_string())
+            if (!pic.is_object() || !pic.contains("id") || !pic["id"].is_number_integer() ||
+                !pic.contains("file") || !pic["file"].is_string())
                 continue;
-            std::string thumb = pic.contains("thumbnail") && pic["thumbnail"].is_string() ? pic["thumbnail"].get<std::string>()
-                                                                                          : pic["file"].get<std::string>();
+            std::string thumb = pic.contains("thumbnail") && pic["thumbnail"].is_string()
+                                    ? pic["thumbnail"].get<std::string>()
+                                    : pic["file"].get<std::string>();
             entry.pictures.push_back({pic["id"].get<int>(), pic["file"].get<std::string>(), thumb});
         }
         manifest.categories_.push_back(std::move(entry));
@@ -38,7 +40,9 @@ PictureManifest PictureManifest::Load(const std::filesystem::path& file) {
     return manifest;
 }
 
-PictureManifest PictureManifest::LoadDefault() { return Load(engine::AssetPath::Resolve("catalogue.json")); }
+PictureManifest PictureManifest::LoadDefault() {
+    return Load(engine::AssetPath::Resolve("catalogue.json"));
+}
 
 const PictureCategoryEntry* PictureManifest::Find(int value) const {
     for (const auto& c : categories_)

@@ -14,8 +14,8 @@ struct PictureEntry {
 };
 
 struct PictureCategoryEntry {
-    std::string name;  ///< the category's title, e.g. "Nature"
-    int value = 0;     ///< the category's value (-2 Mystery, -1 Daily, 1 Nature ...)
+    std::string name;                    ///< the category's title, e.g. "Nature"
+    int value = 0;                       ///< the category's value (-2 Mystery, -1 Daily, 1 Nature ...)
     std::vector<PictureEntry> pictures;  ///< in id order
 };
 

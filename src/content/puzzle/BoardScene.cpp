@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/render/Screen.h"
 #include "puzzle/CameraLimits.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -37,9 +37,9 @@
 namespace jigsaw {
 
 using engine::GameObject;
-using engine::ui::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
+using engine::ui::RectTransform;
 
 namespace {
 
@@ -98,7 +98,8 @@ BoardScene BoardScene::Build() {
     cameraObject->SetActive(true);
     // The interface sees the same world as the board at rest, so a piece pulled from the tray
     // appears where the finger is. (Set here: a scene being loaded wakes only once it is built.)
-    scene.uiCamera->SetOrthographicSize(CameraLimits::CreationSize(engine::Screen::width(), engine::Screen::height()));
+    scene.uiCamera->SetOrthographicSize(
+        CameraLimits::CreationSize(engine::Screen::width(), engine::Screen::height()));
 
     // The table under everything, large enough for every pan and zoom the camera allows.
     auto tableTexture = std::make_shared<engine::Texture2D>(TableArt::Table(512));
@@ -116,7 +117,8 @@ BoardScene BoardScene::Build() {
     board->transform()->SetLocalEulerAngles({0, 180, 0});
     board->transform()->SetLocalScale({kBoardSize, kBoardSize, 1});
 
-    auto insetMaterial = std::make_shared<engine::Material>(std::make_shared<engine::Texture2D>(TableArt::BoardInset(256)));
+    auto insetMaterial =
+        std::make_shared<engine::Material>(std::make_shared<engine::Texture2D>(TableArt::BoardInset(256)));
     insetMaterial->SetName("boardInset");
     GameObject* inset = Quad("BoardInset", root, insetMaterial);
     inset->transform()->SetPosition({0, kBoardCentreY, 0.3f});
@@ -153,8 +155,8 @@ BoardScene BoardScene::Build() {
     scene.canvas->SetPlaneDistance(1);
     canvasRect->gameObject()->AddComponent<engine::ui::CanvasScaler>();
 
-    auto card = engine::Sprite::FromTexture(std::make_shared<engine::Texture2D>(TableArt::RoundedCard(96, 36)),
-                                            {40, 40, 40, 40});
+    auto card = engine::Sprite::FromTexture(
+        std::make_shared<engine::Texture2D>(TableArt::RoundedCard(96, 36)), {40, 40, 40, 40});
     RectTransform* trayRect = UiNode("PieceTray", canvasRect);
     trayRect->SetAnchors({0, 0}, {1, 0});
     trayRect->SetPivot({0.5f, 0});

@@ -16,7 +16,9 @@ bool InTriangle(const OutlinePoint& p, const OutlinePoint& a, const OutlinePoint
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-bool SamePoint(const OutlinePoint& a, const OutlinePoint& b) { return a.x == b.x && a.y == b.y; }
+bool SamePoint(const OutlinePoint& a, const OutlinePoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace
 
@@ -48,8 +50,8 @@ std::vector<uint32_t> EarClipping::Triangulate(const std::vector<OutlinePoint>& 
         if (!ear && misses >= n) {
             double flattest = std::numeric_limits<double>::max();
             for (size_t k = 0; k < n; ++k) {
-                const double area = std::abs(Cross(polygon[ring[(k + n - 1) % n]], polygon[ring[k]],
-                                                   polygon[ring[(k + 1) % n]]));
+                const double area = std::abs(
+                    Cross(polygon[ring[(k + n - 1) % n]], polygon[ring[k]], polygon[ring[(k + 1) % n]]));
                 if (area < flattest) {
                     flattest = area;
                     cursor = k;

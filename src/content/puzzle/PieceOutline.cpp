@@ -14,9 +14,8 @@ constexpr float kArcStepDegrees = 10.0f;
 void AppendArc(std::vector<OutlinePoint>& out, OutlinePoint centre, float radius, float fromRad,
                float toRad) {
     const float sweep = toRad - fromRad;
-    const int steps =
-        std::max(2, static_cast<int>(std::ceil(std::abs(sweep) * 180.0f / std::numbers::pi_v<float> /
-                                                kArcStepDegrees)));
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) * 180.0f /
+                                                             std::numbers::pi_v<float> / kArcStepDegrees)));
     for (int i = 0; i <= steps; ++i) {
         const float a = fromRad + sweep * static_cast<float>(i) / static_cast<float>(steps);
         out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});

@@ -27,13 +27,15 @@ void BoxBlurRows(std::vector<float>& data, int width, int height, int radius) {
 std::vector<float> Transposed(const std::vector<float>& data, int width, int height) {
     std::vector<float> out(data.size());
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) out[static_cast<size_t>(x) * height + y] = data[static_cast<size_t>(y) * width + x];
+        for (int x = 0; x < width; ++x)
+            out[static_cast<size_t>(x) * height + y] = data[static_cast<size_t>(y) * width + x];
     return out;
 }
 
 }  // namespace
 
-ShadowMask PieceShadowBaker::Bake(const std::vector<OutlinePoint>& outline, int pixelsPerUnit, float blurRadius) {
+ShadowMask PieceShadowBaker::Bake(const std::vector<OutlinePoint>& outline, int pixelsPerUnit,
+                                  float blurRadius) {
     ShadowMask mask;
     if (outline.size() < 3 || pixelsPerUnit <= 0) return mask;
     OutlinePoint lo = outline.front(), hi = outline.front();
@@ -64,9 +66,11 @@ ShadowMask PieceShadowBaker::Bake(const std::vector<OutlinePoint>& outline, int 
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int from = std::max(0, static_cast<int>(std::ceil((crossings[k] - mask.min.x) * pixelsPerUnit - 0.5f)));
-            const int to = std::min(mask.width - 1,
-                                    static_cast<int>(std::floor((crossings[k + 1] - mask.min.x) * pixelsPerUnit - 0.5f)));
+            const int from =
+                std::max(0, static_cast<int>(std::ceil((crossings[k] - mask.min.x) * pixelsPerUnit - 0.5f)));
+            const int to = std::min(
+                mask.width - 1,
+                static_cast<int>(std::floor((crossings[k + 1] - mask.min.x) * pixelsPerUnit - 0.5f)));
             for (int x = from; x <= to; ++x) cover[static_cast<size_t>(row) * mask.width + x] = 1.0f;
         }
     }

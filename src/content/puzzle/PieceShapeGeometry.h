@@ -19,7 +19,7 @@ struct ShapeVertex {
 
 struct PieceShapeGeometry {
     std::vector<ShapeVertex> vertices;
-    std::vector<uint32_t> indices;  ///< three per triangle
+    std::vector<uint32_t> indices;      ///< three per triangle
     std::vector<OutlinePoint> outline;  ///< picture space, body = unit square
 };
 

@@ -63,7 +63,9 @@ engine::GameObject* ShadowFor(const PieceShapeGeometry& geometry, engine::Transf
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
 
     constexpr float kDropX = 0.07f, kDropY = -0.09f;
-    const OutlinePoint corners[4] = {{mask.min.x, mask.min.y}, {mask.max.x, mask.min.y}, {mask.max.x, mask.max.y},
+    const OutlinePoint corners[4] = {{mask.min.x, mask.min.y},
+                                     {mask.max.x, mask.min.y},
+                                     {mask.max.x, mask.max.y},
                                      {mask.min.x, mask.max.y}};
     std::vector<engine::Vector3> positions;
     for (const OutlinePoint& c : corners) {

@@ -19,7 +19,8 @@ public:
 
     /// The template root under `parent`, inactive so the templates themselves never draw; the
     /// templates are active, so copies made from them are too.
-    static engine::GameObject* Build(engine::Transform* parent, const std::shared_ptr<engine::Material>& pieceMaterial);
+    static engine::GameObject* Build(engine::Transform* parent,
+                                     const std::shared_ptr<engine::Material>& pieceMaterial);
 };
 
 }  // namespace jigsaw

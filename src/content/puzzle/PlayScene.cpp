@@ -25,7 +25,8 @@ engine::Image CentreSquare(const engine::Image& image, int side) {
         const int sy1 = std::max(sy0 + 1, y0 + static_cast<int>(static_cast<long long>(y + 1) * crop / out));
         for (int x = 0; x < out; ++x) {
             const int sx0 = x0 + static_cast<int>(static_cast<long long>(x) * crop / out);
-            const int sx1 = std::max(sx0 + 1, x0 + static_cast<int>(static_cast<long long>(x + 1) * crop / out));
+            const int sx1 =
+                std::max(sx0 + 1, x0 + static_cast<int>(static_cast<long long>(x + 1) * crop / out));
             unsigned r = 0, g = 0, b = 0, a = 0, n = 0;
             for (int sy = sy0; sy < sy1; ++sy) {
                 for (int sx = sx0; sx < sx1; ++sx) {
@@ -33,8 +34,9 @@ engine::Image CentreSquare(const engine::Image& image, int side) {
                     r += c.r, g += c.g, b += c.b, a += c.a, ++n;
                 }
             }
-            result.Set(x, y, {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                              static_cast<std::uint8_t>(b / n), static_cast<std::uint8_t>(a / n)});
+            result.Set(x, y,
+                       {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                        static_cast<std::uint8_t>(b / n), static_cast<std::uint8_t>(a / n)});
         }
     }
     return result;

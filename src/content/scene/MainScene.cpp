@@ -10,7 +10,6 @@
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
-#include "puzzle/GameJigsawPuzzle.h"
 #include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -18,12 +17,13 @@
 #include "core/DontDestroyLoader.h"
 #include "core/MainController.h"
 #include "dialogs/ScreenHelper.h"
-#include "game_ui/GameSkinController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game_ui/GameSkinController.h"
+#include "puzzle/GameJigsawPuzzle.h"
 
 namespace jigsaw::content {
 

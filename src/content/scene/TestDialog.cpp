@@ -43,6 +43,8 @@ GameObject* Build() {
 
 }  // namespace
 
-void TestDialog::Register() { engine::Resources::RegisterPrefab("Dialogs/" + std::string(kName), &Build); }
+void TestDialog::Register() {
+    engine::Resources::RegisterPrefab("Dialogs/" + std::string(kName), &Build);
+}
 
 }  // namespace jigsaw::content

@@ -11,9 +11,9 @@ namespace jigsaw::content {
 struct Palette {
     static constexpr engine::Color background{0.965f, 0.945f, 0.906f, 1};  // warm paper
     static constexpr engine::Color card{1, 1, 1, 1};
-    static constexpr engine::Color ink{0.149f, 0.275f, 0.325f, 1};          // deep teal-grey text
-    static constexpr engine::Color primary{0.165f, 0.616f, 0.561f, 1};      // teal
-    static constexpr engine::Color accent{0.906f, 0.435f, 0.318f, 1};       // coral
+    static constexpr engine::Color ink{0.149f, 0.275f, 0.325f, 1};      // deep teal-grey text
+    static constexpr engine::Color primary{0.165f, 0.616f, 0.561f, 1};  // teal
+    static constexpr engine::Color accent{0.906f, 0.435f, 0.318f, 1};   // coral
     static constexpr engine::Color curtain{0.08f, 0.10f, 0.12f, 1};
     static constexpr engine::Color dim{0, 0, 0, 0.4f};
 };

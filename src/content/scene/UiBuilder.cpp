@@ -1,10 +1,10 @@
 #include "content/scene/UiBuilder.h"
 
 #include "content/scene/UiArt.h"
-#include "services/ButtonDownEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "services/ButtonDownEffect.h"
 
 namespace jigsaw::content {
 
@@ -12,8 +12,8 @@ using engine::GameObject;
 using engine::Vector2;
 using namespace engine::ui;
 
-RectTransform* UiBuilder::Node(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size,
-                               Vector2 position) {
+RectTransform* UiBuilder::Node(const std::string& name, engine::Transform* parent, Vector2 anchor,
+                               Vector2 size, Vector2 position) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(kUiLayer);
     auto* rect = go->AddComponent<RectTransform>();
@@ -78,8 +78,8 @@ Text* UiBuilder::AddText(RectTransform* node, const std::string& text, int fontS
     return label;
 }
 
-Button* UiBuilder::AddButton(RectTransform* node, const std::string& label, engine::Color color, engine::Color labelColor,
-                             bool clickSound) {
+Button* UiBuilder::AddButton(RectTransform* node, const std::string& label, engine::Color color,
+                             engine::Color labelColor, bool clickSound) {
     Image* background = AddCard(node, color);
     auto* button = node->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(background);

@@ -27,7 +27,8 @@ public:
 
     /// A rectangle under `parent` anchored at `anchor` (both corners), of `size`, at `position`.
     static engine::ui::RectTransform* Node(const std::string& name, engine::Transform* parent,
-                                           engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 size = {100, 100},
+                                           engine::Vector2 anchor = {0.5f, 0.5f},
+                                           engine::Vector2 size = {100, 100},
                                            engine::Vector2 position = {0, 0});
     /// A rectangle filling its parent.
     static engine::ui::RectTransform* Fill(const std::string& name, engine::Transform* parent);
@@ -42,8 +43,9 @@ public:
                                      engine::Color color, engine::ui::TextAnchor alignment);
     /// A rounded button with a centred label; it shrinks a little while pressed and clicks
     /// (`clickSound` false for a button whose handler plays the sound itself).
-    static engine::ui::Button* AddButton(engine::ui::RectTransform* node, const std::string& label, engine::Color color,
-                                         engine::Color labelColor, bool clickSound = true);
+    static engine::ui::Button* AddButton(engine::ui::RectTransform* node, const std::string& label,
+                                         engine::Color color, engine::Color labelColor,
+                                         bool clickSound = true);
 };
 
 }  // namespace jigsaw::content
