@@ -72,15 +72,9 @@ void DailyListDialog::OnPlayTodayClick() {
 }
 
 void DailyListDialog::SetupZsList(std::vector<LevelRecord> list) {
-    if (listHandler) {
-        listHandler->UpdateDataObjects(std::move(list));
-        return;
-    }
-    engine::ui::ScrollRect* scroll = scrollRect.get();
-    listHandler = std::make_unique<RecyclableListHandler<LevelRecord>>(
-        std::move(list), itemTemplate.get(), scroll != nullptr ? scroll->content() : nullptr, scroll);
-    listHandler->SetOnListItemClicked([this](const LevelRecord& data) { OnItemClick(data); });
-    listHandler->Setup();
+    RecyclableListHandler<LevelRecord>::ShowIn(listHandler, std::move(list), itemTemplate.get(),
+                                               scrollRect.get(),
+                                               [this](const LevelRecord& data) { OnItemClick(data); });
 }
 
 void DailyListDialog::OnItemClick(const LevelRecord& data) {

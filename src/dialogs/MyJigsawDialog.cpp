@@ -59,15 +59,9 @@ void MyJigsawDialog::OnFinishedClick() {
 }
 
 void MyJigsawDialog::SetupsList(std::vector<LevelRecord> list) {
-    if (listHandler) {
-        listHandler->UpdateDataObjects(std::move(list));
-        return;
-    }
-    engine::ui::ScrollRect* scroll = scrollView.get();
-    listHandler = std::make_unique<RecyclableListHandler<LevelRecord>>(
-        std::move(list), itemTemplate.get(), scroll != nullptr ? scroll->content() : nullptr, scroll);
-    listHandler->SetOnListItemClicked([this](const LevelRecord& data) { OnItemClick(data); });
-    listHandler->Setup();
+    RecyclableListHandler<LevelRecord>::ShowIn(listHandler, std::move(list), itemTemplate.get(),
+                                               scrollView.get(),
+                                               [this](const LevelRecord& data) { OnItemClick(data); });
 }
 
 void MyJigsawDialog::OnItemClick(const LevelRecord& data) {

@@ -49,6 +49,21 @@ public:
     RecyclableListHandler(const RecyclableListHandler&) = delete;
     RecyclableListHandler& operator=(const RecyclableListHandler&) = delete;
 
+    /// Shows `list` through `handler`: the first call makes the handler over the scroll view's
+    /// content and sets it up; later calls only swap the entries, keeping the items and the pool.
+    static void ShowIn(std::unique_ptr<RecyclableListHandler>& handler, std::vector<T> list,
+                       RecyclableListItem<T>* itemTemplate, engine::ui::ScrollRect* scroll,
+                       ItemClickedCallback onClicked) {
+        if (handler) {
+            handler->UpdateDataObjects(std::move(list));
+            return;
+        }
+        handler = std::make_unique<RecyclableListHandler>(
+            std::move(list), itemTemplate, scroll != nullptr ? scroll->content() : nullptr, scroll);
+        handler->SetOnListItemClicked(std::move(onClicked));
+        handler->Setup();
+    }
+
     /// The entries, in display order.
     std::vector<T> dataObjects;
     engine::WeakRef<RecyclableListItem<T>> listItemTemplate;
