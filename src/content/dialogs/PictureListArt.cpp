@@ -7,11 +7,8 @@
 #include "content/scene/UiBuilder.h"
 #include "engine/core/AssetPath.h"
 #include "engine/scene/WeakRef.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 
 namespace jigsaw::content {
 
@@ -71,32 +68,8 @@ Text* PictureListArt::Header(RectTransform* page, Dialog* dialog, const std::str
 }
 
 ScrollRect* PictureListArt::ListView(RectTransform* page, float top) {
-    RectTransform* view = UiBuilder::Fill("List", page);
-    view->SetOffsetMax({0, -top});
-    // Clear, but it catches the drags between and around the entries.
-    UiBuilder::AddImage(view, {1, 1, 1, 0});
-    view->gameObject()->AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-
-    RectTransform* content = UiBuilder::Node("Content", view, {0, 1}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
-    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {kItemWidth, kItemHeight};
-    grid->spacing = {40, 40};
-    // Room at the top for the first row's shadows, at the bottom to scroll the last row clear.
-    grid->padding.top = 24;
-    grid->padding.bottom = 120;
-    grid->padding.left = static_cast<int>(kMargin);
-    grid->padding.right = static_cast<int>(kMargin);
-    grid->childAlignment = TextAnchor::UpperCenter;
-    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->SetContent(content);
-    return scroll;
+    return UiBuilder::CardGridView("List", page, top, {kItemWidth, kItemHeight}, 40, 24,
+                                   static_cast<int>(kMargin));
 }
 
 RectTransform* PictureListArt::ItemNode(RectTransform* parent) {

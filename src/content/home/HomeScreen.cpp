@@ -13,11 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -117,32 +114,9 @@ void BuildButtons(RectTransform* root, HomeController* controller) {
 }
 
 ScrollRect* BuildTileView(RectTransform* root) {
-    RectTransform* view = UiBuilder::Fill("Tiles", root);
-    view->SetOffsetMax({0, -kTilesTop});
-    // Clear, but it catches the drags that scroll the tiles between and around them.
-    UiBuilder::AddImage(view, {1, 1, 1, 0});
-    view->gameObject()->AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-
-    RectTransform* content = UiBuilder::Node("Content", view, {0, 1}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
-    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {HomeScreen::kTileWidth, HomeScreen::kTileHeight};
-    grid->spacing = {56, 56};
-    // Room at the top for the first row's shadows, at the bottom to scroll the last row clear.
-    grid->padding.top = 28;
-    grid->padding.bottom = 120;
-    grid->padding.left = kMargin;
-    grid->padding.right = kMargin;
-    grid->childAlignment = TextAnchor::UpperCenter;
-    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->SetContent(content);
-    return scroll;
+    return UiBuilder::CardGridView("Tiles", root, kTilesTop,
+                                   {HomeScreen::kTileWidth, HomeScreen::kTileHeight}, 56, 28,
+                                   static_cast<int>(kMargin));
 }
 
 HomeListItem* BuildTileTemplate(RectTransform* root) {

@@ -4,6 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "services/ButtonDownEffect.h"
 
 namespace jigsaw::content {
@@ -46,6 +50,35 @@ Image* UiBuilder::AddImage(RectTransform* node, engine::Color color) {
     auto* image = node->gameObject()->AddComponent<Image>();
     image->SetColor(color);
     return image;
+}
+
+ScrollRect* UiBuilder::CardGridView(const std::string& name, engine::Transform* parent, float top,
+                                    Vector2 cellSize, float spacing, int paddingTop, int margin) {
+    RectTransform* view = Fill(name, parent);
+    view->SetOffsetMax({0, -top});
+    // Clear, but it catches the drags between and around the cards.
+    AddImage(view, {1, 1, 1, 0});
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+
+    RectTransform* content = Node("Content", view, {0, 1}, {0, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition({0, 0});
+    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cellSize;
+    grid->spacing = {spacing, spacing};
+    grid->padding.top = paddingTop;
+    grid->padding.bottom = 120;
+    grid->padding.left = margin;
+    grid->padding.right = margin;
+    grid->childAlignment = TextAnchor::UpperCenter;
+    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    scroll->SetContent(content);
+    return scroll;
 }
 
 Image* UiBuilder::AddCard(RectTransform* node, engine::Color color) {

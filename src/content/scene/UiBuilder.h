@@ -15,7 +15,8 @@ namespace engine {
 class Camera;
 namespace ui {
 class Canvas;
-}
+class ScrollRect;
+}  // namespace ui
 }  // namespace engine
 
 namespace jigsaw::content {
@@ -36,6 +37,12 @@ public:
     static engine::ui::Canvas* RootCanvas(const std::string& name, engine::Camera* camera, int sortingOrder);
 
     static engine::ui::Image* AddImage(engine::ui::RectTransform* node, engine::Color color);
+    /// A vertical scroll view filling `parent` below `top`, its content a centred grid of cards of
+    /// `cellSize` spaced by `spacing`, with `margin` at the sides, `paddingTop` above the first row
+    /// (room for its shadows) and room below to scroll the last row clear.
+    static engine::ui::ScrollRect* CardGridView(const std::string& name, engine::Transform* parent, float top,
+                                                engine::Vector2 cellSize, float spacing, int paddingTop,
+                                                int margin);
     /// A rounded card of `color` with a soft shadow: children "Shadow" and "Face" (the face's
     /// image is answered; later children draw over it).
     static engine::ui::Image* AddCard(engine::ui::RectTransform* node, engine::Color color);
