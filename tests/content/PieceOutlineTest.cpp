@@ -6,24 +6,14 @@
 #include <cmath>
 #include <string>
 
+#include "OutlineGeometry.h"
+
 namespace jigsaw {
 namespace {
 
-const char* const kTypes[] = {"TL", "T", "TR", "L", "C", "R", "BL", "B", "BR"};
-
-double SignedArea(const std::vector<OutlinePoint>& poly) {
-    double sum = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const OutlinePoint& a = poly[i];
-        const OutlinePoint& b = poly[(i + 1) % poly.size()];
-        sum += double(a.x) * b.y - double(b.x) * a.y;
-    }
-    return sum / 2;
-}
-
-double Cross(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
-    return (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
-}
+using testing_geometry::Cross;
+using testing_geometry::kTypes;
+using testing_geometry::SignedArea;
 
 bool SegmentsCross(OutlinePoint a, OutlinePoint b, OutlinePoint c, OutlinePoint d) {
     const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);

@@ -4,25 +4,20 @@
 
 #include <cmath>
 
+#include "OutlineGeometry.h"
 #include "content/puzzle/EarClipping.h"
 
 namespace jigsaw {
 namespace {
 
-const char* const kTypes[] = {"TL", "T", "TR", "L", "C", "R", "BL", "B", "BR"};
+using testing_geometry::kTypes;
 
 double PolygonArea(const std::vector<OutlinePoint>& poly) {
-    double sum = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const OutlinePoint& a = poly[i];
-        const OutlinePoint& b = poly[(i + 1) % poly.size()];
-        sum += double(a.x) * b.y - double(b.x) * a.y;
-    }
-    return sum / 2;
+    return testing_geometry::SignedArea(poly);
 }
 
 double TriangleArea(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
-    return ((double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x)) / 2;
+    return testing_geometry::Cross(a, b, c) / 2;
 }
 
 TEST(EarClippingTest, CoversConcaveAndCollinearPolygonsWithoutFlippedTriangles) {
