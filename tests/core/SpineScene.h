@@ -23,25 +23,12 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/ActiveHost.h"
 #include "support/DataFolderFixture.h"
+#include "support/QueuedInputBackend.h"
 #include "support/RecordingHost.h"
 
 namespace spinetest {
 
 using namespace engine;
-
-class KeyBackend final : public FrameBackend {
-public:
-    std::vector<std::function<void()>> pending;
-    FrameEvents PollEvents() override {
-        Input::BeginFrame();
-        auto now = std::move(pending);
-        pending.clear();
-        for (auto& feed : now) feed();
-        return {};
-    }
-    void Render() override {}
-    void Present() override {}
-};
 
 class SpineScene : public testing_support::DataFolderFixture {
 protected:
@@ -87,7 +74,7 @@ protected:
     }
 
     std::shared_ptr<testing_support::RecordingHost> host;
-    KeyBackend backend;
+    testing_support::QueuedInputBackend backend;
     FrameLoop loop{backend};
     GameObject* home = nullptr;
     GameObject* game = nullptr;

@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/QueuedInputBackend.h"
 
 namespace dialogtest {
 
@@ -83,16 +84,6 @@ GameObject* BuildDialog(const std::string& name, bool frameGroup) {
     return root;
 }
 
-class NullLoop final : public FrameBackend {
-public:
-    FrameEvents PollEvents() override {
-        Input::BeginFrame();
-        return {};
-    }
-    void Render() override {}
-    void Present() override {}
-};
-
 class DialogScene : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,7 +133,7 @@ protected:
         return names;
     }
 
-    NullLoop backend;
+    testing_support::QueuedInputBackend backend;
     FrameLoop loop{backend};
     Camera* uiCamera = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/QueuedInputBackend.h"
 
 namespace listtest {
 
@@ -52,16 +53,6 @@ public:
 
 protected:
     CountingItem(const CountingItem& other) = default;
-};
-
-class NullLoop final : public FrameBackend {
-public:
-    FrameEvents PollEvents() override {
-        Input::BeginFrame();
-        return {};
-    }
-    void Render() override {}
-    void Present() override {}
 };
 
 class ListScene : public ::testing::Test {
@@ -157,7 +148,7 @@ protected:
         return n;
     }
 
-    NullLoop backend;
+    testing_support::QueuedInputBackend backend;
     FrameLoop loop{backend};
     RectTransform* viewport = nullptr;
     RectTransform* content = nullptr;

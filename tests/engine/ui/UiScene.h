@@ -24,26 +24,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/QueuedInputBackend.h"
 
 namespace uitest {
 
 using namespace engine;
 using namespace engine::ui;
-
-/// Feeds queued input to Input at the start of each frame, as a platform would.
-class ScriptedBackend final : public FrameBackend {
-public:
-    std::vector<std::function<void()>> pending;
-    FrameEvents PollEvents() override {
-        Input::BeginFrame();
-        auto now = std::move(pending);
-        pending.clear();
-        for (auto& feed : now) feed();
-        return {};
-    }
-    void Render() override {}
-    void Present() override {}
-};
 
 class UiScene : public ::testing::Test {
 protected:
@@ -133,7 +119,7 @@ protected:
         if (release) Up(to);
     }
 
-    ScriptedBackend backend;
+    testing_support::QueuedInputBackend backend;
     FrameLoop loop{backend};
     Camera* camera = nullptr;
     Canvas* canvas = nullptr;
