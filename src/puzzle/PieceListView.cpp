@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/GameCamera.h"
+#include "puzzle/GameOperatorByBoxCollider.h"
 #include "puzzle/Piece.h"
 #include "puzzle/PiecesContainer.h"
 #include "puzzle/TrayRules.h"
@@ -84,6 +85,9 @@ void PieceListView::PushAll(const std::vector<Piece*>& pieces, bool useAnim, flo
         const int index = TrayRules::InsertionIndex(x, slots, screenWidth);
         GameObject* slot = NewSlot(index);
         slots.insert(slots.begin() + index, Extent(slot->transform()));
+        // In the tray every piece stands alone; it comes out again as a single piece.
+        if (GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance())
+            op->Disconnect(g->gameObject());
         g->PushToUI(slot->transform(), useAnim, time);
     }
 }

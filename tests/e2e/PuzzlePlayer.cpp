@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
 #include "core/events/AppEventType.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/GameCamera.h"
+#include "puzzle/GameOperatorByBoxCollider.h"
 #include "puzzle/LevelData.h"
 #include "puzzle/Piece.h"
 #include "puzzle/PieceListView.h"
@@ -56,10 +60,17 @@ engine::Color32 PuzzlePlayer::GradientAt(float x, float y, int n) {
 }
 
 void PuzzlePlayer::Start(int n, bool rotate, std::shared_ptr<engine::Texture2D> picture) {
+    // The same turns, tray order and scatter on every run.
+    engine::Random::InitState(20261225);
     record_ = std::make_shared<jigsaw::LevelData>(4, 1, n, rotate);
     Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
                                                   Core::Events::AppEventType::SET_GAME_DIFFICULTY, record_,
                                                   std::move(picture));
+    // A tap is told from a drag by the device clock; frame time keeps that the same on a slow,
+    // shared machine as on a phone.
+    jigsaw::GameOperatorByBoxCollider::Instance()->clock = [] {
+        return static_cast<double>(engine::Time::unscaledTime()) * 1000.0;
+    };
     // The curtain swaps the screens at 0.6 s; the tool bar then slides for 0.5 s.
     game_.Seconds(1.2f);
     ASSERT_TRUE(game_.IsShown("Canvas/GamePanel")) << game_.DumpUiTree();
@@ -97,6 +108,12 @@ bool PuzzlePlayer::SlotInView(int slot) const {
     return s.xMin() >= view.xMin() && s.xMax() <= view.xMax();
 }
 
+int PuzzlePlayer::SlotOf(const GameObject* piece) const {
+    for (int i = 0; i < Tray().slotCount(); ++i)
+        if (TrayPiece(i) == piece) return i;
+    return -1;
+}
+
 Vector2 PuzzlePlayer::BoardScreen(Vector3 world) const {
     const Vector3 s = jigsaw::GameCamera::Instance()->camera()->WorldToScreenPoint(world);
     return {s.x, s.y};
@@ -132,9 +149,24 @@ Vector2 PuzzlePlayer::PieceOnScreen(GameObject* piece) const {
     return BoardScreen(offset ? at + Vector3(offset->x, offset->y, 0) : at);
 }
 
+void PuzzlePlayer::ScrollTo(int slot) {
+    for (int tries = 0; tries < 12 && !SlotInView(slot); ++tries) {
+        // A sideways swipe along the strip, most of its width at a time.
+        const engine::Rect view = TrayOnScreen();
+        const float wanted = view.center().x - SlotOnScreen(slot).center().x;
+        const float swipe = std::clamp(wanted, -view.width * 0.7f, view.width * 0.7f);
+        const Vector2 from{view.center().x - swipe * 0.5f, view.center().y};
+        // Held still before letting go, so the strip does not fly on.
+        game_.DragThrough({from, from + Vector2(swipe, 0), from + Vector2(swipe, 0)}, 10);
+        game_.Seconds(0.5f);
+    }
+    ASSERT_TRUE(SlotInView(slot)) << "slot " << slot << " cannot be scrolled into view";
+}
+
 void PuzzlePlayer::PullOut(int slot, Vector3 dropAt) {
     GameObject* piece = TrayPiece(slot);
     ASSERT_NE(piece, nullptr) << "no slot " << slot;
+    ScrollTo(slot);
     const engine::Rect s = SlotOnScreen(slot);
     const engine::Rect tray = OnScreen(*game_.Get(kTray).GetComponent<engine::ui::RectTransform>());
     const Vector2 from = s.center();
@@ -161,6 +193,23 @@ void PuzzlePlayer::DragIntoTray(GameObject* piece) {
     const Vector2 from = PieceOnScreen(piece);
     game_.Drag(from, TrayOnScreen().center(), 12);
     game_.Frames(2);
+}
+
+void PuzzlePlayer::TapPiece(GameObject* piece) {
+    game_.Tap(PieceOnScreen(piece));
+    // The turn happens on the release; the release steps follow a frame later.
+    game_.Frames(2);
+}
+
+void PuzzlePlayer::TurnUpright(GameObject* piece) {
+    for (int i = 0; i < 4 && static_cast<int>(piece->transform()->localEulerAngles().z) != 0; ++i)
+        TapPiece(piece);
+    EXPECT_EQ(static_cast<int>(piece->transform()->localEulerAngles().z), 0) << piece->name();
+}
+
+Vector3 PuzzlePlayer::PixelsOnBoard(Vector2 pixels) const {
+    const Vector2 origin{game_.width() * 0.5f, game_.height() * 0.5f};
+    return BoardWorld(origin + pixels) - BoardWorld(origin);
 }
 
 }  // namespace e2e

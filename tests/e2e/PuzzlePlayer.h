@@ -42,6 +42,8 @@ public:
     jigsaw::PiecesContainer& Pieces() const;
     /// The piece in the tray's slot i (display order).
     engine::GameObject* TrayPiece(int slot) const;
+    /// The slot that holds `piece`, or -1.
+    int SlotOf(const engine::GameObject* piece) const;
     /// The slot's rectangle on screen, in pixels.
     engine::Rect SlotOnScreen(int slot) const;
     /// The tray's visible strip on screen, in pixels.
@@ -62,6 +64,8 @@ public:
     /// The piece of cell (x, y).
     engine::GameObject* PieceAt(int x, int y) const;
 
+    /// Swipes the strip sideways until the slot is wholly in view.
+    void ScrollTo(int slot);
     /// Pulls the piece of `slot` up out of the tray and, in the same drag, carries it so that it
     /// is released with its origin at the world point `dropAt`.
     void PullOut(int slot, engine::Vector3 dropAt);
@@ -69,6 +73,12 @@ public:
     void DragPiece(engine::GameObject* piece, engine::Vector3 by);
     /// Grabs a loose piece by its body centre and drags it down into the middle of the tray.
     void DragIntoTray(engine::GameObject* piece);
+    /// A short tap on a loose piece's body (a quarter turn when the puzzle has rotation).
+    void TapPiece(engine::GameObject* piece);
+    /// Taps a loose piece until it stands upright.
+    void TurnUpright(engine::GameObject* piece);
+    /// The world offset that `pixels` on screen make on the board at the current zoom.
+    engine::Vector3 PixelsOnBoard(engine::Vector2 pixels) const;
 
 private:
     GameHarness& game_;
