@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/ActiveHost.h"
+#include "platform/HostCallbackQueue.h"
 #include "storage/GameStores.h"
 
 namespace e2e {
@@ -74,9 +75,11 @@ void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, i
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height) {
+GameHarness::GameHarness(int width, int height, Host hostKind) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
+    // Nothing an earlier game's host sent reaches this one.
+    jigsaw::HostCallbackQueue::Instance().Clear();
     engine::Tweens::KillAll();
     engine::Time::Reset(kStep);
     engine::Input::Reset();
@@ -88,7 +91,18 @@ GameHarness::GameHarness(int width, int height) {
     jigsaw::Dialog::ClearAllDialogs();
     jigsaw::ApplicationStart::keepLogOutput = false;
     host_ = std::make_shared<testing_support::RecordingHost>();
-    jigsaw::ActiveHost::Set(host_);
+    switch (hostKind) {
+        case Host::Recording:
+            jigsaw::ActiveHost::Set(host_);
+            break;
+        // Made afresh, over this harness's data folder.
+        case Host::Desktop:
+            jigsaw::ActiveHost::UseDesktopHost();
+            break;
+        case Host::None:
+            jigsaw::ActiveHost::UseNoHost();
+            break;
+    }
 
     display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
     loop_ = std::make_unique<engine::FrameLoop>(*display_);

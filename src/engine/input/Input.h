@@ -36,6 +36,9 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    /// Takes this frame's press of `key` for the caller: GetKeyDown answers false for the rest of
+    /// the frame (an overlay that handles the back key itself, so the screens below do not).
+    static void UseKeyDown(KeyCode key);
 
     /// Whether a held left button counts as a touch when no finger is down (on by default).
     static bool simulateMouseWithTouches();
