@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
+#include "platform/AppRewardAd.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/LevelData.h"
@@ -76,6 +77,8 @@ void MainController::OnSetGameDifficulty(AppEvent& evt) {
         puzzle->Restart();
     }
     Transition(false);
+    // The hint video is fetched while the player starts on the puzzle.
+    if (AppRewardAd::Hint) AppRewardAd::Hint->LoadAd();
     if (level) {
         const std::string action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" +
                                    std::to_string(level->size) + "_" + (level->rotate ? "True" : "False");
