@@ -75,9 +75,10 @@ void BuildScene() {
     curtainCanvas->SetSortingLayerName("UI");
     curtainCanvas->SetPlaneDistance(50);
     RectTransform* curtain = UiBuilder::Fill("TransitionImage", curtainCanvas->transform());
-    UiBuilder::AddImage(curtain, Palette::curtain)->raycastTarget = false;
+    UiBuilder::AddImage(curtain, Palette::curtain);
     auto* fade = curtain->gameObject()->AddComponent<CanvasGroup>();
     fade->SetAlpha(0);
+    // It takes touches only while the screens swap (the main controller's transition says when).
     fade->blocksRaycasts = false;
 
     GameObject* controllerObject = GameObject::Create("MainController");
