@@ -15,6 +15,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/FrameTimeLog.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScriptInput.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/audio/AudioDevice.h"
@@ -88,6 +89,9 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
         engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
     }
 
+    // A terminal's Ctrl+C, a logout or a system shutdown ends the game through its normal quit,
+    // which saves the player's progress.
+    engine::QuitSignals::Install();
     engine::FrameLoop loop(*display);
     loop.SetFrameTimeLog(frameTimes.get());
     std::unique_ptr<engine::ScriptPlayer> script;

@@ -7,6 +7,7 @@
 #include "engine/app/FrameBackend.h"
 #include "engine/app/FrameInputSource.h"
 #include "engine/app/FrameTimeLog.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
@@ -46,6 +47,11 @@ void FrameLoop::Step() {
         PlayerPrefs::Save();
     }
     if (events.resumed) Lifecycle::BroadcastApplicationPause(false);
+    if (events.focusLost) {
+        Lifecycle::BroadcastApplicationFocus(false);
+        PlayerPrefs::Save();
+    }
+    if (events.focusGained) Lifecycle::BroadcastApplicationFocus(true);
     if (events.quit) platformQuit_ = true;
     Application::onFrameStart().Invoke();
 
@@ -77,7 +83,8 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames) {
     std::int64_t frames = 0;
     // A scene asked for before the first frame is there for it.
     SceneManager::ApplyPendingLoad();
-    while (!platformQuit_ && !Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+    while (!platformQuit_ && !Application::quitRequested() && !QuitSignals::Raised() &&
+           (maxFrames <= 0 || frames < maxFrames)) {
         const auto frameStart = std::chrono::steady_clock::now();
         Step();
         ++frames;

@@ -44,6 +44,8 @@ public:
     void Quit();
     /// As if the application were sent to the background (true) or brought back (false).
     void Pause(bool paused);
+    /// As if the window lost the keyboard focus (false) or got it back (true).
+    void Focus(bool focused);
 
 private:
     void Deliver(const SDL_Event& event) override { queue_.push_back(event); }
