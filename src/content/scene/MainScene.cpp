@@ -1,8 +1,10 @@
 #include "content/scene/MainScene.h"
 
+#include "content/ads/DesktopVideoCardTemplate.h"
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
+#include "content/dialogs/GameDialogs.h"
 #include "content/dialogs/MyJigsawDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
@@ -10,7 +12,6 @@
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
-#include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "core/ApplicationStart.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game_ui/GameSkinController.h"
+#include "net/SyncData.h"
+#include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
 
 namespace jigsaw::content {
@@ -40,6 +43,19 @@ void BuildScene() {
     auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
     loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
         AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
+    // The server clock receives the host's time by name.
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(jigsaw::SyncData::kObjectName, [] {
+        GameObject* clock = GameObject::Create(jigsaw::SyncData::kObjectName);
+        clock->AddComponent<jigsaw::SyncData>();
+        return clock;
+    }));
+    // The host sends its advert callbacks to this object by name.
+    loader->templateObjects.push_back(
+        std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {
+            GameObject* bridge = GameObject::Create(jigsaw::AndroidAdBridge::kObjectName);
+            bridge->AddComponent<jigsaw::AndroidAdBridge>();
+            return bridge;
+        }));
 
     // The puzzle screen: the board camera with the interface camera on its first child, the
     // table, the board with the puzzle component, the event system and the tray's canvas.
@@ -59,7 +75,7 @@ void BuildScene() {
     HomeScreen::Build(home);
     RectTransform* game = UiBuilder::Fill("GamePanel", screens->transform());
     GameSkinController* skins = GamePanelScreen::BuildSkins(board.table, MediaLists::DefaultSkins());
-    GamePanelScreen::Build(game, board.puzzle, skins);
+    GameDialogs::Connect(GamePanelScreen::Build(game, board.puzzle, skins));
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
@@ -67,9 +83,10 @@ void BuildScene() {
     curtainCanvas->SetSortingLayerName("UI");
     curtainCanvas->SetPlaneDistance(50);
     RectTransform* curtain = UiBuilder::Fill("TransitionImage", curtainCanvas->transform());
-    UiBuilder::AddImage(curtain, Palette::curtain)->raycastTarget = false;
+    UiBuilder::AddImage(curtain, Palette::curtain);
     auto* fade = curtain->gameObject()->AddComponent<CanvasGroup>();
     fade->SetAlpha(0);
+    // It takes touches only while the screens swap (the main controller's transition says when).
     fade->blocksRaycasts = false;
 
     GameObject* controllerObject = GameObject::Create("MainController");
@@ -85,11 +102,12 @@ void BuildScene() {
 
 void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
-    TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
+    GameDialogs::Register();
+    DesktopVideoCardTemplate::Register();
 }
 
 }  // namespace jigsaw::content
