@@ -162,6 +162,8 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
     if (hiddenPieceList.empty()) return;
     // Ascending old indices, so an unchanged strip gets its former order back.
     for (const auto& [index, piece] : hiddenPieceList) {
+        // Only pieces still waiting on the board's node come back; one placed meanwhile stays.
+        if (container != nullptr && piece->transform()->parent() != container->transform()) continue;
         GameObject* slot = engine::Object::Instantiate(itemTemplate, content->transform());
         slot->SetActive(true);
         piece->gameObject()->SetActive(true);
@@ -169,6 +171,11 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
         slot->transform()->SetSiblingIndex(index);
     }
     hiddenPieceList.clear();
+}
+
+void PieceListView::ForgetHidden(const engine::GameObject* piece) {
+    std::erase_if(hiddenPieceList,
+                  [piece](const auto& entry) { return entry.second->gameObject() == piece; });
 }
 
 void PieceListView::OnPointerEnter(engine::ui::PointerEventData& eventData) {

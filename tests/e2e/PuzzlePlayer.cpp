@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
@@ -59,6 +60,11 @@ engine::Color32 PuzzlePlayer::GradientAt(float x, float y, int n) {
     return {at(x), at(y), 40, 255};
 }
 
+bool PuzzlePlayer::Near(engine::Color32 seen, engine::Color32 expected, int tolerance) {
+    return std::abs(seen.r - expected.r) <= tolerance && std::abs(seen.g - expected.g) <= tolerance &&
+           std::abs(seen.b - expected.b) <= tolerance;
+}
+
 void PuzzlePlayer::Start(int n, bool rotate, std::shared_ptr<engine::Texture2D> picture) {
     // The same turns, tray order and scatter on every run.
     engine::Random::InitState(20261225);
@@ -112,6 +118,21 @@ int PuzzlePlayer::SlotOf(const GameObject* piece) const {
     for (int i = 0; i < Tray().slotCount(); ++i)
         if (TrayPiece(i) == piece) return i;
     return -1;
+}
+
+void PuzzlePlayer::ExpectEverySlotShowsItsPiece(int n, const std::string& road) const {
+    for (int i = 0; i < Tray().slotCount(); ++i) {
+        if (!SlotInView(i)) continue;
+        GameObject* piece = TrayPiece(i);
+        ASSERT_NE(piece, nullptr);
+        const Vector2 cell = Cell(piece);
+        const engine::Color32 seen = game_.PixelAt(SlotOnScreen(i).center());
+        const engine::Color32 expected = GradientAt(cell.x, cell.y, n);
+        EXPECT_TRUE(Near(seen, expected, 45))
+            << road << ": slot " << i << " (" << piece->name() << ") shows " << int(seen.r) << ","
+            << int(seen.g) << "," << int(seen.b) << " instead of its piece " << int(expected.r) << ","
+            << int(expected.g) << "," << int(expected.b);
+    }
 }
 
 Vector2 PuzzlePlayer::BoardScreen(Vector3 world) const {

@@ -4,6 +4,7 @@
 // over the board with the finger, and reads back where pieces are seen.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "GameHarness.h"
 #include "engine/math/Color.h"
@@ -34,6 +35,9 @@ public:
     /// The colour GradientPicture shows at the centre of cell (x, y) of an n x n cut.
     static engine::Color32 GradientAt(float x, float y, int n);
 
+    /// Colours within `tolerance` in each of red, green and blue.
+    static bool Near(engine::Color32 seen, engine::Color32 expected, int tolerance);
+
     /// Starts an n x n puzzle as the difficulty dialog does and waits until the screen is up.
     void Start(int n, bool rotate = false, std::shared_ptr<engine::Texture2D> picture = GradientPicture());
     std::shared_ptr<jigsaw::LevelData> record() const { return record_; }
@@ -50,6 +54,9 @@ public:
     engine::Rect TrayOnScreen() const;
     /// Whether the slot lies wholly inside the tray's visible strip.
     bool SlotInView(int slot) const;
+    /// Every slot in view shows, at its middle, the part of the GradientPicture its piece
+    /// carries (of an n x n cut).
+    void ExpectEverySlotShowsItsPiece(int n, const std::string& road) const;
 
     /// Screen pixels of a world point seen by the board camera.
     engine::Vector2 BoardScreen(engine::Vector3 world) const;

@@ -2,7 +2,6 @@
 // strip or with "pieces in", and taken out again; every slot keeps showing its piece.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "GameHarness.h"
@@ -18,28 +17,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr const char* kPiecesIn = "Canvas/GamePanel/ToolsRow/ToolsBar/PiecesInButton";
-
-bool Near(engine::Color32 seen, engine::Color32 expected, int tolerance) {
-    return std::abs(seen.r - expected.r) <= tolerance && std::abs(seen.g - expected.g) <= tolerance &&
-           std::abs(seen.b - expected.b) <= tolerance;
-}
-
-/// Every slot in view shows, at its middle, the part of the picture its piece carries.
-void ExpectEverySlotShowsItsPiece(GameHarness& game, PuzzlePlayer& player, int n, const std::string& road) {
-    const int slots = player.Tray().slotCount();
-    for (int i = 0; i < slots; ++i) {
-        if (!player.SlotInView(i)) continue;
-        GameObject* piece = player.TrayPiece(i);
-        ASSERT_NE(piece, nullptr);
-        const engine::Vector2 cell = player.Cell(piece);
-        const engine::Color32 seen = game.PixelAt(player.SlotOnScreen(i).center());
-        const engine::Color32 expected = PuzzlePlayer::GradientAt(cell.x, cell.y, n);
-        EXPECT_TRUE(Near(seen, expected, 45))
-            << road << ": slot " << i << " (" << piece->name() << ") shows " << int(seen.r) << ","
-            << int(seen.g) << "," << int(seen.b) << " instead of its piece " << int(expected.r) << ","
-            << int(expected.g) << "," << int(expected.b);
-    }
-}
 
 TEST(PuzzleTrayRoadTest, PiecesPutBackShowInTheirSlotsAfterAnotherIsTakenOut) {
     enum class Back { DraggedOntoTheTray, PiecesIn };
@@ -67,7 +44,7 @@ TEST(PuzzleTrayRoadTest, PiecesPutBackShowInTheirSlotsAfterAnotherIsTakenOut) {
         }
         game.Seconds(1.0f);
         ASSERT_EQ(player.Tray().slotCount(), 4) << road.name << "\n" << game.DumpUiTree();
-        ExpectEverySlotShowsItsPiece(game, player, 2, std::string(road.name) + ", back in the tray");
+        player.ExpectEverySlotShowsItsPiece(2, std::string(road.name) + ", back in the tray");
 
         // Taking another one out restacks the pieces the player handled.
         int other = 0;
@@ -77,7 +54,7 @@ TEST(PuzzleTrayRoadTest, PiecesPutBackShowInTheirSlotsAfterAnotherIsTakenOut) {
         ASSERT_EQ(player.Tray().slotCount(), 3) << road.name;
         game.Screenshot(std::string("tray-after-") +
                         (road.back == Back::PiecesIn ? "pieces-in" : "drag-back"));
-        ExpectEverySlotShowsItsPiece(game, player, 2, std::string(road.name) + ", another taken out");
+        player.ExpectEverySlotShowsItsPiece(2, std::string(road.name) + ", another taken out");
     }
 }
 

@@ -193,7 +193,7 @@ protected:
     }
     int TraySlots() const { return scene.tray->slotCount(); }
     float CellDiagonal() const {
-        const float cell = jigsaw::BoardScene::kBoardSize / static_cast<float>(record->size);
+        const float cell = scene.puzzle->transform()->localScale().x / static_cast<float>(record->size);
         return std::sqrt(2.0f) * cell;
     }
     /// Pours the tray onto the board, lets the scatter finish, and moves every loose piece far
