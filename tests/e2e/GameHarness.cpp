@@ -28,7 +28,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game_ui/GuideController.h"
 #include "platform/ActiveHost.h"
+#include "storage/CGamePrefs.h"
 #include "storage/GameStores.h"
 
 namespace e2e {
@@ -74,15 +76,22 @@ void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, i
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height) {
+GameHarness::GameHarness(int width, int height) : GameHarness(width, height, Player::Returning) {}
+
+GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder)
+    : dataPath_(dataFolder.empty() ? data_.path() : std::move(dataFolder)) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
     engine::Tweens::KillAll();
     engine::Time::Reset(kStep);
     engine::Input::Reset();
     engine::Application::ResetQuit();
-    engine::DataPath::Set(data_.path());
+    engine::DataPath::Set(dataPath_);
     jigsaw::GameStores::ForgetAll();
+    if (player == Player::Returning && !jigsaw::CGamePrefs::HasKey(jigsaw::GuideController::DATA_KEY)) {
+        jigsaw::CGamePrefs::SetString(jigsaw::GuideController::DATA_KEY, "[0,1]");
+        jigsaw::CGamePrefs::Save();
+    }
     jigsaw::DontDestroyLoader::isLoaded = false;
     jigsaw::ScreenHelper::isPad.reset();
     jigsaw::Dialog::ClearAllDialogs();
