@@ -13,6 +13,7 @@
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/DisplayFactory.h"
 #include "engine/backend/SdlAudioDevice.h"
@@ -69,6 +70,9 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
         engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
     }
 
+    // A terminal's Ctrl+C, a logout or a system shutdown ends the game through its normal quit,
+    // which saves the player's progress.
+    engine::QuitSignals::Install();
     engine::FrameLoop loop(*display);
     loop.Run(options.frames);
     const bool shotFailed = !engine::DisplayFactory::WriteScreenshot(*display, options);

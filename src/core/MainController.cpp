@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
+#include "platform/AppRewardAd.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/LevelData.h"
@@ -76,6 +77,8 @@ void MainController::OnSetGameDifficulty(AppEvent& evt) {
         puzzle->Restart();
     }
     Transition(false);
+    // The hint video is fetched while the player starts on the puzzle.
+    if (AppRewardAd::Hint) AppRewardAd::Hint->LoadAd();
     if (level) {
         const std::string action = std::to_string(level->cateId) + "_" + std::to_string(level->id) + "_" +
                                    std::to_string(level->size) + "_" + (level->rotate ? "True" : "False");
@@ -95,6 +98,9 @@ void MainController::ShowScreens(bool home) {
 void MainController::Transition(bool backHome) {
     engine::ui::CanvasGroup* curtain = transitionImage.get();
     if (transition_) transition_->Kill();
+    // From the first moment to the last the curtain takes every touch: neither the screen being
+    // left nor the one coming up answers while they swap.
+    if (curtain != nullptr) curtain->blocksRaycasts = true;
     transition_ = engine::Tweens::NewSequence();
     if (!backHome) transition_->AppendInterval(0.3f);
     auto fade = [curtain](float to) { return engine::ui::UITweens::Fade(curtain, to, 0.3f); };
@@ -104,7 +110,9 @@ void MainController::Transition(bool backHome) {
         if (self) self->ShowScreens(backHome);
     });
     transition_->Append(fade(0)->SetEase(engine::Ease::InCirc));
-    transition_->AppendCallback([self, backHome] {
+    engine::WeakRef<engine::ui::CanvasGroup> weakCurtain(curtain);
+    transition_->AppendCallback([self, backHome, weakCurtain] {
+        if (engine::ui::CanvasGroup* c = weakCurtain.get()) c->blocksRaycasts = false;
         if (self) self->isHome = backHome;
     });
     transition_->SetTarget(this);

@@ -20,7 +20,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game_ui/GameSkinController.h"
-#include "game_ui/RewardedVideo.h"
+#include "platform/AppRewardAd.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/LevelData.h"
@@ -72,10 +72,12 @@ void GamePanel::Start() {
     }
     Core::Reg::EventDispatcher().AddEventListener(AppEventType::JIGSAW_SOLOVED,
                                                   {this, &GamePanel::OnJigsawSolved}, 0);
-    video_ = RewardedVideo::Hint();
-    video_->OnVideoLoaded.Add(this, &GamePanel::OnVideoLoaded);
-    video_->OnVideoRewarded.Add(this, &GamePanel::OnVideoRewarded);
-    video_->OnVideoClosed.Add(this, &GamePanel::OnVideoClosed);
+    video_ = AppRewardAd::Hint;
+    if (video_) {
+        video_->OnVideoLoaded.Add(this, &GamePanel::OnVideoLoaded);
+        video_->OnVideoRewarded.Add(this, &GamePanel::OnVideoRewarded);
+        video_->OnVideoClosed.Add(this, &GamePanel::OnVideoClosed);
+    }
     listening_ = true;
 }
 
@@ -84,9 +86,11 @@ void GamePanel::OnDestroy() {
     CurrencyManager::Instance().EvtHintsChange.Remove(this, &GamePanel::SetHintStatus);
     Core::Reg::EventDispatcher().RemoveEventListener(AppEventType::JIGSAW_SOLOVED,
                                                      {this, &GamePanel::OnJigsawSolved});
-    video_->OnVideoLoaded.Remove(this, &GamePanel::OnVideoLoaded);
-    video_->OnVideoRewarded.Remove(this, &GamePanel::OnVideoRewarded);
-    video_->OnVideoClosed.Remove(this, &GamePanel::OnVideoClosed);
+    if (video_) {
+        video_->OnVideoLoaded.Remove(this, &GamePanel::OnVideoLoaded);
+        video_->OnVideoRewarded.Remove(this, &GamePanel::OnVideoRewarded);
+        video_->OnVideoClosed.Remove(this, &GamePanel::OnVideoClosed);
+    }
     listening_ = false;
 }
 
@@ -101,8 +105,9 @@ void GamePanel::SetHintStatus(int count) {
 void GamePanel::OnHintClick() {
     CurrencyManager& currency = CurrencyManager::Instance();
     if (currency.HintCount() <= 0) {
-        std::shared_ptr<RewardedVideo> video = video_ ? video_ : RewardedVideo::Hint();
-        const bool shown = video->IsLoadedWhenShow();
+        // No advert bridge, no video.
+        AppRewardAd* video = AppRewardAd::Hint.get();
+        const bool shown = video != nullptr && video->IsLoadedWhenShow();
         if (shown) video->ShowAd();
         Report("hint", shown ? "show" : "no");
         return;

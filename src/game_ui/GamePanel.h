@@ -26,7 +26,7 @@ namespace jigsaw {
 
 class GameJigsawPuzzle;
 class LevelData;
-class RewardedVideo;
+class AppRewardAd;
 
 class GamePanel : public engine::MonoBehaviour {
 public:
@@ -120,7 +120,8 @@ private:
     int StoredSkinIndex() const;
     int SkinCount() const;
 
-    std::shared_ptr<RewardedVideo> video_;
+    // The placement listened to, so that its listeners come off even after the bridge made a new one.
+    std::shared_ptr<AppRewardAd> video_;
     bool listening_ = false;
 };
 

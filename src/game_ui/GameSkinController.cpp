@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace jigsaw {
 
@@ -27,6 +29,11 @@ std::shared_ptr<engine::Texture2D> GameSkinController::GetIco(int index) const {
 
 void GameSkinController::SetGameSkin(int index) {
     const auto& texture = At(textures, index, "skin");
+    // A skin picture that turned out unreadable or too large keeps the table as it was.
+    if (texture == nullptr || texture->width() == 0) {
+        engine::Debug::LogWarning("skin " + std::to_string(index) + " cannot be shown");
+        return;
+    }
     // The renderer's own material: the table's look is its alone.
     if (table != nullptr) table->material()->SetMainTexture(texture);
 }

@@ -1,31 +1,13 @@
 #include "platform/AndroidAPI.h"
 
-#include <charconv>
-
 #include "core/Reg.h"
 #include "engine/app/Application.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "platform/ActiveHost.h"
+#include "platform/HostAnswer.h"
 
 namespace jigsaw {
-namespace {
-
-// Host flags come back as text; anything unreadable counts as no answer.
-std::optional<bool> ParseFlag(const std::string& text) {
-    if (text == "true" || text == "True" || text == "1") return true;
-    if (text == "false" || text == "False" || text == "0") return false;
-    return std::nullopt;
-}
-
-std::optional<std::int32_t> ParseInt(const std::string& text) {
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 void AndroidAPI::Initialize() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
@@ -53,7 +35,7 @@ std::optional<std::string> AndroidAPI::Call(HostClass hostClass, std::string_vie
 bool AndroidAPI::CallFlag(HostClass hostClass, std::string_view method, const HostArgs& args, bool fallback) {
     std::optional<std::string> answer = Call(hostClass, method, args);
     if (!answer) return fallback;
-    return ParseFlag(*answer).value_or(fallback);
+    return HostAnswer::Flag(*answer).value_or(fallback);
 }
 
 void AndroidAPI::HidePlatformSplash() {
@@ -173,7 +155,7 @@ std::optional<std::string> AndroidAPI::GetRemoteString(const std::string& key) {
 std::int32_t AndroidAPI::GetRemoteInt(const std::string& key, std::int32_t fallback) {
     std::optional<std::string> answer = Call(RemoteConfig, "getInt", {key});
     if (!answer) return fallback;
-    return ParseInt(*answer).value_or(fallback);
+    return HostAnswer::Integer(*answer).value_or(fallback);
 }
 
 bool AndroidAPI::GetRemoteBool(const std::string& key, bool fallback) {

@@ -184,20 +184,29 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
         {"name": "Flower", "value": 3, "pictures": [{"id": 1, "file": "p/l1.jpg"}]},
         {"name": "Food", "value": 2, "pictures": [{"id": 0, "file": "p/second.jpg"}]}
     ]})");
-    const auto pics = jigsaw::content::PictureCatalogue::FromManifest(manifest, "/assets");
+    for (const char* name : {"m0.jpg", "x.jpg", "f0.jpg", "f1.jpg", "f1-again.jpg", "f2.jpg", "n0.jpg",
+                             "n1.jpg", "n3.jpg", "l1.jpg", "second.jpg"}) {
+        std::filesystem::create_directories(folder.path() / "p");
+        std::ofstream(folder.path() / "p" / name) << "picture";
+    }
+    std::filesystem::create_directories(folder.path() / "t");
+    std::ofstream(folder.path() / "t" / "m0.jpg") << "thumbnail";
+    const auto pics = jigsaw::content::PictureCatalogue::FromManifest(manifest, folder.path());
     engine::Debug::SetListener(nullptr);
+    const std::string assets = folder.path().string();
 
     struct Expected {
         EPictureCategory category;
         std::vector<std::string> files;
     };
     const std::vector<Expected> expected = {
-        {EPictureCategory::Mystery, {"/assets/p/m0.jpg"}},
+        {EPictureCategory::Mystery, {assets + "/p/m0.jpg"}},
         {EPictureCategory::Food,
-         {"/assets/p/f0.jpg", "/assets/p/f1.jpg", "/assets/p/f2.jpg"}},        // sorted, first f1 kept
-        {EPictureCategory::Nature, {"/assets/p/n0.jpg", "/assets/p/n1.jpg"}},  // stops at the gap before 3
-        {EPictureCategory::Flower, {}},                                        // no picture 0
-        {EPictureCategory::Food, {"/assets/p/second.jpg"}},                    // kept; the loader ignores it
+         {assets + "/p/f0.jpg", assets + "/p/f1.jpg", assets + "/p/f2.jpg"}},  // sorted, first f1 kept
+        {EPictureCategory::Nature,
+         {assets + "/p/n0.jpg", assets + "/p/n1.jpg"}},        // stops at the gap before 3
+        {EPictureCategory::Flower, {}},                        // no picture 0
+        {EPictureCategory::Food, {assets + "/p/second.jpg"}},  // kept; the loader ignores it
     };
     ASSERT_EQ(pics.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -206,8 +215,9 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
         for (const auto& picture : pics[i].textures) files.push_back(picture.file());
         EXPECT_EQ(files, expected[i].files) << "entry " << i;
     }
-    EXPECT_EQ(pics[0].textures[0].thumbnailFile(), "/assets/t/m0.jpg");
-    EXPECT_EQ(pics[1].textures[0].thumbnailFile(), "/assets/p/f0.jpg") << "no thumbnail: the picture itself";
+    EXPECT_EQ(pics[0].textures[0].thumbnailFile(), assets + "/t/m0.jpg");
+    EXPECT_EQ(pics[1].textures[0].thumbnailFile(), assets + "/p/f0.jpg")
+        << "no thumbnail: the picture itself";
     EXPECT_EQ(log.size(), 3u) << "the unknown value, the gap in Nature, the missing first Flower";
 }
 

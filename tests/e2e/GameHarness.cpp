@@ -213,6 +213,10 @@ void GameHarness::Resize(int width, int height) {
     display_->Resize(width, height);
 }
 
+void GameHarness::LoseFocus() {
+    display_->Focus(false);
+}
+
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) loop_->Step();
 }

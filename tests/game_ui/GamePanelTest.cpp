@@ -56,7 +56,7 @@ TEST_F(PanelFixture, AHintIsPaidFromTheCounterOrOffersTheVideo) {
         bool videoReady;
         int hintsAfter;
         int placed;
-        int videosShown;
+        size_t videosShown;
         Strings report;  // empty: none
     };
     const Case cases[] = {
@@ -69,15 +69,14 @@ TEST_F(PanelFixture, AHintIsPaidFromTheCounterOrOffersTheVideo) {
         SCOPED_TRACE("hints " + std::to_string(c.hints) + (c.videoReady ? ", video ready" : ", no video"));
         jigsaw::GameStores::ForgetAll();
         CGamePrefs::SetInt("Hints_Count", c.hints);
-        video->ready = c.videoReady;
-        video->shown = 0;
+        VideoReady(c.videoReady);
         Show(3);
         host->ClearCalls();
         panel->OnHintClick();
         Steps(60);
         EXPECT_EQ(CurrencyManager::Instance().HintCount(), c.hintsAfter);
         EXPECT_EQ(Placed(), c.placed);
-        EXPECT_EQ(video->shown, c.videosShown);
+        EXPECT_EQ(VideosShown(), c.videosShown);
         const auto reports = Reports();
         if (c.report.empty()) {
             EXPECT_TRUE(reports.empty()) << "a hint from the counter reports nothing";
@@ -114,8 +113,8 @@ TEST_F(PanelFixture, AVideoPaysOneHintPerRewardedClose) {
         {"rewarded again", true, 3},
     };
     for (const Step& s : steps) {
-        if (s.rewarded) video->OnVideoRewarded.Invoke();
-        video->OnVideoClosed.Invoke();
+        if (s.rewarded) HostSays("OnAdRewarded");
+        HostSays("OnAdClosed");
         EXPECT_EQ(CurrencyManager::Instance().HintCount(), s.hints) << s.what;
     }
     EXPECT_EQ(Placed(), 0) << "an earned hint waits for the next tap";
@@ -124,8 +123,8 @@ TEST_F(PanelFixture, AVideoPaysOneHintPerRewardedClose) {
     // After back the flag is clear, and a hidden panel takes no reward at all.
     panel->OnBackClick();
     panel->gameObject()->SetActive(false);
-    video->OnVideoRewarded.Invoke();
-    video->OnVideoClosed.Invoke();
+    HostSays("OnAdRewarded");
+    HostSays("OnAdClosed");
     EXPECT_EQ(CurrencyManager::Instance().HintCount(), 3);
     EXPECT_FALSE(panel->isVideoRewarded);
 }

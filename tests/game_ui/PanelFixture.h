@@ -14,8 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
-#include "game_ui/RewardedVideo.h"
 #include "platform/ActiveHost.h"
+#include "platform/AndroidAdBridge.h"
+#include "platform/HostCallbackQueue.h"
 #include "puzzle/BoardFixture.h"
 #include "storage/GameStores.h"
 #include "support/RecordingHost.h"
@@ -23,14 +24,8 @@
 
 namespace gamepaneltest {
 
-/// A video placement whose readiness a test sets, counting how often it was started.
-class ScriptedVideo : public jigsaw::RewardedVideo {
-public:
-    bool ready = false;
-    int shown = 0;
-    bool IsLoadedWhenShow() override { return ready; }
-    void ShowAd() override { ++shown; }
-};
+/// The host's advert bridge class, whose answers a test sets.
+inline const std::string kAdBridgeClass = "com.quorvane.app.adbridge.ZelkorAdBridge";
 
 class PanelFixture : public puzzletest::BoardFixture {
 protected:
@@ -39,9 +34,11 @@ protected:
         jigsaw::GameStores::ForgetAll();
         host = testing_support::RecordingHost::Install();
         Core::Reg::PlatformAPI().Initialize();
-        video = std::make_shared<ScriptedVideo>();
-        jigsaw::RewardedVideo::SetHint(video);
+        jigsaw::HostCallbackQueue::Instance().Clear();
         BoardFixture::SetUp();
+        // The game's advert bridge, talking to the recording host.
+        engine::GameObject::Create(jigsaw::AndroidAdBridge::kObjectName)
+            ->AddComponent<jigsaw::AndroidAdBridge>();
         skins = scene.table->AddComponent<jigsaw::GameSkinController>();
         skins->table = scene.table->GetComponent<engine::MeshRenderer>();
         for (int i = 0; i < 3; ++i) {
@@ -55,7 +52,7 @@ protected:
     }
     void TearDown() override {
         BoardFixture::TearDown();
-        jigsaw::RewardedVideo::SetHint(nullptr);
+        jigsaw::HostCallbackQueue::Instance().Clear();
         jigsaw::ActiveHost::UseNoHost();
         Core::Reg::PlatformAPI().Initialize();
         jigsaw::GameStores::ForgetAll();
@@ -87,11 +84,21 @@ protected:
         }
         return found;
     }
+    /// Whether the host says a hint video can be shown now.
+    void VideoReady(bool ready) {
+        host->Answer(kAdBridgeClass, "isAdLoadedWhenShow", ready ? "true" : "false");
+    }
+    /// How often the game asked the host to show a video.
+    size_t VideosShown() const { return host->CallsOf("showAd").size(); }
+    /// The host reports on the hint video (OnAdRewarded, OnAdClosed...), delivered between frames.
+    void HostSays(const std::string& method, const std::string& argument = "1") {
+        testing_support::RecordingHost::Deliver(jigsaw::AndroidAdBridge::kObjectName, method, argument);
+        jigsaw::HostCallbackQueue::Instance().Drain();
+    }
     int Placed() const { return scene.puzzle->puzzleContainer->transform()->childCount(); }
 
     testing_support::TempFolder data;
     std::shared_ptr<testing_support::RecordingHost> host;
-    std::shared_ptr<ScriptedVideo> video;
     jigsaw::GameSkinController* skins = nullptr;
     jigsaw::GamePanel* panel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/backend/SdlMediaServices.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Texture2D.h"
+#include "support/HostilePictures.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -59,14 +60,38 @@ TEST_F(PlaySceneTest, MissingOrBrokenPicturesAreRefusedWithAReason) {
     };
     const Case cases[] = {
         {(folder / "absent.png").string(), "no such file"},
-        {(folder / "broken.jpg").string(), "not a PNG or JPEG"},
-        {(folder / "empty.png").string(), "not a PNG or JPEG"},
+        {(folder / "broken.jpg").string(), "not a PNG, JPEG or SVG"},
+        {(folder / "empty.png").string(), "not a PNG, JPEG or SVG"},
         {folder.path().string(), "not a file"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(PlayScene::LoadPicture(c.path, error), nullptr) << c.path;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+// The player's own picture gets the same limits as the shipped ones, and the reason they hear
+// says what was wrong with it.
+TEST_F(PlaySceneTest, OversizedOrCutShortPicturesAreRefusedWithAReason) {
+    using testing_support::HostilePictures;
+    const std::string small = HostilePictures::BlackPng(32, 32);
+    const struct {
+        const char* name;
+        std::string bytes, says;
+    } cases[] = {
+        {"claims-60000.png", HostilePictures::PngClaiming(60000, 60000), "too large: 60000 x 60000"},
+        {"real-30000.png", HostilePictures::BlackPng(30000, 30000), "too large: 30000 x 30000"},
+        {"huge.svg", HostilePictures::Svg("width='100000' height='100000'"), "too large"},
+        {"cut.png", small.substr(0, small.size() - 20), "cannot be decoded"},
+        {"cut.jpg", HostilePictures::JpegHeader(64, 64).substr(0, 10), "truncated JPEG"},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempFolder::Write(folder / c.name, c.bytes);
+        std::string error;
+        EXPECT_EQ(PlayScene::LoadPicture((folder / c.name).string(), error), nullptr) << c.name;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
     }
 }
 

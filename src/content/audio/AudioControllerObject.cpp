@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/media/AssetFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AssetPath.h"
@@ -43,7 +44,10 @@ engine::GameObject* AudioControllerObject::Build(const std::vector<SoundEntry>& 
     std::map<std::string, std::shared_ptr<engine::AudioClip>> byFile;
     for (const SoundEntry& sound : sounds) {
         auto [it, added] = byFile.try_emplace(sound.file);
-        if (added) it->second = engine::AudioClip::Load(assetFolder / sound.file);
+        if (added) {
+            if (const auto file = AssetFile::Resolve(assetFolder, sound.file, "sounds list"))
+                it->second = engine::AudioClip::Load(*file);
+        }
         controller->soundInfos.push_back({sound.id, it->second, sound.volume});
     }
     return root;

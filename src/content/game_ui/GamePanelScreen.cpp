@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/media/AssetFile.h"
 #include "content/media/IconFiles.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -217,11 +218,15 @@ GameSkinController* GamePanelScreen::BuildSkins(engine::GameObject* table,
                                                 const std::vector<SkinEntry>& skins) {
     auto* controller = table->AddComponent<GameSkinController>();
     controller->table = table->GetComponent<engine::MeshRenderer>();
+    const std::filesystem::path folder = engine::AssetPath::Get();
     for (const SkinEntry& skin : skins) {
-        auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(skin.texture).string());
-        auto icon = engine::Texture2D::Load(engine::AssetPath::Resolve(skin.icon).string(), 256, 256);
-        // A skin whose files are missing is left out rather than showing an empty table.
-        if (!texture || !icon) continue;
+        // A skin whose files are missing is left out rather than showing an empty table. The
+        // pictures themselves are read when first shown: a list of thousands costs nothing at start.
+        const auto textureFile = AssetFile::Resolve(folder, skin.texture, "skins list");
+        const auto iconFile = AssetFile::Resolve(folder, skin.icon, "skins list");
+        if (!textureFile || !iconFile) continue;
+        auto texture = engine::Texture2D::LoadWhenUsed(textureFile->string());
+        auto icon = engine::Texture2D::LoadWhenUsed(iconFile->string(), 256, 256);
         icon->SetWrapMode(engine::TextureWrapMode::Clamp);
         controller->textures.push_back(std::move(texture));
         controller->icos.push_back(std::move(icon));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/media/AssetFile.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -33,8 +34,10 @@ std::vector<PictureLoader::PictureStruct> PictureCatalogue::FromManifest(
                                           std::to_string(next) + "; the pictures from there on are left out");
                 break;
             }
-            made.textures.push_back(CataloguePicture::FromFiles((assetFolder / picture.file).string(),
-                                                                (assetFolder / picture.thumbnail).string()));
+            const auto file = AssetFile::Resolve(assetFolder, picture.file, "picture catalogue");
+            const auto thumbnail = AssetFile::Resolve(assetFolder, picture.thumbnail, "picture catalogue");
+            if (!file || !thumbnail) continue;
+            made.textures.push_back(CataloguePicture::FromFiles(file->string(), thumbnail->string()));
         }
         pics.push_back(std::move(made));
     }

@@ -3,6 +3,7 @@
 // asset folder, written by the media generator beside the pictures.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jigsaw {
@@ -24,10 +25,14 @@ struct SoundEntry {
 class MediaLists {
 public:
     /// Skins in skin-bar order (index = the stored skin index). A missing or damaged file gives
-    /// an empty list and a log line; entries with missing fields are skipped.
+    /// an empty list and a log line; entries with missing fields, or naming a file that cannot lie
+    /// in the asset folder (absolute, "..", NUL), are skipped with a log line.
     static std::vector<SkinEntry> LoadSkins(const std::filesystem::path& file);
     /// Named clips in list order. Same failure handling as LoadSkins.
     static std::vector<SoundEntry> LoadSounds(const std::filesystem::path& file);
+    /// The same lists read from a file's text; `source` names it in log lines.
+    static std::vector<SkinEntry> ParseSkins(std::string_view text, const std::string& source);
+    static std::vector<SoundEntry> ParseSounds(std::string_view text, const std::string& source);
     /// The same lists read from the asset folder.
     static std::vector<SkinEntry> DefaultSkins();
     static std::vector<SoundEntry> DefaultSounds();

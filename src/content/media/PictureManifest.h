@@ -3,6 +3,7 @@
 // its game value and its pictures (id = index in the category, image file and thumbnail).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jigsaw {
@@ -24,6 +25,9 @@ public:
     /// Reads a manifest file. A missing, damaged or foreign file gives an empty manifest (and a
     /// log line); entries with missing fields are skipped.
     static PictureManifest Load(const std::filesystem::path& file);
+    /// The manifest in a file's text; `source` names it in log lines. Pictures naming a file that
+    /// cannot lie in the asset folder (absolute, "..", NUL) are skipped with a log line.
+    static PictureManifest Parse(std::string_view text, const std::string& source);
     /// Reads catalogue.json from the asset folder.
     static PictureManifest LoadDefault();
 

@@ -48,9 +48,10 @@ std::shared_ptr<engine::Texture2D> PlayScene::LoadPicture(const std::string& pat
     error = PlayRequest::CheckImageFile(path);
     if (!error.empty()) return nullptr;
     engine::ImageDecoder* decoder = engine::ImageDecoder::Current();
-    std::optional<engine::Image> image = decoder != nullptr ? decoder->Decode(path) : std::nullopt;
+    std::string why = "no picture decoder";
+    std::optional<engine::Image> image = decoder != nullptr ? decoder->Decode(path, 0, 0, why) : std::nullopt;
     if (!image || image->empty()) {
-        error = "cannot read picture \"" + path + "\": not a PNG or JPEG image";
+        error = "cannot read picture \"" + path + "\": " + why;
         return nullptr;
     }
     auto texture = std::make_shared<engine::Texture2D>(CentreSquare(*image, kMaxPictureSide));

@@ -26,6 +26,7 @@
 #include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
 #include "game_ui/GuideController.h"
+#include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
 
 namespace jigsaw::content {
@@ -43,6 +44,13 @@ void BuildScene() {
     auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
     loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
         AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
+    // The host sends its advert callbacks to this object by name.
+    loader->templateObjects.push_back(
+        std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {
+            GameObject* bridge = GameObject::Create(jigsaw::AndroidAdBridge::kObjectName);
+            bridge->AddComponent<jigsaw::AndroidAdBridge>();
+            return bridge;
+        }));
 
     // The puzzle screen: the board camera with the interface camera on its first child, the
     // table, the board with the puzzle component, the event system and the tray's canvas.
@@ -76,9 +84,10 @@ void BuildScene() {
     curtainCanvas->SetSortingLayerName("UI");
     curtainCanvas->SetPlaneDistance(50);
     RectTransform* curtain = UiBuilder::Fill("TransitionImage", curtainCanvas->transform());
-    UiBuilder::AddImage(curtain, Palette::curtain)->raycastTarget = false;
+    UiBuilder::AddImage(curtain, Palette::curtain);
     auto* fade = curtain->gameObject()->AddComponent<CanvasGroup>();
     fade->SetAlpha(0);
+    // It takes touches only while the screens swap (the main controller's transition says when).
     fade->blocksRaycasts = false;
 
     GameObject* controllerObject = GameObject::Create("MainController");

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameBackend.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,11 @@ void FrameLoop::Step() {
         PlayerPrefs::Save();
     }
     if (events.resumed) Lifecycle::BroadcastApplicationPause(false);
+    if (events.focusLost) {
+        Lifecycle::BroadcastApplicationFocus(false);
+        PlayerPrefs::Save();
+    }
+    if (events.focusGained) Lifecycle::BroadcastApplicationFocus(true);
     if (events.quit) platformQuit_ = true;
     Application::onFrameStart().Invoke();
 
@@ -57,7 +63,8 @@ std::int64_t FrameLoop::Run(std::int64_t maxFrames) {
     std::int64_t frames = 0;
     // A scene asked for before the first frame is there for it.
     SceneManager::ApplyPendingLoad();
-    while (!platformQuit_ && !Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+    while (!platformQuit_ && !Application::quitRequested() && !QuitSignals::Raised() &&
+           (maxFrames <= 0 || frames < maxFrames)) {
         const auto frameStart = std::chrono::steady_clock::now();
         Step();
         ++frames;

@@ -15,9 +15,9 @@ public:
 
     /// One frame.
     void Step();
-    /// Frames until the application or the platform asks to quit, or `maxFrames` have run (0: no
-    /// limit); then OnApplicationQuit. Answers the number of frames run. The preference store is
-    /// saved after the pause and the quit notifications have been handled.
+    /// Frames until the application, the platform or a quit signal (QuitSignals) asks to quit, or
+    /// `maxFrames` have run (0: no limit); then OnApplicationQuit. Answers the number of frames run. The
+    /// preference store is saved after the pause and the quit notifications have been handled.
     std::int64_t Run(std::int64_t maxFrames = 0);
 
 private:

@@ -49,7 +49,7 @@ FrameEvents HeadlessDisplay::PollEvents() {
     for (const SDL_Event& e : polling_) SdlEventMapper::Apply(e, mapping, outcome);
     polling_.clear();
     Screen::SetResolution(surface_.width(), surface_.height());
-    return {outcome.quit, outcome.paused, outcome.resumed};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
 }
 
 void HeadlessDisplay::Render() {
@@ -139,6 +139,13 @@ void HeadlessDisplay::Quit() {
 void HeadlessDisplay::Pause(bool paused) {
     SDL_Event e{};
     e.type = paused ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    Queue(e);
+}
+
+void HeadlessDisplay::Focus(bool focused) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     Queue(e);
 }
 

@@ -51,6 +51,8 @@ public:
     void Quit();
     /// As if the application were sent to the background (true) or brought back (false).
     void Pause(bool paused);
+    /// As if the window lost the keyboard focus (false) or got it back (true).
+    void Focus(bool focused);
 
 private:
     void Queue(const SDL_Event& event) { queue_.push_back(event); }

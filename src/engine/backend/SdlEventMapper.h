@@ -22,6 +22,8 @@ struct EventOutcome {
     bool quit = false;
     bool paused = false;
     bool resumed = false;
+    bool focusLost = false;
+    bool focusGained = false;
     bool resized = false;
     bool toggleFullscreen = false;
 };

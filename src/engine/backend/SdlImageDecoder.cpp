@@ -3,22 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Debug.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine {
-
-namespace {
-bool IsSvg(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
-}
-}  // namespace
 
 SdlImageDecoder::SdlImageDecoder() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -43,24 +34,48 @@ Image SdlImageDecoder::FromSurface(SDL_Surface* surface) {
     return image;
 }
 
-std::optional<Image> SdlImageDecoder::Decode(const std::string& path, int width, int height) {
-    SDL_Surface* surface = nullptr;
-    if (IsSvg(path) && (width > 0 || height > 0)) {
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        if (file) {
-            surface = IMG_LoadSizedSVG_RW(file, width, height);
-            SDL_RWclose(file);
-        }
-    } else {
-        surface = IMG_Load(path.c_str());
+std::optional<Image> SdlImageDecoder::Decode(const std::string& path, int width, int height,
+                                             std::string& error) {
+    const ImageHeader header = ImageHeader::ReadFile(path);
+    error = header.Problem(width, height);
+    if (!error.empty()) return std::nullopt;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error = "cannot be opened";
+        return std::nullopt;
     }
+    // Decoding by the kind the header named, not by SDL_image's own guess: a file that passed the
+    // PNG check must not be read as some other format whose size nobody checked.
+    SDL_Surface* surface = nullptr;
+    switch (header.format) {
+        case ImageFormat::Png:
+            surface = IMG_LoadPNG_RW(file);
+            break;
+        case ImageFormat::Jpeg:
+            surface = IMG_LoadJPG_RW(file);
+            break;
+        case ImageFormat::Svg: {
+            // Always into a bounded box: the rasteriser's own idea of the size is not the header's.
+            std::int64_t w = 0;
+            std::int64_t h = 0;
+            header.DecodedSize(width, height, w, h);
+            surface = IMG_LoadSizedSVG_RW(file, static_cast<int>(w), static_cast<int>(h));
+            break;
+        }
+        case ImageFormat::Unknown:
+            break;
+    }
+    SDL_RWclose(file);
     if (!surface) {
-        Debug::LogWarning("cannot decode image " + path + ": " + IMG_GetError());
+        error = std::string("cannot be decoded: ") + IMG_GetError();
         return std::nullopt;
     }
     Image image = FromSurface(surface);
     SDL_FreeSurface(surface);
-    if (image.empty()) return std::nullopt;
+    if (image.empty()) {
+        error = "cannot be decoded";
+        return std::nullopt;
+    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Image files through SDL2_image: PNG and JPEG as they are, SVG rasterised at the asked size.
+// The file's header is checked first, and the decoder of the kind it names is the one used.
 #include "engine/render/ImageDecoder.h"
 
 struct SDL_Surface;
@@ -11,7 +12,8 @@ public:
     SdlImageDecoder();
     ~SdlImageDecoder() override;
 
-    std::optional<Image> Decode(const std::string& path, int width = 0, int height = 0) override;
+    using ImageDecoder::Decode;
+    std::optional<Image> Decode(const std::string& path, int width, int height, std::string& error) override;
     bool WritePng(const Image& image, const std::string& path) override;
 
     /// Converts any SDL surface to RGBA rows.

@@ -68,7 +68,7 @@ FrameEvents SdlWindow::PollEvents() {
     }
     if (outcome.toggleFullscreen) ToggleFullscreen();
     UpdateScreen();
-    return {outcome.quit, outcome.paused, outcome.resumed};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
 }
 
 void SdlWindow::UpdateScreen() {

@@ -22,6 +22,25 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path, int width, i
     return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::LoadWhenUsed(const std::string& path, int width, int height) {
+    auto texture = std::make_shared<Texture2D>(Image{});
+    texture->pending_ = Pending{path, width, height};
+    texture->SetName(path);
+    return texture;
+}
+
+const Image& Texture2D::Decoded() const {
+    if (pending_) {
+        const Pending pending = std::move(*pending_);
+        pending_.reset();
+        if (ImageDecoder* decoder = ImageDecoder::Current()) {
+            if (auto image = decoder->Decode(pending.path, pending.width, pending.height))
+                image_ = std::move(*image);
+        }
+    }
+    return image_;
+}
+
 void Texture2D::SetFilterMode(FilterMode mode) {
     if (mode == filterMode_) return;
     filterMode_ = mode;
@@ -30,14 +49,17 @@ void Texture2D::SetFilterMode(FilterMode mode) {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return Color(image_.At(x, image_.height - 1 - y));
+    const Image& image = Decoded();
+    return Color(image.At(x, image.height - 1 - y));
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
+    Decoded();
     image_.Set(x, image_.height - 1 - y, Color32(color));
 }
 
 void Texture2D::SetImage(Image image) {
+    pending_.reset();
     image_ = std::move(image);
     dirty_ = true;
 }
@@ -47,7 +69,7 @@ void Texture2D::Apply() {
 }
 
 TextureId Texture2D::DeviceTexture(RenderDevice& device) {
-    if (image_.empty()) return 0;
+    if (Decoded().empty()) return 0;
     if (deviceSerial_ != device.serial() || filterChanged_) {
         ReleaseDeviceTexture();
         deviceTexture_ = device.CreateTexture(image_, filterMode_ == FilterMode::Bilinear);

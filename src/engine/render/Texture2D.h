@@ -3,6 +3,7 @@
 // on first use (and again after Apply or when drawn by another device).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -27,9 +28,15 @@ public:
     /// Decodes a PNG, JPEG or SVG file (SVG rasterised at width x height, 0 for its own size)
     /// with the installed decoder; nullptr when there is none or the file cannot be decoded.
     static std::shared_ptr<Texture2D> Load(const std::string& path, int width = 0, int height = 0);
+    /// The same picture, decoded only when it is first drawn or measured: long lists of pictures
+    /// (skins, say) cost nothing until one is on screen. A file that cannot be decoded then leaves
+    /// the texture empty (0 x 0), logged once.
+    static std::shared_ptr<Texture2D> LoadWhenUsed(const std::string& path, int width = 0, int height = 0);
 
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
+    int width() const { return Decoded().width; }
+    int height() const { return Decoded().height; }
+    /// True once the picture is in memory (always, unless made by LoadWhenUsed and not used yet).
+    bool decoded() const { return !pending_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -45,15 +52,23 @@ public:
     /// Replaces every pixel; the texture takes the image's size.
     void SetImage(Image image);
     void Apply();
-    const Image& image() const { return image_; }
+    const Image& image() const { return Decoded(); }
 
     /// This texture's handle on `device`, uploading the pixels when the device lacks them or they changed.
     TextureId DeviceTexture(RenderDevice& device);
 
 private:
+    struct Pending {
+        std::string path;
+        int width = 0;
+        int height = 0;
+    };
+    // The pixels, decoding the pending file first.
+    const Image& Decoded() const;
     void ReleaseDeviceTexture();
 
-    Image image_;
+    mutable Image image_;
+    mutable std::optional<Pending> pending_;
     std::string name_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;

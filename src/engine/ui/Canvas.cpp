@@ -30,6 +30,16 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
+// The screen rectangle the vertices cover.
+Rect Bounds2D(const std::vector<ScreenVertex>& vertices) {
+    Vector2 lo = vertices.front().position, hi = lo;
+    for (const ScreenVertex& v : vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
 }  // namespace
 
 Canvas::Canvas(const Canvas& other)
@@ -299,6 +309,9 @@ void Canvas::Render(RenderBatcher& batcher) {
     if (!DrawsForCamera(batcher.camera())) return;
     ForceUpdateCanvases();
     CollectGraphics();
+    const Rect view = batcher.camera() != nullptr ? batcher.camera()->pixelRect()
+                                                  : Rect(0, 0, static_cast<float>(Screen::width()),
+                                                         static_cast<float>(Screen::height()));
     for (const DrawnGraphic& item : drawn_) {
         Graphic* graphic = item.graphic;
         const float alpha = item.alpha * graphic->color().a * graphic->tint().a;
@@ -319,6 +332,9 @@ void Canvas::Render(RenderBatcher& batcher) {
         }
         std::optional<Rect> clip = item.clip;
         if (clipRect()) clip = Intersect(clip, *clipRect());
+        // What lies wholly outside the view or its mask is not sent, so its texture is never
+        // needed: of a long row of pictures only those in view are decoded.
+        if (!Bounds2D(screenVertices_).Overlaps(*Intersect(clip, view))) continue;
         batcher.SetRendererClip(clip);
         batcher.DrawScreenTriangles(graphic->mainTexture(), graphic->blendMode(), screenVertices_,
                                     mesh_.indices);
