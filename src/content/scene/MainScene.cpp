@@ -26,6 +26,7 @@
 #include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
 #include "game_ui/GuideController.h"
+#include "net/SyncData.h"
 #include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
 
@@ -44,6 +45,12 @@ void BuildScene() {
     auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
     loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
         AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
+    // The server clock receives the host's time by name.
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(jigsaw::SyncData::kObjectName, [] {
+        GameObject* clock = GameObject::Create(jigsaw::SyncData::kObjectName);
+        clock->AddComponent<jigsaw::SyncData>();
+        return clock;
+    }));
     // The host sends its advert callbacks to this object by name.
     loader->templateObjects.push_back(
         std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {
