@@ -5,6 +5,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameBackend.h"
+#include "engine/app/FrameInputSource.h"
+#include "engine/app/FrameTimeLog.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Lifecycle.h"
@@ -26,10 +28,18 @@ void WaitOutFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(1'000'000'000LL / rate));
 }
 
+double MillisecondsBetween(std::chrono::steady_clock::time_point from,
+                           std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 }  // namespace
 
 void FrameLoop::Step() {
     Time::BeginFrame();
+    for (FrameInputSource* source : sources_) source->BeforeFrame();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point updateStart = Clock::now();
     const FrameEvents events = backend_.PollEvents();
     if (events.paused) {
         Lifecycle::BroadcastApplicationPause(true);
@@ -52,11 +62,21 @@ void FrameLoop::Step() {
     Lifecycle::RunLateUpdates();
     // After every change of the frame (tweens included), so that the device hears it this frame.
     AudioMixer::Update(Time::unscaledDeltaTime());
+    const Clock::time_point drawStart = Clock::now();
     backend_.Render();
+    const Clock::time_point drawEnd = Clock::now();
     RoutineScheduler::RunEndOfFrame();
     Lifecycle::ProcessDestroyQueue();
     SceneManager::ApplyPendingLoad();
+    const Clock::time_point presentStart = Clock::now();
     backend_.Present();
+    if (frameTimes_ != nullptr) {
+        // End-of-frame work belongs to the update's share, not the drawing's.
+        frameTimes_->Record(
+            Time::frameCount(),
+            MillisecondsBetween(updateStart, drawStart) + MillisecondsBetween(drawEnd, presentStart),
+            MillisecondsBetween(drawStart, drawEnd), MillisecondsBetween(presentStart, Clock::now()));
+    }
 }
 
 std::int64_t FrameLoop::Run(std::int64_t maxFrames) {

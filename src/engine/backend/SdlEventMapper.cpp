@@ -150,6 +150,13 @@ void SdlEventMapper::Apply(const SDL_Event& event, const ScreenMapping& mapping,
             Input::OnKey(key, event.type == SDL_KEYDOWN);
             break;
         }
+        case SDL_DROPFILE:
+            // The path is ours to free once read.
+            if (event.drop.file != nullptr) {
+                Input::OnFileDropped(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            break;
         default:
             break;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Turns SDL events into Input's pointer, touch, wheel and key events, and tells the frame loop
+// Turns SDL events into Input's pointer, touch, wheel, key and dropped-file events, and tells the frame loop
 // about the events it acts on itself (quit, full screen, pause).
 #include <cstdint>
 
