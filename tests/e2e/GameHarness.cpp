@@ -22,6 +22,7 @@
 #include "engine/ui/UiTree.h"
 #include "game_ui/GuideController.h"
 #include "platform/ActiveHost.h"
+#include "platform/HostCallbackQueue.h"
 #include "storage/CGamePrefs.h"
 #include "storage/GameStores.h"
 
@@ -38,12 +39,15 @@ constexpr std::int64_t kFinger = 1;
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height) : GameHarness(width, height, Player::Returning) {}
+GameHarness::GameHarness(int width, int height, Host hostKind)
+    : GameHarness(width, height, Player::Returning, {}, hostKind) {}
 
-GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder)
+GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder, Host hostKind)
     : dataPath_(dataFolder.empty() ? data_.path() : std::move(dataFolder)) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
+    // Nothing an earlier game's host sent reaches this one.
+    jigsaw::HostCallbackQueue::Instance().Clear();
     engine::Tweens::KillAll();
     engine::Time::Reset(kStep);
     engine::Input::Reset();
@@ -59,7 +63,18 @@ GameHarness::GameHarness(int width, int height, Player player, std::filesystem::
     jigsaw::Dialog::ClearAllDialogs();
     jigsaw::ApplicationStart::keepLogOutput = false;
     host_ = std::make_shared<testing_support::RecordingHost>();
-    jigsaw::ActiveHost::Set(host_);
+    switch (hostKind) {
+        case Host::Recording:
+            jigsaw::ActiveHost::Set(host_);
+            break;
+        // Made afresh, over this harness's data folder.
+        case Host::Desktop:
+            jigsaw::ActiveHost::UseDesktopHost();
+            break;
+        case Host::None:
+            jigsaw::ActiveHost::UseNoHost();
+            break;
+    }
 
     display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
     loop_ = std::make_unique<engine::FrameLoop>(*display_);
