@@ -4,6 +4,7 @@
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
+#include "content/dialogs/GameDialogs.h"
 #include "content/dialogs/MyJigsawDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
@@ -12,7 +13,6 @@
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
-#include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "core/ApplicationStart.h"
@@ -85,6 +85,7 @@ void BuildScene() {
         const GuideController* guides = GuideController::Instance();
         return guides != nullptr && guides->NeedGuide(t);
     };
+    GameDialogs::Connect(panel);
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
@@ -111,12 +112,12 @@ void BuildScene() {
 
 void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
-    TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
     GuideDialogTemplate::Register();
+    GameDialogs::Register();
     DesktopVideoCardTemplate::Register();
 }
 
