@@ -61,6 +61,8 @@ public:
     void PressKey(engine::KeyCode key);
     /// Resizes the screen, as a window resize or a turned device would; seen from the next frame.
     void Resize(int width, int height);
+    /// The player switches to another window (the game's window loses the focus).
+    void LoseFocus();
 
     // Time.
     void Frames(int count = 1);

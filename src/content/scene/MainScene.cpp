@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game_ui/GameSkinController.h"
+#include "net/SyncData.h"
 #include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
 
@@ -41,6 +42,12 @@ void BuildScene() {
     auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
     loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
         AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
+    // The server clock receives the host's time by name.
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(jigsaw::SyncData::kObjectName, [] {
+        GameObject* clock = GameObject::Create(jigsaw::SyncData::kObjectName);
+        clock->AddComponent<jigsaw::SyncData>();
+        return clock;
+    }));
     // The host sends its advert callbacks to this object by name.
     loader->templateObjects.push_back(
         std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {

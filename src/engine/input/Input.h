@@ -9,6 +9,7 @@
 // that no tap is lost.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -37,6 +38,9 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
 
+    /// Files dropped onto the window this frame (their paths, in the order they came).
+    static std::span<const std::string> droppedFiles();
+
     /// Whether a held left button counts as a touch when no finger is down (on by default).
     static bool simulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool simulate);
@@ -50,6 +54,7 @@ public:
     static void OnMouseButton(int button, bool down);
     static void OnMouseWheel(Vector2 delta);
     static void OnKey(KeyCode key, bool down);
+    static void OnFileDropped(std::string path);
     /// A finger event: `deviceFinger` is the backend's id for the finger; `phase` is Began, Moved,
     /// Ended or Canceled.
     static void OnFinger(std::int64_t deviceFinger, TouchPhase phase, Vector2 position);

@@ -7,6 +7,7 @@
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "engine/core/UrlOpener.h"
+#include "net/SyncData.h"
 #include "platform/AndroidAPI.h"
 #include "platform/HostCallbackQueue.h"
 #include "platform/desktop/AnalyticsLog.h"
@@ -73,10 +74,16 @@ std::shared_ptr<HostMethodTable> DesktopHost::MakeActivity() const {
         .Define("getConfigString", [](const HostArgs&) { return RemoteSettingsFile::ConfigText(); })
         .Define("syncTimestamp",
                 [receiver](const HostArgs&) {
-                    // Like a real host, the answer arrives later, between frames.
-                    HostCallbackQueue::Instance().Post(
-                        receiver, "OnTimestampSynced",
-                        std::to_string(Foundation::TimeUtil::GetCurrentUnixTimeStamp()));
+                    // With an API server the clock fetches the server's time itself; without one the
+                    // device clock is the server time. Either way the answer arrives later.
+                    SyncData* clock = SyncData::Instance();
+                    if (!Core::Reg::Domain().empty() && clock != nullptr) {
+                        clock->Request();
+                    } else {
+                        HostCallbackQueue::Instance().Post(
+                            receiver, "OnTimestampSynced",
+                            std::to_string(Foundation::TimeUtil::GetCurrentUnixTimeStamp()));
+                    }
                     return kNoAnswer;
                 })
         .Define("EUD",
