@@ -13,6 +13,7 @@
 #include "GameHarness.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
+#include "dialogs/Dialog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -108,6 +109,12 @@ TEST_P(BackKeyRoadWayTest, TheBackKeyDoesExactlyWhatTheBackButtonDoes) {
     game.Seconds(1.5f);
     ASSERT_TRUE(record->isComplete()) << c.what;
     ASSERT_TRUE(game.IsShown(Path("TimeText"))) << c.what << ": the solving time";
+    // The completion dialog is put away with the back key, which closes only it.
+    ASSERT_TRUE(jigsaw::Dialog::CheckDialogShowing("JigsawClearDialog")) << c.what;
+    game.PressKey(engine::KeyCode::Escape);
+    game.Seconds(0.3f);
+    ASSERT_FALSE(jigsaw::Dialog::HasDialogShowing()) << c.what;
+    ASSERT_TRUE(game.IsShown(kPanel)) << c.what;
     game.Tap(Path("PreviewButton"));
     game.Tap(Path("ToolsRow/ToolsBar/EdgeButton"));
     ASSERT_TRUE(puzzle->IsPreviewing());
