@@ -28,6 +28,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "puzzle/BoardFrame.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
@@ -101,6 +102,9 @@ protected:
         engine::Input::Reset();
         engine::Random::InitState(20261223);
         scene = jigsaw::BoardScene::Build();
+        // The drag and tray rules are measured on the authored board; the game's framing to the
+        // free screen is tested on its own.
+        scene.frame->minSize = scene.frame->maxSize;
         scene.op->clock = [this] { return nowMs; };
         scene.puzzle->ticks = [this] { return ticksMs; };
         scene.puzzle->playSound = [this](std::string_view name) { sounds.emplace_back(name); };
