@@ -38,7 +38,7 @@ constexpr std::int64_t kFinger = 1;
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height, Host hostKind) {
+GameHarness::GameHarness(int width, int height, Host hostKind, const PrepareData& prepareData) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
     // Nothing an earlier game's host sent reaches this one.
@@ -48,6 +48,7 @@ GameHarness::GameHarness(int width, int height, Host hostKind) {
     engine::Input::Reset();
     engine::Application::ResetQuit();
     engine::DataPath::Set(data_.path());
+    if (prepareData) prepareData(data_.path());
     jigsaw::GameStores::ForgetAll();
     jigsaw::DontDestroyLoader::isLoaded = false;
     jigsaw::ScreenHelper::isPad.reset();

@@ -4,6 +4,7 @@
 // their screen positions, steps frames at a fixed step, writes screenshots, samples pixels, and
 // dumps the interface tree as text. See tests/e2e/README.md.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,12 @@ public:
         None,       ///< no host, as with --no-host
     };
 
+    /// What the data folder holds before the game starts (a player's files from earlier runs).
+    using PrepareData = std::function<void(const std::filesystem::path& dataFolder)>;
+
     /// Boots the main scene at width x height pixels and runs its first frame.
-    explicit GameHarness(int width = 540, int height = 960, Host hostKind = Host::Recording);
+    explicit GameHarness(int width = 540, int height = 960, Host hostKind = Host::Recording,
+                         const PrepareData& prepareData = {});
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
