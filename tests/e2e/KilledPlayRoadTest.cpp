@@ -68,8 +68,10 @@ TEST(KilledPlayRoadTest, AKillLosesAtMostTheLastTwoSecondsOfPlacements) {
             KilledGame& game = games[static_cast<std::size_t>(i)];
             game.folder = root / ("game-" + std::to_string(batch * kAtOnce + i));
             std::filesystem::create_directories(game.Data());
-            // Enough hints for a whole run of them.
-            TempFolder::Write(game.Data() / "PlayerPrefs.json", R"({"int":{"Hints_Count":1000}})");
+            // Enough hints for a whole run of them, and the tutorial lessons already seen.
+            TempFolder::Write(
+                game.Data() / "PlayerPrefs.json",
+                R"({"int":{"Hints_Count":1000},"string":{"GUIDE_CONTROLLER_DATA_KEY":"[0,1]"}})");
             game.killAfter = std::uniform_int_distribution<int>(kHintsInTwoSeconds / 2, kHints - 5)(random);
             game.extraDelay = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random));
             game.process = std::make_unique<GameProcess>(

@@ -68,7 +68,9 @@ TEST(StoreNoticeRoadTest, WhatTheDataFolderHoldsAtStartIsToldOnceAndTheToastTake
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHarness game(540, 960, GameHarness::Host::Recording, c.prepare);
+        TempFolder data;
+        c.prepare(data.path());
+        GameHarness game(540, 960, GameHarness::Player::Returning, data.path());
         game.Frames(2);
         ASSERT_TRUE(game.IsShown(kToast)) << game.DumpUiTree();
         EXPECT_EQ(ToastText(game), StorageNotice::MessageFor(c.problem));
