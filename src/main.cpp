@@ -10,9 +10,14 @@
 #include "content/puzzle/PlayScene.h"
 #include "content/scene/MainScene.h"
 #include "core/ApplicationStart.h"
+#include "core/GameStateReadout.h"
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/FrameTimeLog.h"
+#include "engine/app/QuitSignals.h"
+#include "engine/app/ScriptInput.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/DisplayFactory.h"
 #include "engine/backend/SdlAudioDevice.h"
@@ -37,6 +42,21 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
             std::cerr << "quorvane-jigsaw: " << error << "\n";
             return 1;
         }
+    }
+    // A script that cannot be opened is refused before a window opens too.
+    std::unique_ptr<engine::ScriptInput> scriptInput;
+    if (!options.script.empty()) {
+        std::string error;
+        scriptInput = engine::ScriptInput::Open(options.script, error);
+        if (!scriptInput) {
+            std::cerr << "quorvane-jigsaw: " << error << "\n";
+            return 1;
+        }
+    }
+    std::unique_ptr<engine::FrameTimeLog> frameTimes;
+    if (!options.frameTimes.empty() && !(frameTimes = engine::FrameTimeLog::Open(options.frameTimes))) {
+        std::cerr << "quorvane-jigsaw: cannot write the frame times " << options.frameTimes << "\n";
+        return 1;
     }
     std::unique_ptr<engine::Display> display = engine::DisplayFactory::Open(options);
     if (!display) {
@@ -69,14 +89,32 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
         engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
     }
 
+    // A terminal's Ctrl+C, a logout or a system shutdown ends the game through its normal quit,
+    // which saves the player's progress.
+    engine::QuitSignals::Install();
     engine::FrameLoop loop(*display);
-    loop.Run(options.frames);
-    const bool shotFailed = !engine::DisplayFactory::WriteScreenshot(*display, options);
-    if (shotFailed)
+    loop.SetFrameTimeLog(frameTimes.get());
+    std::unique_ptr<engine::ScriptPlayer> script;
+    if (scriptInput) {
+        script = std::make_unique<engine::ScriptPlayer>(
+            *display, std::move(scriptInput),
+            [&display](const std::string& file) { return jigsaw::GameStateReadout::Write(*display, file); });
+        loop.AddInputSource(*script);
+    }
+    // A script read from a file is checked whole before the first frame.
+    if (!script || script->ReadAvailable()) loop.Run(options.frames);
+    int status = script ? script->exitStatus() : 0;
+    if (!engine::DisplayFactory::WriteScreenshot(*display, options)) {
         std::cerr << "quorvane-jigsaw: cannot write the screenshot " << options.screenshot << "\n";
+        status = status != 0 ? status : 1;
+    }
+    if (!options.stateFile.empty() && !jigsaw::GameStateReadout::Write(*display, options.stateFile)) {
+        std::cerr << "quorvane-jigsaw: cannot write the state " << options.stateFile << "\n";
+        status = status != 0 ? status : 1;
+    }
     engine::SceneManager::UnloadAll();
     engine::AudioDevice::SetCurrent(nullptr);
-    return shotFailed ? 1 : 0;
+    return status;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
 #include "engine/core/Debug.h"
+#include "engine/time/Time.h"
 #include "storage/GameProgressManager.h"
+#include "storage/GameStores.h"
 
 namespace jigsaw {
 
@@ -27,6 +29,15 @@ void ApplicationStart::OnApplicationPause(bool paused) {
 
 void ApplicationStart::OnApplicationQuit() {
     jigsaw::GameProgressManager::Instance().SavePlayedData();
+}
+
+void ApplicationStart::OnApplicationFocus(bool focused) {
+    // A desktop player who switches away may never come back to this process.
+    if (!focused) GameStores::SaveAll();
+}
+
+void ApplicationStart::LateUpdate() {
+    GameStores::SaveChangesWhenDue(engine::Time::unscaledTime());
 }
 
 }  // namespace jigsaw

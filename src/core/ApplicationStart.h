@@ -1,6 +1,8 @@
 #pragma once
 // Reacts to the application being paused, resumed and closed: leaving saves the played puzzles.
-// It also switches the engine's log off for the process (unless the command line kept it on).
+// Losing the window's focus saves too, and every change is saved soon after it is made, so that a
+// crash or a killed process loses at most the last moment of play. It also switches the engine's
+// log off for the process (unless the command line kept it on).
 #include "core/MonoSingleton.h"
 
 namespace jigsaw {
@@ -20,6 +22,8 @@ protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnApplicationFocus(bool focused) override;
+    void LateUpdate() override;
 };
 
 }  // namespace jigsaw

@@ -98,6 +98,9 @@ void MainController::ShowScreens(bool home) {
 void MainController::Transition(bool backHome) {
     engine::ui::CanvasGroup* curtain = transitionImage.get();
     if (transition_) transition_->Kill();
+    // From the first moment to the last the curtain takes every touch: neither the screen being
+    // left nor the one coming up answers while they swap.
+    if (curtain != nullptr) curtain->blocksRaycasts = true;
     transition_ = engine::Tweens::NewSequence();
     if (!backHome) transition_->AppendInterval(0.3f);
     auto fade = [curtain](float to) { return engine::ui::UITweens::Fade(curtain, to, 0.3f); };
@@ -107,7 +110,9 @@ void MainController::Transition(bool backHome) {
         if (self) self->ShowScreens(backHome);
     });
     transition_->Append(fade(0)->SetEase(engine::Ease::InCirc));
-    transition_->AppendCallback([self, backHome] {
+    engine::WeakRef<engine::ui::CanvasGroup> weakCurtain(curtain);
+    transition_->AppendCallback([self, backHome, weakCurtain] {
+        if (engine::ui::CanvasGroup* c = weakCurtain.get()) c->blocksRaycasts = false;
         if (self) self->isHome = backHome;
     });
     transition_->SetTarget(this);

@@ -67,7 +67,11 @@ void Dialog::Show(Action onComplete, float delay) {
     }
     dialogs().emplace_back(this);
     OpenSound();
-    if (engine::ui::Image* bg = background.get()) bg->gameObject()->SetActive(true);
+    if (engine::ui::Image* bg = background.get()) {
+        // Modal: the dim layer takes every touch meant for what lies below, whatever the template.
+        bg->raycastTarget = true;
+        bg->gameObject()->SetActive(true);
+    }
     ShowAppearance();
     if (delay > 0) {
         // Owned by the dialog: a dialog closed before the delay is over runs nothing.

@@ -199,9 +199,7 @@ void SelectDifficultyDialog::OnSubmitClick() {
         playedData->rotate = rotate;
         GameProgressManager::Instance().AddNewPlayedData(playedData);
     } else if (playedData->isComplete() || playedData->size != size || playedData->rotate != rotate) {
-        playedData->size = size;
-        playedData->placedPieces.clear();
-        playedData->rotate = rotate;
+        playedData->Restart(size, rotate);
     }
     engine::ui::RawImage* image = rawImage.get();
     std::shared_ptr<engine::Texture2D> picture = image != nullptr ? image->texture() : nullptr;

@@ -42,6 +42,7 @@ void JigsawPuzzle::Start() {
 }
 
 void JigsawPuzzle::Update() {
+    TrackPlayedTime();
     if (checkSize == engine::Vector2(0, 0)) return;
     TryReCut();
     if (puzzleMode == 1 && GameOperatorByBoxCollider::Instance()->UpdateEvent()) ReportSolved();
@@ -50,9 +51,19 @@ void JigsawPuzzle::Update() {
 void JigsawPuzzle::ReportSolved() {
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
     const std::int64_t elapsed = ticks() - puzzleTicks;
-    const std::int64_t wholeSeconds = elapsed / 1000;  // the remainder is dropped on purpose
+    TrackPlayedTime();
+    timing_ = false;
+    // The whole time spent on the puzzle, over every visit, not only this one.
+    const double seconds =
+        levelData != nullptr ? levelData->playedTime : static_cast<double>(elapsed) / 1000.0;
+    const double wholeSeconds = std::floor(seconds);  // the remainder is dropped on purpose
     PuzzleSolved(op->puzzleMoves, static_cast<float>(wholeSeconds));
     ++puzzleMode;
+}
+
+void JigsawPuzzle::TrackPlayedTime() {
+    if (!timing_ || levelData == nullptr) return;
+    levelData->playedTime = playedBefore_ + static_cast<double>(ticks() - puzzleTicks) / 1000.0;
 }
 
 void JigsawPuzzle::Restart() {
@@ -84,6 +95,8 @@ void JigsawPuzzle::SetJigsaw() {
     piecesContainer->PushPieceToUI(false, 0.3f);
     op->puzzleMoves = 0;
     puzzleTicks = ticks();
+    playedBefore_ = levelData != nullptr ? levelData->playedTime : 0;
+    timing_ = true;
     restarting = false;
     PuzzleStart();
     puzzleMode = 1;
@@ -244,6 +257,8 @@ void JigsawPuzzle::OnInsidePieceClick() {
 }
 
 void JigsawPuzzle::Reset() {
+    TrackPlayedTime();
+    timing_ = false;
     GameOperatorByBoxCollider::Instance()->Reset();
     piecesContainer->Clear();
 }

@@ -97,6 +97,12 @@ private:
     void SetPlane();
     void DoHint(engine::GameObject* piece);
     void ReportSolved();
+    // Keeps the record's played time current while the built puzzle is played.
+    void TrackPlayedTime();
+
+    // The record's played time when this visit began; the clock runs from build to solve or reset.
+    double playedBefore_ = 0;
+    bool timing_ = false;
 };
 
 }  // namespace jigsaw

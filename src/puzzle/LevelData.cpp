@@ -4,6 +4,11 @@
 #include <cstdint>
 
 namespace jigsaw {
+namespace {
+
+std::uint64_t changes = 0;
+
+}  // namespace
 
 std::int32_t LevelData::totalCount() const {
     if (size < 1) return 0;
@@ -25,7 +30,20 @@ std::int32_t LevelData::puzzleProgress() const {
 bool LevelData::RecordPlacedPiece(GridPosition cell) {
     if (std::find(placedPieces.begin(), placedPieces.end(), cell) != placedPieces.end()) return false;
     placedPieces.push_back(cell);
+    ++changes;
     return true;
+}
+
+void LevelData::Restart(std::int32_t newSize, bool newRotate) {
+    size = newSize;
+    rotate = newRotate;
+    placedPieces.clear();
+    playedTime = 0;
+    ++changes;
+}
+
+std::uint64_t LevelData::changeStamp() {
+    return changes;
 }
 
 }  // namespace jigsaw

@@ -15,6 +15,9 @@ public:
     /// The finest cut the game builds: a record read from a hand-edited file may claim more, and
     /// building that many pieces would hang the game.
     static constexpr std::int32_t kMaxSize = 100;
+    /// The cuts a player can choose for a catalogue picture (the difficulty slider's range).
+    static constexpr std::int32_t kMinChoiceSize = 4;
+    static constexpr std::int32_t kMaxChoiceSize = 16;
 
     /// The picture's number within its category (the daily picture: day of the month minus 1).
     std::int32_t id = 0;
@@ -28,6 +31,8 @@ public:
     bool rotate = false;
     std::string bigUrl;
     std::string thumbnailUrl;
+    /// Seconds spent on this puzzle over all visits since it was (re)started.
+    double playedTime = 0;
 
     LevelData() = default;
     LevelData(std::int32_t id, std::int32_t cate, std::int32_t size, bool rotate)
@@ -42,6 +47,12 @@ public:
 
     /// Appends `cell` to placedPieces unless it is there already; true when it was appended.
     bool RecordPlacedPiece(GridPosition cell);
+    /// Starts the puzzle over with another cut: no placed cells, no played time.
+    void Restart(std::int32_t newSize, bool newRotate);
+
+    /// Counts the changes made through RecordPlacedPiece and Restart to any record, so that the
+    /// progress store sees that it has something to save without walking the records.
+    static std::uint64_t changeStamp();
 };
 
 }  // namespace jigsaw

@@ -37,6 +37,8 @@ std::filesystem::path GameProgressManager::FilePath() {
 void GameProgressManager::LoadSavedData() {
     if (operating) return;
     allData = std::make_unique<GameProgressData>();
+    changed_ = false;
+    savedStamp_ = LevelData::changeStamp();
     const std::filesystem::path path = FilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
@@ -48,8 +50,17 @@ void GameProgressManager::LoadSavedData() {
 void GameProgressManager::SavePlayedData() {
     if (operating || !allData) return;
     OperatingScope scope(operating);
-    if (!engine::AtomicFile::Write(FilePath(), allData->ToJson()))
+    const std::uint64_t stamp = LevelData::changeStamp();
+    if (!engine::AtomicFile::Write(FilePath(), allData->ToJson())) {
         engine::Debug::LogWarning("Could not save progress to " + FilePath().string());
+        return;
+    }
+    changed_ = false;
+    savedStamp_ = stamp;
+}
+
+bool GameProgressManager::HasUnsavedChanges() const {
+    return allData != nullptr && (changed_ || LevelData::changeStamp() != savedStamp_);
 }
 
 GameProgressData& GameProgressManager::Data() {
@@ -84,6 +95,7 @@ void GameProgressManager::AddNewPlayedData(std::shared_ptr<LevelData> levelData)
     // An empty entry would break every later lookup and could not be written.
     if (!levelData) return;
     Data().levelList.push_back(std::move(levelData));
+    changed_ = true;
 }
 
 std::vector<std::shared_ptr<LevelData>>& GameProgressManager::GetPlayedList() {

@@ -1,6 +1,7 @@
 #pragma once
 // The progress store: one record per started picture, kept in "GameDataSaved.json" in the data
 // folder. Records are handed out by reference; a save writes whatever they hold then.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     /// Empties the file if there is one; the records in memory stay and the next save writes them.
     void DataClear();
 
+    /// The records changed in a way LevelData's change stamp does not see (a record added).
+    void MarkChanged() { changed_ = true; }
+    /// Something changed since the last successful save.
+    bool HasUnsavedChanges() const;
+
     /// "GameDataSaved.json" in the data folder in force.
     static std::filesystem::path FilePath();
 
@@ -48,6 +54,10 @@ private:
     // Lookups before the first load read the file first: answering from an absent set would
     // crash, and creating an empty one would let the next save overwrite the player's file.
     GameProgressData& Data();
+
+    bool changed_ = false;
+    // LevelData's change stamp as of the last successful save.
+    std::uint64_t savedStamp_ = 0;
 };
 
 }  // namespace jigsaw

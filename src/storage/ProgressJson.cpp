@@ -14,6 +14,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Ten years: anything longer was not measured by this game.
+constexpr double kLongestPlayedTime = 10.0 * 365 * 24 * 3600;
+
 [[noreturn]] void Wrong(const std::string& what) {
     throw std::invalid_argument("progress: " + what);
 }
@@ -45,14 +48,23 @@ void AppendText(std::string& out, const std::string& text) {
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The shortest form that reads back to the same float, always with a fraction or exponent so a
+// The shortest form that reads back to the same number, always with a fraction or exponent so a
 // reader sees a floating-point number: 2 is written "2.0".
-void AppendCoordinate(std::string& out, float value) {
+void AppendNumber(std::string& out, double value) {
     char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value));
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     const std::string_view text(digits, static_cast<std::size_t>(end - digits));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void AppendCoordinate(std::string& out, float value) {
+    AppendNumber(out, static_cast<double>(value));
+}
+
+// Whole milliseconds are plenty for a clock shown in seconds and keep the file short.
+double Milliseconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? std::round(seconds * 1000.0) / 1000.0 : 0.0;
 }
 
 }  // namespace
@@ -80,6 +92,8 @@ std::string ProgressText(const GameProgressData& data) {
         AppendText(out, record->bigUrl);
         out += ",\"thumbnailUrl\":";
         AppendText(out, record->thumbnailUrl);
+        out += ",\"playedTime\":";
+        AppendNumber(out, Milliseconds(record->playedTime));
         out += '}';
     }
     out += "]}";
@@ -98,7 +112,8 @@ void to_json(Json& json, const LevelData& record) {
                 {"size", record.size},
                 {"rotate", record.rotate},
                 {"bigUrl", record.bigUrl},
-                {"thumbnailUrl", record.thumbnailUrl}};
+                {"thumbnailUrl", record.thumbnailUrl},
+                {"playedTime", Milliseconds(record.playedTime)}};
 }
 
 void from_json(const Json& json, LevelData& record) {
@@ -109,6 +124,13 @@ void from_json(const Json& json, LevelData& record) {
     record.rotate = Field(json, "rotate").get<bool>();
     record.bigUrl = Field(json, "bigUrl").get<std::string>();
     record.thumbnailUrl = Field(json, "thumbnailUrl").get<std::string>();
+    // Files from before the played time was kept have none: the clock starts at zero.
+    record.playedTime = 0;
+    if (auto played = json.find("playedTime"); played != json.end()) {
+        const double seconds = played->is_number() ? played->get<double>() : NAN;
+        if (!(seconds >= 0 && seconds <= kLongestPlayedTime)) Wrong("\"playedTime\" is no time");
+        record.playedTime = seconds;
+    }
     const Json& cells = Field(json, "placedPieces");
     if (!cells.is_array()) Wrong("\"placedPieces\" is not a list");
     record.placedPieces.clear();

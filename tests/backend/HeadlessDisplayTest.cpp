@@ -47,6 +47,24 @@ TEST_F(HeadlessDisplayTest, InjectedFingersKeysAndWheel) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -2));
 }
 
+TEST_F(HeadlessDisplayTest, ADroppedFileIsSeenForOneFrame) {
+    display.DropFile("/tmp/a picture.png");
+    display.DropFile("/tmp/second.jpg");
+    EXPECT_TRUE(Input::droppedFiles().empty()) << "nothing happens before the frame starts";
+    display.PollEvents();
+    ASSERT_EQ(Input::droppedFiles().size(), 2u);
+    EXPECT_EQ(Input::droppedFiles()[0], "/tmp/a picture.png");
+    EXPECT_EQ(Input::droppedFiles()[1], "/tmp/second.jpg");
+    display.PollEvents();
+    EXPECT_TRUE(Input::droppedFiles().empty());
+    display.DropFile("/tmp/never-polled.png");  // freed with the display, not leaked
+}
+
+TEST_F(HeadlessDisplayTest, WindowCoordinatesCountFromTheTopLeft) {
+    EXPECT_EQ(display.WindowToScreen({10, 30}), Vector2(10, 370));
+    EXPECT_EQ(display.ScreenToWindow({10, 370}), Vector2(10, 30));
+}
+
 TEST_F(HeadlessDisplayTest, QuitPauseAndResizeAreTheLoopsToHandle) {
     display.Quit();
     display.Pause(true);

@@ -149,5 +149,27 @@ TEST_F(SdlEventMapperTest, LosingFocusReleasesHeldButtons) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(SdlEventMapperTest, WindowEventsOfLeavingAndComingBackAreReported) {
+    struct Case {
+        Uint8 windowEvent;
+        bool lost;
+        bool gained;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false, true},
+        {SDL_WINDOWEVENT_MOVED, false, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event window{};
+        window.type = SDL_WINDOWEVENT;
+        window.window.event = c.windowEvent;
+        const EventOutcome outcome = Send(window);
+        EXPECT_EQ(outcome.focusLost, c.lost) << int(c.windowEvent);
+        EXPECT_EQ(outcome.focusGained, c.gained) << int(c.windowEvent);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -183,6 +183,18 @@ TEST_F(DialogStackTest, ShowingPointsTheCanvasAtTheInterfaceCameraAndRevealsTheB
     EXPECT_TRUE(a->background->gameObject()->activeSelf());
 }
 
+TEST_F(DialogStackTest, AShownBackgroundCatchesTouchesEvenWhenItsTemplateForgotTo) {
+    Resources::RegisterPrefab("Dialogs/DlgSeeThrough", [] {
+        GameObject* root = BuildDialog<Dialog>("DlgSeeThrough", true);
+        root->GetComponent<Dialog>()->background->raycastTarget = false;
+        return root;
+    });
+    Dialog* dialog = DialogUtil::ShowDialog("DlgSeeThrough");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->background->raycastTarget) << "a modal window lets nothing below answer";
+    Resources::Unregister("Dialogs/DlgSeeThrough");
+}
+
 TEST_F(DialogStackTest, PopInRunsOnRealTimeAndFadeInFillsInTheFrame) {
     Time::SetTimeScale(0);  // a paused game still opens its dialogs
     Dialog* a = DialogUtil::ShowDialog("DlgA");

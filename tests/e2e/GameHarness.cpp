@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iomanip>
-#include <sstream>
 
 #include "content/scene/MainScene.h"
 #include "core/ApplicationStart.h"
@@ -15,20 +13,15 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 #include "platform/ActiveHost.h"
+#include "platform/HostCallbackQueue.h"
 #include "storage/GameStores.h"
 
 namespace e2e {
@@ -42,41 +35,13 @@ constexpr float kStep = 1.0f / 60.0f;
 // The finger the harness uses; the display turns it into the first touch.
 constexpr std::int64_t kFinger = 1;
 
-std::vector<GameObject*> Roots() {
-    std::vector<GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
-    for (GameObject* go : engine::SceneManager::GetPersistentScene().GetRootGameObjects())
-        roots.push_back(go);
-    return roots;
-}
-
-void DumpNode(const engine::Transform* node, const engine::ui::Canvas& canvas, int depth,
-              std::ostringstream& out) {
-    const GameObject* go = node->gameObject();
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << go->name();
-    if (!go->activeSelf()) {
-        out << " (hidden)\n";
-        return;
-    }
-    if (const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(node)) {
-        const engine::Rect r = canvas.ScreenRectOf(*rect);
-        out << " [" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
-            << std::lround(r.height) << "]";
-    }
-    if (const auto* text = go->GetComponent<engine::ui::Text>()) out << " text \"" << text->text() << "\"";
-    if (go->GetComponent<engine::ui::Button>() != nullptr) out << " button";
-    if (go->GetComponent<engine::ui::RawImage>() != nullptr)
-        out << " picture";
-    else if (go->GetComponent<engine::ui::Image>() != nullptr)
-        out << " image";
-    out << "\n";
-    for (int i = 0; i < node->childCount(); ++i) DumpNode(node->GetChild(i), canvas, depth + 1, out);
-}
-
 }  // namespace
 
-GameHarness::GameHarness(int width, int height) {
+GameHarness::GameHarness(int width, int height, Host hostKind) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
+    // Nothing an earlier game's host sent reaches this one.
+    jigsaw::HostCallbackQueue::Instance().Clear();
     engine::Tweens::KillAll();
     engine::Time::Reset(kStep);
     engine::Input::Reset();
@@ -88,7 +53,18 @@ GameHarness::GameHarness(int width, int height) {
     jigsaw::Dialog::ClearAllDialogs();
     jigsaw::ApplicationStart::keepLogOutput = false;
     host_ = std::make_shared<testing_support::RecordingHost>();
-    jigsaw::ActiveHost::Set(host_);
+    switch (hostKind) {
+        case Host::Recording:
+            jigsaw::ActiveHost::Set(host_);
+            break;
+        // Made afresh, over this harness's data folder.
+        case Host::Desktop:
+            jigsaw::ActiveHost::UseDesktopHost();
+            break;
+        case Host::None:
+            jigsaw::ActiveHost::UseNoHost();
+            break;
+    }
 
     display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
     loop_ = std::make_unique<engine::FrameLoop>(*display_);
@@ -122,17 +98,7 @@ int GameHarness::height() const {
 }
 
 GameObject* GameHarness::Find(std::string_view path) const {
-    const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : Roots()) {
-        // A copy of a template (a dialog) answers to the template's name too.
-        const bool named = root->name() == rootName || root->name() == std::string(rootName) + "(Clone)";
-        if (!named || root->destroyRequested()) continue;
-        if (slash == std::string_view::npos) return root;
-        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1)))
-            return found->gameObject();
-    }
-    return nullptr;
+    return engine::ui::UiTree::Find(path);
 }
 
 GameObject& GameHarness::Get(std::string_view path) const {
@@ -145,21 +111,13 @@ GameObject& GameHarness::Get(std::string_view path) const {
 }
 
 bool GameHarness::IsShown(std::string_view path) const {
-    const GameObject* go = Find(path);
-    return go != nullptr && go->activeInHierarchy();
+    return engine::ui::UiTree::IsShown(path);
 }
 
 Vector2 GameHarness::ScreenPoint(std::string_view path, Vector2 at) const {
-    GameObject& go = Get(path);
-    engine::ui::Canvas::ForceUpdateCanvases();
-    const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(go.transform());
-    const auto* canvas = go.GetComponentInParent<engine::ui::Canvas>(true);
-    if (rect == nullptr || canvas == nullptr) {
-        ADD_FAILURE() << path << " is not an interface node";
-        return {};
-    }
-    const engine::Rect r = rect->rect();
-    return canvas->WorldToScreen(rect->TransformPoint({r.x + r.width * at.x, r.y + r.height * at.y, 0}));
+    const std::optional<Vector2> point = engine::ui::UiTree::ScreenPoint(Get(path), at);
+    if (!point) ADD_FAILURE() << path << " is not an interface node";
+    return point.value_or(Vector2{});
 }
 
 void GameHarness::Tap(Vector2 screen) {
@@ -204,6 +162,10 @@ void GameHarness::Resize(int width, int height) {
     display_->Resize(width, height);
 }
 
+void GameHarness::LoseFocus() {
+    display_->Focus(false);
+}
+
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) loop_->Step();
 }
@@ -227,13 +189,7 @@ engine::Color32 GameHarness::PixelAt(Vector2 screen) const {
 }
 
 std::string GameHarness::DumpUiTree() const {
-    std::ostringstream out;
-    for (GameObject* root : Roots()) {
-        const auto* canvas = root->GetComponent<engine::ui::Canvas>();
-        if (canvas == nullptr || root->destroyRequested()) continue;
-        DumpNode(root->transform(), *canvas, 0, out);
-    }
-    return out.str();
+    return engine::ui::UiTree::Dump();
 }
 
 }  // namespace e2e

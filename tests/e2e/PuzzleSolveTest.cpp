@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "GameHarness.h"
@@ -14,6 +16,7 @@
 #include "core/MultiValue.h"
 #include "core/Reg.h"
 #include "core/events/AppEventType.h"
+#include "dialogs/SelectDifficultyDialog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
@@ -27,6 +30,9 @@
 #include "puzzle/Piece.h"
 #include "puzzle/PieceListView.h"
 #include "puzzle/PiecesContainer.h"
+#include "support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
 
 namespace e2e {
 namespace {
@@ -167,6 +173,58 @@ TEST_F(PuzzleSolveTest, HalfSolvedEightByEightBoard) {
               py = static_cast<int>((cell.y - 0.5f) / 8 * 240);
     EXPECT_NEAR(seen.r, px, 40);
     EXPECT_NEAR(seen.g, py, 40);
+}
+
+// The cells of the one record in the progress file as it is on disk now.
+std::vector<std::pair<float, float>> SavedCells(const std::filesystem::path& file) {
+    std::vector<std::pair<float, float>> cells;
+    const auto json = nlohmann::json::parse(testing_support::TempFolder::Read(file), nullptr, false);
+    if (!json.is_object() || !json["levelList"].is_array() || json["levelList"].size() != 1)
+        return {{-1, -1}};
+    for (const auto& cell : json["levelList"][0]["placedPieces"])
+        cells.emplace_back(cell["x"].get<float>(), cell["y"].get<float>());
+    return cells;
+}
+
+int SavedHints(const std::filesystem::path& file) {
+    const auto json = nlohmann::json::parse(testing_support::TempFolder::Read(file), nullptr, false);
+    if (!json.is_object() || !json.contains("int") || !json["int"].contains("Hints_Count")) return -1;
+    return json["int"]["Hints_Count"].get<int>();
+}
+
+TEST_F(PuzzleSolveTest, EveryChangeIsOnDiskWithinTwoSecondsWithoutLeavingThePuzzle) {
+    const auto progress = game.dataFolder() / "GameDataSaved.json";
+    const auto prefs = game.dataFolder() / "PlayerPrefs.json";
+    ASSERT_NE(jigsaw::SelectDifficultyDialog::ShowDialog(std::make_shared<jigsaw::LevelData>(4, 1, 8, false)),
+              nullptr);
+    game.Seconds(0.6f);
+    game.Tap("SelectDifficultyDialog/Frame/StartButton");
+    game.Seconds(1.0f);
+    ASSERT_TRUE(game.IsShown("Canvas/GamePanel")) << game.DumpUiTree();
+
+    // A burst of placements, then less than two seconds of play: the record and every placement
+    // are on disk, without going home.
+    std::size_t placed = 0;
+    for (; placed < 2; ++placed) {
+        GameObject* piece = PullFirstOntoItsCell();
+        ASSERT_EQ(piece->transform()->parent(),
+                  jigsaw::GameOperatorByBoxCollider::Instance()->puzzleContainer->transform());
+    }
+    game.Seconds(1.2f);
+    const auto cells = SavedCells(progress);
+    EXPECT_EQ(cells.size(), placed);
+    EXPECT_EQ(std::set(cells.begin(), cells.end()).size(), cells.size()) << "no cell twice";
+
+    game.Tap("Canvas/GamePanel/HintButton");
+    game.Seconds(1.2f);
+    EXPECT_EQ(SavedHints(prefs), 2) << "the spent hint";
+    EXPECT_EQ(SavedCells(progress).size(), placed + 1) << "the hinted piece";
+
+    // Switching to another window saves at once.
+    PullFirstOntoItsCell();
+    game.LoseFocus();
+    game.Frames(1);
+    EXPECT_EQ(SavedCells(progress).size(), placed + 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "BoardFixture.h"
 #include "core/MultiValue.h"
@@ -63,6 +64,35 @@ TEST_F(PuzzleLifecycleTest, ElapsedTimeIsWholeSecondsSinceTheBuild) {
         scene.puzzle->OnHintClick();
         EXPECT_EQ(scene.puzzle->time(), c.seconds) << c.elapsed;
     }
+}
+
+TEST_F(PuzzleLifecycleTest, TheSolvingTimeCountsEveryVisitButNotTheTimeAway) {
+    Begin(2);
+    scene.puzzle->Reset();
+    record->playedTime = 100.5;  // as stored by an earlier run of the game
+    scene.puzzle->Restart();
+    Step();
+    const std::int64_t built = scene.puzzle->puzzleTicks;
+    ticksMs = built + 20000;
+    Step();
+    EXPECT_NEAR(record->playedTime, 120.5, 0.05) << "kept current while playing, for a save at any moment";
+
+    scene.puzzle->Reset();  // the player goes home
+    const double left = record->playedTime;
+    ticksMs += 600000;
+    Steps(5);
+    EXPECT_EQ(record->playedTime, left) << "the clock stops while away";
+
+    scene.puzzle->Restart();  // and comes back
+    Step();
+    ticksMs = scene.puzzle->puzzleTicks + 9000;
+    for (int i = 0; i < 4; ++i) scene.puzzle->OnHintClick();
+    EXPECT_TRUE(scene.puzzle->solved());
+    EXPECT_EQ(scene.puzzle->time(), std::floor(static_cast<float>(left) + 9.0f));
+    const double finished = record->playedTime;
+    ticksMs += 50000;
+    Steps(3);
+    EXPECT_EQ(record->playedTime, finished) << "a solved puzzle's clock has stopped";
 }
 
 TEST_F(PuzzleLifecycleTest, RecordingAPieceTwiceKeepsOneEntry) {

@@ -19,8 +19,8 @@ class GameProgressManagerTest : public storage_test::ProgressFixture {};
 
 constexpr const char* kGolden =
     R"({"levelList":[{"id":3,"cateId":-1,"placedPieces":[{"x":2.0,"y":1.0},{"x":1.0,"y":3.0}],"size":6,)"
-    R"("rotate":true,"bigUrl":"https://img.example/big/3.jpg","thumbnailUrl":"thumbs/3 é.png"},)"
-    R"({"id":0,"cateId":5,"placedPieces":[],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":""}]})";
+    R"("rotate":true,"bigUrl":"https://img.example/big/3.jpg","thumbnailUrl":"thumbs/3 é.png","playedTime":75.25},)"
+    R"({"id":0,"cateId":5,"placedPieces":[],"size":3,"rotate":false,"bigUrl":"","thumbnailUrl":"","playedTime":0.0}]})";
 
 TEST_F(GameProgressManagerTest, SavesTheExactCompactBytes) {
     store().LoadSavedData();
@@ -28,6 +28,7 @@ TEST_F(GameProgressManagerTest, SavesTheExactCompactBytes) {
     first->placedPieces = {{2, 1}, {1, 3}};
     first->bigUrl = "https://img.example/big/3.jpg";
     first->thumbnailUrl = "thumbs/3 é.png";
+    first->playedTime = 75.2504;  // kept to the millisecond
     store().AddNewPlayedData(first);
     store().AddNewPlayedData(Record(0, 5, 3, false));
     store().SavePlayedData();

@@ -4,14 +4,16 @@
 // start button.
 #include <string_view>
 
+#include "puzzle/LevelData.h"
+
 namespace jigsaw::content {
 
 class SelectDifficultyDialogTemplate {
 public:
     static constexpr std::string_view kName = "SelectDifficultyDialog";
     /// The slider's range, in pieces per side (16 to 256 pieces).
-    static constexpr int kMinSize = 4;
-    static constexpr int kMaxSize = 16;
+    static constexpr int kMinSize = LevelData::kMinChoiceSize;
+    static constexpr int kMaxSize = LevelData::kMaxChoiceSize;
     static void Register();
 };
 

@@ -1,5 +1,6 @@
 #include "content/scene/MainScene.h"
 
+#include "content/ads/DesktopVideoCardTemplate.h"
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game_ui/GameSkinController.h"
+#include "net/SyncData.h"
 #include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
 
@@ -41,6 +43,12 @@ void BuildScene() {
     auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
     loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
         AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
+    // The server clock receives the host's time by name.
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(jigsaw::SyncData::kObjectName, [] {
+        GameObject* clock = GameObject::Create(jigsaw::SyncData::kObjectName);
+        clock->AddComponent<jigsaw::SyncData>();
+        return clock;
+    }));
     // The host sends its advert callbacks to this object by name.
     loader->templateObjects.push_back(
         std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {
@@ -75,9 +83,10 @@ void BuildScene() {
     curtainCanvas->SetSortingLayerName("UI");
     curtainCanvas->SetPlaneDistance(50);
     RectTransform* curtain = UiBuilder::Fill("TransitionImage", curtainCanvas->transform());
-    UiBuilder::AddImage(curtain, Palette::curtain)->raycastTarget = false;
+    UiBuilder::AddImage(curtain, Palette::curtain);
     auto* fade = curtain->gameObject()->AddComponent<CanvasGroup>();
     fade->SetAlpha(0);
+    // It takes touches only while the screens swap (the main controller's transition says when).
     fade->blocksRaycasts = false;
 
     GameObject* controllerObject = GameObject::Create("MainController");
@@ -98,6 +107,7 @@ void MainScene::Register() {
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
+    DesktopVideoCardTemplate::Register();
 }
 
 }  // namespace jigsaw::content

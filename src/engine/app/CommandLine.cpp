@@ -63,6 +63,15 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments) {
         } else if (arg == "--api-url") {
             if (!value(v)) return refuse("--api-url needs a URL");
             options.apiUrl = v;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return refuse("--script needs a file (- for standard input)");
+            options.script = v;
+        } else if (arg == "--state") {
+            if (!value(v) || v.empty()) return refuse("--state needs a file name");
+            options.stateFile = v;
+        } else if (arg == "--frame-times") {
+            if (!value(v) || v.empty()) return refuse("--frame-times needs a file name");
+            options.frameTimes = v;
         } else {
             return refuse("unknown option: " + std::string(arg));
         }
@@ -82,6 +91,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --no-host          run without a host (every host call answers its default)\n"
            "  --api-url URL      base URL of the API server (empty by default)\n"
            "  --log              keep the debug log on\n"
+           "  --script FILE      play the commands of FILE (- for standard input) as input\n"
+           "  --state FILE       write the game's state to FILE as JSON at exit\n"
+           "  --frame-times FILE write every frame's update, draw and present times to FILE\n"
            "  --play IMAGE       cut a PNG or JPEG picture into a puzzle and play it\n"
            "  --pieces N         with --play: N x N pieces, N from 2 to 100 (default 8)\n"
            "  --rotate           with --play: pieces start turned\n";

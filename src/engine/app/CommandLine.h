@@ -22,6 +22,12 @@ struct LaunchOptions {
     bool noHost = false;
     std::string apiUrl;
     bool log = false;
+    /// Play script to run ("-": standard input); empty: none.
+    std::string script;
+    /// Where the game's state is written at exit; empty: nowhere.
+    std::string stateFile;
+    /// Where every frame's durations are written; empty: not measured.
+    std::string frameTimes;
 };
 
 class CommandLine {

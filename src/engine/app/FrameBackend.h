@@ -8,12 +8,15 @@ struct FrameEvents {
     bool quit = false;
     bool paused = false;
     bool resumed = false;
+    /// The window lost the focus or was minimised (a desktop's nearest thing to going away).
+    bool focusLost = false;
+    bool focusGained = false;
 };
 
 class FrameBackend {
 public:
     virtual ~FrameBackend() = default;
-    /// Takes the platform's pending events into Input; reports quit, pause and resume.
+    /// Takes the platform's pending events into Input; reports quit, pause, resume and focus.
     virtual FrameEvents PollEvents() = 0;
     /// Draws every camera in depth order into the frame.
     virtual void Render() = 0;

@@ -5,6 +5,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameBackend.h"
+#include "engine/app/FrameInputSource.h"
+#include "engine/app/FrameTimeLog.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
@@ -25,10 +28,18 @@ void WaitOutFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(1'000'000'000LL / rate));
 }
 
+double MillisecondsBetween(std::chrono::steady_clock::time_point from,
+                           std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 }  // namespace
 
 void FrameLoop::Step() {
     Time::BeginFrame();
+    for (FrameInputSource* source : sources_) source->BeforeFrame();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point updateStart = Clock::now();
     const FrameEvents events = backend_.PollEvents();
     if (events.paused) {
         Lifecycle::BroadcastApplicationPause(true);
@@ -36,6 +47,11 @@ void FrameLoop::Step() {
         PlayerPrefs::Save();
     }
     if (events.resumed) Lifecycle::BroadcastApplicationPause(false);
+    if (events.focusLost) {
+        Lifecycle::BroadcastApplicationFocus(false);
+        PlayerPrefs::Save();
+    }
+    if (events.focusGained) Lifecycle::BroadcastApplicationFocus(true);
     if (events.quit) platformQuit_ = true;
     Application::onFrameStart().Invoke();
 
@@ -46,18 +62,29 @@ void FrameLoop::Step() {
     Lifecycle::RunLateUpdates();
     // After every change of the frame (tweens included), so that the device hears it this frame.
     AudioMixer::Update(Time::unscaledDeltaTime());
+    const Clock::time_point drawStart = Clock::now();
     backend_.Render();
+    const Clock::time_point drawEnd = Clock::now();
     RoutineScheduler::RunEndOfFrame();
     Lifecycle::ProcessDestroyQueue();
     SceneManager::ApplyPendingLoad();
+    const Clock::time_point presentStart = Clock::now();
     backend_.Present();
+    if (frameTimes_ != nullptr) {
+        // End-of-frame work belongs to the update's share, not the drawing's.
+        frameTimes_->Record(
+            Time::frameCount(),
+            MillisecondsBetween(updateStart, drawStart) + MillisecondsBetween(drawEnd, presentStart),
+            MillisecondsBetween(drawStart, drawEnd), MillisecondsBetween(presentStart, Clock::now()));
+    }
 }
 
 std::int64_t FrameLoop::Run(std::int64_t maxFrames) {
     std::int64_t frames = 0;
     // A scene asked for before the first frame is there for it.
     SceneManager::ApplyPendingLoad();
-    while (!platformQuit_ && !Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+    while (!platformQuit_ && !Application::quitRequested() && !QuitSignals::Raised() &&
+           (maxFrames <= 0 || frames < maxFrames)) {
         const auto frameStart = std::chrono::steady_clock::now();
         Step();
         ++frames;

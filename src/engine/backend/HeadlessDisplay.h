@@ -2,7 +2,8 @@
 // The display of tests and --headless runs: frames drawn by SDL's software renderer into an
 // offscreen surface, input injected by the caller. Injected input waits in a queue and reaches
 // Input at the next PollEvents, through the same event mapping a window uses, so a tap made
-// between two frames is seen in the next one exactly as a real one would be.
+// between two frames is seen in the next one exactly as a real one would be. Window coordinates
+// are the surface's pixels.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,16 +11,13 @@
 #include <SDL_events.h>
 
 #include "engine/backend/HeadlessSurface.h"
+#include "engine/backend/SdlDisplay.h"
 #include "engine/backend/SdlMediaServices.h"
-#include "engine/input/KeyCode.h"
-#include "engine/input/Touch.h"
-#include "engine/math/Vector2.h"
-#include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 
 namespace engine {
 
-class HeadlessDisplay final : public Display {
+class HeadlessDisplay final : public SdlDisplay {
 public:
     HeadlessDisplay(int width = 540, int height = 960);
     ~HeadlessDisplay() override;
@@ -32,30 +30,25 @@ public:
     void SetKeepLastFrame(bool) override {}
     RenderDevice& device() override { return surface_.device(); }
     int lastDrawCalls() const override { return pipeline_->lastDrawCalls(); }
+    bool keepLastFrame() const override { return true; }
+    ScreenMapping mapping() const override;
 
     /// The last frame's pixels, top row first.
     Image ReadPixels() { return surface_.device().ReadPixels(); }
     /// A new surface size, as if the window had been resized.
-    void Resize(int width, int height);
+    void Resize(int width, int height) override;
     int width() const { return surface_.width(); }
     int height() const { return surface_.height(); }
 
-    // Injected input. Positions are screen pixels, origin bottom-left, as Input reports them.
-    void MouseMove(Vector2 position);
-    void MouseButton(Vector2 position, bool down, int button = 0);
-    void MouseWheel(Vector2 delta);
-    /// A finger: `phase` Began, Moved, Ended or Canceled; `finger` is the device's id for it.
-    void Finger(std::int64_t finger, TouchPhase phase, Vector2 position);
-    void Key(KeyCode key, bool down);
     /// As if the window's close button had been pressed.
     void Quit();
     /// As if the application were sent to the background (true) or brought back (false).
     void Pause(bool paused);
+    /// As if the window lost the keyboard focus (false) or got it back (true).
+    void Focus(bool focused);
 
 private:
-    void Queue(const SDL_Event& event) { queue_.push_back(event); }
-    /// SDL's window coordinates (origin top-left) of a screen position.
-    void ToWindow(Vector2 screen, int& x, int& y) const;
+    void Deliver(const SDL_Event& event) override { queue_.push_back(event); }
 
     SdlMediaServices media_;
     HeadlessSurface surface_;

@@ -103,6 +103,12 @@ void SdlEventMapper::Apply(const SDL_Event& event, const ScreenMapping& mapping,
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) outcome.resized = true;
             // Buttons held while the window loses focus would never see their release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
+            // A desktop never sends the mobile background events: losing the focus or being
+            // minimised is the moment a player may walk away, or the session may end.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                outcome.focusLost = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) outcome.focusGained = true;
             break;
         case SDL_MOUSEMOTION:
             // Touches arrive as finger events too; their mouse echo would count them twice.
@@ -144,6 +150,13 @@ void SdlEventMapper::Apply(const SDL_Event& event, const ScreenMapping& mapping,
             Input::OnKey(key, event.type == SDL_KEYDOWN);
             break;
         }
+        case SDL_DROPFILE:
+            // The path is ours to free once read.
+            if (event.drop.file != nullptr) {
+                Input::OnFileDropped(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            break;
         default:
             break;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Turns SDL events into Input's pointer, touch, wheel and key events, and tells the frame loop
+// Turns SDL events into Input's pointer, touch, wheel, key and dropped-file events, and tells the frame loop
 // about the events it acts on itself (quit, full screen, pause).
 #include <cstdint>
 
@@ -22,6 +22,8 @@ struct EventOutcome {
     bool quit = false;
     bool paused = false;
     bool resumed = false;
+    bool focusLost = false;
+    bool focusGained = false;
     bool resized = false;
     bool toggleFullscreen = false;
 };

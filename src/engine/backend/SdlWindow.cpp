@@ -68,7 +68,7 @@ FrameEvents SdlWindow::PollEvents() {
     }
     if (outcome.toggleFullscreen) ToggleFullscreen();
     UpdateScreen();
-    return {outcome.quit, outcome.paused, outcome.resumed};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
 }
 
 void SdlWindow::UpdateScreen() {
@@ -116,6 +116,15 @@ void SdlWindow::ToggleFullscreen() {
 
 bool SdlWindow::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlWindow::Deliver(const SDL_Event& event) {
+    SDL_Event copy = event;
+    if (SDL_PushEvent(&copy) <= 0 && event.type == SDL_DROPFILE) SDL_free(event.drop.file);
 }
 
 ScreenMapping SdlWindow::mapping() const {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/SdlDisplay.h"
 #include "engine/backend/SdlEventMapper.h"
 #include "engine/backend/SdlMediaServices.h"
 #include "engine/backend/SdlRenderDevice.h"
-#include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -17,7 +17,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class SdlWindow final : public Display {
+class SdlWindow final : public SdlDisplay {
 public:
     struct Settings {
         int width = 540;
@@ -45,15 +45,20 @@ public:
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
+    bool keepLastFrame() const override { return keepLastFrame_; }
+    /// Asks the window system for a new size; the frames see it once the window has it.
+    void Resize(int width, int height) override;
     int lastDrawCalls() const override { return pipeline_ ? pipeline_->lastDrawCalls() : 0; }
     void ToggleFullscreen();
     bool fullscreen() const;
-    ScreenMapping mapping() const;
+    ScreenMapping mapping() const override;
     /// SDL's name of the renderer in use ("opengl", "software", ...).
     std::string rendererName() const;
 
 private:
     SdlWindow() = default;
+    /// Into SDL's own queue, behind the events that came before it.
+    void Deliver(const SDL_Event& event) override;
     void Pace();
     void UpdateScreen();
 

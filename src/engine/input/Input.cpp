@@ -54,6 +54,7 @@ struct State {
     Vector2 wheel;
     std::array<ButtonState, static_cast<size_t>(KeyCode::Count)> keys;
     bool anyKeyDown = false;
+    std::vector<std::string> droppedFiles;
     std::vector<Finger> fingers;
     std::optional<std::int64_t> primaryFinger;
     bool mouseFromTouch = false;
@@ -161,6 +162,11 @@ bool Input::GetKeyDown(KeyCode key) {
     return k && k->down;
 }
 
+void Input::UseKeyDown(KeyCode key) {
+    const auto index = static_cast<size_t>(key);
+    if (index < S().keys.size()) S().keys[index].down = false;
+}
+
 bool Input::GetKey(KeyCode key) {
     const ButtonState* k = Key(key);
     return k && k->held;
@@ -189,6 +195,7 @@ void Input::BeginFrame() {
     for (ButtonState& b : s.mouse) b.NextFrame();
     for (ButtonState& k : s.keys) k.NextFrame();
     s.anyKeyDown = false;
+    s.droppedFiles.clear();
     s.wheel = Vector2::zero();
     s.mousePositionAtFrameStart = s.mousePosition;
     if (!s.mouse[0].held) s.mouseFromTouch = false;
@@ -288,6 +295,14 @@ void Input::OnFinger(std::int64_t deviceFinger, TouchPhase phase, Vector2 positi
             }
             return;
     }
+}
+
+std::span<const std::string> Input::droppedFiles() {
+    return S().droppedFiles;
+}
+
+void Input::OnFileDropped(std::string path) {
+    S().droppedFiles.push_back(std::move(path));
 }
 
 void Input::Reset() {

@@ -9,6 +9,7 @@
 // that no tap is lost.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -36,6 +37,12 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    /// Takes this frame's press of `key` for the caller: GetKeyDown answers false for the rest of
+    /// the frame (an overlay that handles the back key itself, so the screens below do not).
+    static void UseKeyDown(KeyCode key);
+
+    /// Files dropped onto the window this frame (their paths, in the order they came).
+    static std::span<const std::string> droppedFiles();
 
     /// Whether a held left button counts as a touch when no finger is down (on by default).
     static bool simulateMouseWithTouches();
@@ -50,6 +57,7 @@ public:
     static void OnMouseButton(int button, bool down);
     static void OnMouseWheel(Vector2 delta);
     static void OnKey(KeyCode key, bool down);
+    static void OnFileDropped(std::string path);
     /// A finger event: `deviceFinger` is the backend's id for the finger; `phase` is Began, Moved,
     /// Ended or Canceled.
     static void OnFinger(std::int64_t deviceFinger, TouchPhase phase, Vector2 position);

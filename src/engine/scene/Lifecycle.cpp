@@ -285,6 +285,15 @@ void Lifecycle::BroadcastApplicationQuit() {
         "OnApplicationQuit", [](MonoBehaviour& b) { b.OnApplicationQuit(); }, false);
 }
 
+void Lifecycle::BroadcastApplicationFocus(bool focused) {
+    if (focused)
+        RunPass(
+            "OnApplicationFocus", [](MonoBehaviour& b) { b.OnApplicationFocus(true); }, false);
+    else
+        RunPass(
+            "OnApplicationFocus", [](MonoBehaviour& b) { b.OnApplicationFocus(false); }, false);
+}
+
 void Lifecycle::Queue(Object& object) {
     S().destroyQueue.emplace_back(&object);
 }

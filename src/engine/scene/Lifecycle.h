@@ -23,6 +23,7 @@ public:
 
     static void BroadcastApplicationPause(bool paused);
     static void BroadcastApplicationQuit();
+    static void BroadcastApplicationFocus(bool focused);
 
     /// While one of these lives, new and newly active objects do not wake: Awake and OnEnable wait
     /// until the last hold ends, so that a tree is complete (fields wired) before its scripts run.

@@ -32,6 +32,8 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    /// When the window gains (true) or loses (false) the keyboard focus, or is minimised (false).
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
 
 private:
     friend class Lifecycle;

@@ -39,6 +39,8 @@ public:
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
+    /// Changes are waiting for Save.
+    bool dirty() const { return dirty_; }
 
 private:
     // Reads the file on first use; a damaged one is kept aside and the store starts empty.

@@ -106,7 +106,12 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
             hit.result.screenPosition = screenPosition;
             Canvas::ScreenPointToWorldPointInRectangle(*rect, screenPosition, camera,
                                                        hit.result.worldPosition);
-            hit.order = {cameraIndex, canvas->sortingLayerValue(), -distance, canvas->sortingOrder(), i};
+            hit.order = {cameraIndex,
+                         canvas->sortingLayerValue(),
+                         -distance,
+                         canvas->sortingOrder(),
+                         canvas->registrationSerial(),
+                         i};
             hits.push_back(hit);
         }
     }

@@ -74,8 +74,9 @@ private:
     std::map<int, Tracked> pointers_;
     struct Hit {
         RaycastResult result;
-        // Drawing order: camera, sorting layer, nearer first, sorting order, place in the canvas.
-        std::tuple<int, int, float, int, int> order;
+        // Drawing order, as the renderer sorts: camera, sorting layer, nearer first, sorting order,
+        // the canvas enabled later (a dialog opened over another), place in the canvas.
+        std::tuple<int, int, float, int, std::uint64_t, int> order;
     };
     mutable std::vector<Hit> hits_;
     mutable std::vector<RaycastResult> scratch_;

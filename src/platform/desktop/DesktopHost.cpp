@@ -7,9 +7,11 @@
 #include "engine/core/Base64.h"
 #include "engine/core/Debug.h"
 #include "engine/core/UrlOpener.h"
+#include "net/SyncData.h"
 #include "platform/AndroidAPI.h"
 #include "platform/HostCallbackQueue.h"
 #include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DesktopAdBridge.h"
 #include "platform/desktop/NotificationSwitch.h"
 #include "platform/desktop/RemoteSettingsFile.h"
 
@@ -52,9 +54,7 @@ DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(set
     }
     classes_[ClassName(API::NotificationManager)] = MakeNotificationManager();
     classes_[ClassName(API::RemoteConfig)] = MakeRemoteConfig();
-    // The advert bridge's methods belong to the advert placements; a desktop shows no adverts,
-    // so its handle answers nothing, which the game reads as "no advert".
-    classes_[ClassName(API::AdBridge)] = std::make_shared<HostMethodTable>();
+    classes_[ClassName(API::AdBridge)] = std::make_shared<DesktopAdBridge>(settings_.adReceiver);
     classes_[ClassName(API::NotificationUtil)] = std::make_shared<HostMethodTable>();
     classes_[ClassName(API::NotificationUtil)]->Define("cancelAllNotifications", Nothing());
 }
@@ -73,10 +73,16 @@ std::shared_ptr<HostMethodTable> DesktopHost::MakeActivity() const {
         .Define("getConfigString", [](const HostArgs&) { return RemoteSettingsFile::ConfigText(); })
         .Define("syncTimestamp",
                 [receiver](const HostArgs&) {
-                    // Like a real host, the answer arrives later, between frames.
-                    HostCallbackQueue::Instance().Post(
-                        receiver, "OnTimestampSynced",
-                        std::to_string(Foundation::TimeUtil::GetCurrentUnixTimeStamp()));
+                    // With an API server the clock fetches the server's time itself; without one the
+                    // device clock is the server time. Either way the answer arrives later.
+                    SyncData* clock = SyncData::Instance();
+                    if (!Core::Reg::Domain().empty() && clock != nullptr) {
+                        clock->Request();
+                    } else {
+                        HostCallbackQueue::Instance().Post(
+                            receiver, "OnTimestampSynced",
+                            std::to_string(Foundation::TimeUtil::GetCurrentUnixTimeStamp()));
+                    }
                     return kNoAnswer;
                 })
         .Define("EUD",

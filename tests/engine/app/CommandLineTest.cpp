@@ -16,9 +16,9 @@ CommandLine::Result Parse(const std::vector<const char*>& args) {
 }  // namespace
 
 TEST(CommandLineTest, AcceptedLines) {
-    const auto all =
-        Parse({"--headless", "--frames", "10", "--data-dir", "/tmp/q", "--window", "720x1280", "--screenshot",
-               "out.png", "--no-host", "--api-url", "http://127.0.0.1:8080/", "--log"});
+    const auto all = Parse({"--headless", "--frames", "10", "--data-dir", "/tmp/q", "--window", "720x1280",
+                            "--screenshot", "out.png", "--no-host", "--api-url", "http://127.0.0.1:8080/",
+                            "--log", "--script", "-", "--state", "end.json", "--frame-times", "times.txt"});
     ASSERT_TRUE(all.options) << all.error;
     const engine::LaunchOptions& o = *all.options;
     EXPECT_TRUE(o.headless);
@@ -30,6 +30,9 @@ TEST(CommandLineTest, AcceptedLines) {
     EXPECT_TRUE(o.noHost);
     EXPECT_EQ(o.apiUrl, "http://127.0.0.1:8080/");
     EXPECT_TRUE(o.log);
+    EXPECT_EQ(o.script, "-");
+    EXPECT_EQ(o.stateFile, "end.json");
+    EXPECT_EQ(o.frameTimes, "times.txt");
     EXPECT_FALSE(o.help);
 
     const auto none = Parse({});
@@ -64,6 +67,10 @@ TEST(CommandLineTest, RefusedLinesSayWhy) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot"}, "--screenshot needs a file name"},
         {{"--api-url"}, "--api-url needs a URL"},
+        {{"--script"}, "--script needs a file"},
+        {{"--script", ""}, "--script needs a file"},
+        {{"--state"}, "--state needs a file name"},
+        {{"--frame-times"}, "--frame-times needs a file name"},
         {{"--headless", "--frames", "3", "--what"}, "unknown option: --what"},
     };
     for (const Case& c : cases) {
@@ -76,7 +83,7 @@ TEST(CommandLineTest, RefusedLinesSayWhy) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     const std::string usage = CommandLine::Usage("quorvane-jigsaw");
     for (const char* option : {"--help", "--data-dir", "--window", "--headless", "--frames", "--screenshot",
-                               "--no-host", "--api-url", "--log"}) {
+                               "--no-host", "--api-url", "--log", "--script", "--state", "--frame-times"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

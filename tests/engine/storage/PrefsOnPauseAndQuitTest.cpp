@@ -33,6 +33,9 @@ private:
 // Stores a mark of its own in each notification, as the game's pause and quit handlers do.
 class MarksPauseAndQuit : public engine::MonoBehaviour {
 public:
+    void OnApplicationFocus(bool focused) override {
+        if (!focused) engine::PlayerPrefs::SetInt("left", engine::PlayerPrefs::GetInt("left") + 1);
+    }
     void OnApplicationPause(bool paused) override {
         if (paused) engine::PlayerPrefs::SetInt("paused", engine::PlayerPrefs::GetInt("paused") + 1);
     }
@@ -78,6 +81,20 @@ TEST_F(PrefsOnPauseAndQuitTest, PausingAndQuittingSaveThePreferences) {
     loop.Run();  // runs until the platform's quit
     EXPECT_EQ(Saved("hints"), 2);
     EXPECT_EQ(Saved("quit"), 1);
+}
+
+TEST_F(PrefsOnPauseAndQuitTest, LosingTheFocusSavesWhatTheHandlersStored) {
+    engine::GameObject::Create("marks")->AddComponent<MarksPauseAndQuit>();
+    ScriptedBackend backend;
+    backend.frames = {{.focusGained = true}, {.focusLost = true}};
+    engine::FrameLoop loop(backend);
+
+    engine::PlayerPrefs::SetInt("hints", 7);
+    loop.Step();  // gaining the focus saves nothing
+    EXPECT_FALSE(std::filesystem::exists(folder / "PlayerPrefs.json"));
+    loop.Step();
+    EXPECT_EQ(Saved("hints"), 7);
+    EXPECT_EQ(Saved("left"), 1);
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST_F(EventSystemTest, ATapLandsOnTheTopmostElementOnly) {
     }
 }
 
+// Two canvases that tie on camera, layer, distance and order are drawn in the order they were
+// enabled; touches follow the same order, whatever the number of graphics in either.
+TEST_F(EventSystemTest, OfTwoTiedCanvasesTheOneEnabledLaterTakesTheTap) {
+    int lower = 0, upper = 0;
+    for (int i = 0; i < 50; ++i) Node("Filler", {1080, 1920})->gameObject()->AddComponent<ui::Image>();
+    Button* lowerButton = MakeButton("Lower", {600, 600}, {0, 0}, lower);
+    GameObject* later = GameObject::Create("Later");
+    later->SetLayer(kUiLayer);
+    later->AddComponent<RectTransform>();
+    later->AddComponent<CanvasScaler>();
+    later->AddComponent<Canvas>()->SetWorldCamera(camera);
+    Button* upperButton = MakeButton("Upper", {600, 600}, {0, 0}, upper, later->transform());
+    Tap(ScreenOf(lowerButton->rectTransform()));
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(lower, 0);
+    // Enabled again, the first canvas is drawn last and takes the next tap.
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    Tap(ScreenOf(upperButton->rectTransform()));
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(lower, 1);
+}
+
 TEST_F(EventSystemTest, FadeGroupsDecideWhatTouchesReach) {
     struct Case {
         const char* what;
