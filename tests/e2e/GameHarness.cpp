@@ -20,9 +20,12 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTree.h"
+#include "game_ui/GuideController.h"
 #include "platform/ActiveHost.h"
 #include "platform/HostCallbackQueue.h"
+#include "storage/CGamePrefs.h"
 #include "storage/GameStores.h"
+#include "support/TestDialog.h"
 
 namespace e2e {
 
@@ -37,7 +40,11 @@ constexpr std::int64_t kFinger = 1;
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height, Host hostKind) {
+GameHarness::GameHarness(int width, int height, Host hostKind)
+    : GameHarness(width, height, Player::Returning, {}, hostKind) {}
+
+GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder, Host hostKind)
+    : dataPath_(dataFolder.empty() ? data_.path() : std::move(dataFolder)) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
     // Nothing an earlier game's host sent reaches this one.
@@ -46,8 +53,12 @@ GameHarness::GameHarness(int width, int height, Host hostKind) {
     engine::Time::Reset(kStep);
     engine::Input::Reset();
     engine::Application::ResetQuit();
-    engine::DataPath::Set(data_.path());
+    engine::DataPath::Set(dataPath_);
     jigsaw::GameStores::ForgetAll();
+    if (player == Player::Returning && !jigsaw::CGamePrefs::HasKey(jigsaw::GuideController::DATA_KEY)) {
+        jigsaw::CGamePrefs::SetString(jigsaw::GuideController::DATA_KEY, "[0,1]");
+        jigsaw::CGamePrefs::Save();
+    }
     jigsaw::DontDestroyLoader::isLoaded = false;
     jigsaw::ScreenHelper::isPad.reset();
     jigsaw::Dialog::ClearAllDialogs();
@@ -69,6 +80,8 @@ GameHarness::GameHarness(int width, int height, Host hostKind) {
     display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
     loop_ = std::make_unique<engine::FrameLoop>(*display_);
     jigsaw::content::MainScene::Register();
+    // The shipped game has no test dialog; the roads that need a plain one open it.
+    testing_support::TestDialog::Register();
     engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
     engine::SceneManager::ApplyPendingLoad();
     Frames(1);

@@ -4,14 +4,15 @@
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
+#include "content/dialogs/GameDialogs.h"
 #include "content/dialogs/MyJigsawDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
+#include "content/game_ui/GuideDialogTemplate.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
-#include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "core/ApplicationStart.h"
@@ -23,7 +24,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
+#include "game_ui/GuideController.h"
 #include "net/SyncData.h"
 #include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -75,7 +78,14 @@ void BuildScene() {
     HomeScreen::Build(home);
     RectTransform* game = UiBuilder::Fill("GamePanel", screens->transform());
     GameSkinController* skins = GamePanelScreen::BuildSkins(board.table, MediaLists::DefaultSkins());
-    GamePanelScreen::Build(game, board.puzzle, skins);
+    // The lessons are known before the game panel is first shown, which is when it asks for them.
+    GameObject::Create("GuideController")->AddComponent<jigsaw::GuideController>();
+    GamePanel* panel = GamePanelScreen::Build(game, board.puzzle, skins);
+    panel->needGuide = [](Core::Events::EGuideType t) {
+        const GuideController* guides = GuideController::Instance();
+        return guides != nullptr && guides->NeedGuide(t);
+    };
+    GameDialogs::Connect(panel);
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
@@ -102,11 +112,12 @@ void BuildScene() {
 
 void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
-    TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
+    GuideDialogTemplate::Register();
+    GameDialogs::Register();
     DesktopVideoCardTemplate::Register();
 }
 
