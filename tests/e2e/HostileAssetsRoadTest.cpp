@@ -126,7 +126,8 @@ TEST_F(HostileAssetsRoadTest, HostilePicturesAreLeftOutAndTheRestPlays) {
     game.Tap("Canvas/GamePanel/PreviewButton");
     game.Seconds(0.6f);
     game.Screenshot("hostile-assets-3-cut-picture-preview");
-    // Sampled along a row a tenth of the board's side below its top edge, wherever the board
+    // Sampled along a row a quarter of the board's side below its top edge (clear of the drag
+    // lesson's card), wherever the board
     // was framed on this screen.
     engine::Transform* board = game.Get("PuzzleScreen/Board").transform();
     const float side = board->localScale().x;
@@ -134,7 +135,7 @@ TEST_F(HostileAssetsRoadTest, HostilePicturesAreLeftOutAndTheRestPlays) {
     int blueOverRed = 0;
     for (int i = 0; i < 23; ++i) {
         const float wx = board->position().x - side * 0.45f + side * 0.9f * static_cast<float>(i) / 22.0f;
-        const engine::Vector3 at = camera->WorldToScreenPoint({wx, board->position().y + side * 0.4f, 0});
+        const engine::Vector3 at = camera->WorldToScreenPoint({wx, board->position().y + side * 0.25f, 0});
         const engine::Color32 shown = game.PixelAt({at.x, at.y});
         blueOverRed += shown.b - shown.r;
     }
