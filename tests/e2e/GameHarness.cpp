@@ -21,6 +21,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTree.h"
 #include "platform/ActiveHost.h"
+#include "platform/HostCallbackQueue.h"
 #include "storage/GameStores.h"
 
 namespace e2e {
@@ -36,9 +37,11 @@ constexpr std::int64_t kFinger = 1;
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height) {
+GameHarness::GameHarness(int width, int height, Host hostKind) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
+    // Nothing an earlier game's host sent reaches this one.
+    jigsaw::HostCallbackQueue::Instance().Clear();
     engine::Tweens::KillAll();
     engine::Time::Reset(kStep);
     engine::Input::Reset();
@@ -50,7 +53,18 @@ GameHarness::GameHarness(int width, int height) {
     jigsaw::Dialog::ClearAllDialogs();
     jigsaw::ApplicationStart::keepLogOutput = false;
     host_ = std::make_shared<testing_support::RecordingHost>();
-    jigsaw::ActiveHost::Set(host_);
+    switch (hostKind) {
+        case Host::Recording:
+            jigsaw::ActiveHost::Set(host_);
+            break;
+        // Made afresh, over this harness's data folder.
+        case Host::Desktop:
+            jigsaw::ActiveHost::UseDesktopHost();
+            break;
+        case Host::None:
+            jigsaw::ActiveHost::UseNoHost();
+            break;
+    }
 
     display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
     loop_ = std::make_unique<engine::FrameLoop>(*display_);

@@ -27,12 +27,20 @@ namespace e2e {
 
 class GameHarness {
 public:
+    /// The host application the game runs under.
+    enum class Host {
+        Recording,  ///< the recording host (host())
+        Desktop,    ///< the desktop host a player has, over the data folder
+        None,       ///< no host, as with --no-host
+    };
+
     /// Boots the main scene at width x height pixels and runs its first frame.
-    explicit GameHarness(int width = 540, int height = 960);
+    explicit GameHarness(int width = 540, int height = 960, Host hostKind = Host::Recording);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
+    /// The recording host; it hears nothing when the game runs under another host.
     testing_support::RecordingHost& host() { return *host_; }
     const std::filesystem::path& dataFolder() const { return data_.path(); }
     int width() const;

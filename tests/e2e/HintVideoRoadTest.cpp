@@ -1,5 +1,6 @@
 // The hint video as a player meets it: once the hints are used up the hint button offers a video,
-// the host plays it, and closing it earns one hint, which the next tap spends on a piece.
+// the host plays it (the desktop host its own video card), and closing it earns one hint, which
+// the next tap spends on a piece.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +8,10 @@
 #include "GameHarness.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "platform/desktop/DesktopVideoCard.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "support/RecordingHost.h"
+#include "support/TempFolder.h"
 
 namespace e2e {
 namespace {
@@ -40,12 +43,12 @@ int PlacedPieces(GameHarness& game) {
 void UseUpTheHints(GameHarness& game) {
     while (game.IsShown(std::string(kHint) + "/HintNum")) {
         game.Tap(kHint);
-        game.Seconds(0.6f);
+        game.Seconds(0.3f);
     }
 }
 
 TEST(HintVideoRoadTest, AVideoFromTheHostPaysForOneHint) {
-    GameHarness game(540, 960);
+    GameHarness game(360, 640);
     StartTodaysPuzzle(game);
     ASSERT_TRUE(game.IsShown("Canvas/GamePanel")) << game.DumpUiTree();
     const auto loads = game.host().CallsOf("loadAd");
@@ -80,6 +83,117 @@ TEST(HintVideoRoadTest, AVideoFromTheHostPaysForOneHint) {
     game.Seconds(0.6f);
     EXPECT_EQ(PlacedPieces(game), placed + 1);
     EXPECT_TRUE(game.IsShown(std::string(kHint) + "/HintAd"));
+}
+
+constexpr const char* kCard = "DesktopVideoCard";
+
+std::string CardText(GameHarness& game, const std::string& path) {
+    return game.Get(std::string(kCard) + "/" + path).GetComponent<engine::ui::Text>()->text();
+}
+
+/// The desktop host with a short video that loads quickly.
+void ShortVideos(GameHarness& game) {
+    testing_support::TempFolder::Write(game.dataFolder() / "remote_settings.json",
+                                       R"({"desktop_video": {"seconds": 1.5, "load_seconds": 0.2}})");
+}
+
+/// Taps hint with no hints left and waits for the desktop video card.
+void StartTheVideo(GameHarness& game) {
+    game.Tap(kHint);
+    game.Frames(2);
+    ASSERT_TRUE(game.IsShown(kCard)) << game.DumpUiTree();
+}
+
+TEST(HintVideoRoadTest, TheDesktopVideoPaysForAHintWhenWatchedToTheEnd) {
+    GameHarness game(360, 640, GameHarness::Host::Desktop);
+    ShortVideos(game);
+    StartTodaysPuzzle(game);
+    UseUpTheHints(game);
+    ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintAd")) << game.DumpUiTree();
+    int placed = PlacedPieces(game);
+
+    // The first close after the panel came up pays even for a skipped video.
+    StartTheVideo(game);
+    game.Seconds(0.5f);
+    game.Tap(std::string(kCard) + "/SkipButton");
+    game.Frames(2);
+    EXPECT_FALSE(game.IsShown(kCard));
+    ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintNum")) << game.DumpUiTree();
+    EXPECT_EQ(BadgeText(game), "1");
+    game.Tap(kHint);
+    game.Seconds(0.6f);
+    EXPECT_EQ(PlacedPieces(game), ++placed);
+
+    // Watched to the end: exactly one hint, once the player closes the video.
+    game.Seconds(0.3f);  // the next video loads
+    StartTheVideo(game);
+    EXPECT_EQ(CardText(game, "Countdown/Seconds"), "2");
+    EXPECT_TRUE(game.IsShown(std::string(kCard) + "/SkipButton"));
+    EXPECT_FALSE(game.IsShown(std::string(kCard) + "/CloseButton"));
+    game.Seconds(1.0f);
+    EXPECT_EQ(CardText(game, "Countdown/Seconds"), "1");
+    game.Screenshot("hint-video-1-counting");
+    // The card takes the touches meant for the game under it.
+    game.Tap("Canvas/GamePanel/BackButton");
+    game.Tap(kHint);
+    EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << "back was not pressed";
+    game.Seconds(1.2f);
+    ASSERT_TRUE(game.IsShown(std::string(kCard) + "/CloseButton")) << game.DumpUiTree();
+    EXPECT_FALSE(game.IsShown(std::string(kCard) + "/Countdown"));
+    EXPECT_EQ(CardText(game, "Caption/Text"), jigsaw::DesktopVideoCard::kRewardedCaption);
+    game.Screenshot("hint-video-2-rewarded");
+    EXPECT_TRUE(game.IsShown(std::string(kHint) + "/HintAd")) << "nothing is paid before the close";
+    game.Tap(std::string(kCard) + "/CloseButton");
+    game.Frames(2);
+    EXPECT_FALSE(game.IsShown(kCard));
+    ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintNum")) << game.DumpUiTree();
+    EXPECT_EQ(BadgeText(game), "1");
+    EXPECT_EQ(PlacedPieces(game), placed);
+    game.Tap(kHint);
+    game.Seconds(0.3f);
+    EXPECT_EQ(PlacedPieces(game), ++placed) << "the next tap places a piece";
+
+    // Skipped, or closed with the back key, before the end: nothing.
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "skip");
+        game.Seconds(0.3f);
+        StartTheVideo(game);
+        game.Seconds(0.6f);
+        if (backKey) {
+            game.PressKey(engine::KeyCode::Escape);
+        } else {
+            game.Tap(std::string(kCard) + "/SkipButton");
+        }
+        game.Frames(2);
+        EXPECT_FALSE(game.IsShown(kCard));
+        EXPECT_TRUE(game.IsShown(std::string(kHint) + "/HintAd")) << game.DumpUiTree();
+        EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << "the back key only closed the video";
+        EXPECT_EQ(PlacedPieces(game), placed);
+    }
+}
+
+/// With the hints used up and no video to show, a tap on hint changes nothing.
+void ExpectNoVideo(GameHarness::Host host, const std::string& settings) {
+    GameHarness game(270, 480, host);
+    testing_support::TempFolder::Write(game.dataFolder() / "remote_settings.json", settings);
+    StartTodaysPuzzle(game);
+    UseUpTheHints(game);
+    const int placed = PlacedPieces(game);
+    game.Seconds(1.2f);  // longer than a video takes to load by default
+    game.Tap(kHint);
+    game.Seconds(0.5f);
+    EXPECT_EQ(game.Find(kCard), nullptr);
+    EXPECT_TRUE(game.IsShown(std::string(kHint) + "/HintAd"));
+    EXPECT_EQ(PlacedPieces(game), placed);
+}
+
+// (A failing load is the host's business: see DesktopAdBridgeTest.)
+TEST(HintVideoRoadTest, AVideoThatNeverLoadsOffersNothing) {
+    ExpectNoVideo(GameHarness::Host::Desktop, R"({"desktop_video": {"load": "never"}})");
+}
+
+TEST(HintVideoRoadTest, WithoutAHostThereIsNoVideo) {
+    ExpectNoVideo(GameHarness::Host::None, "{}");
 }
 
 }  // namespace

@@ -195,11 +195,12 @@ TEST_F(DesktopHostTest, TheHeaderNamesTheApplication) {
     EXPECT_EQ(info["package"], "com.quorvane.app");
 }
 
-TEST_F(DesktopHostTest, AdvertsAreAbsentOnTheDesktop) {
+TEST_F(DesktopHostTest, NoAdvertIsReadyBeforeOneIsAskedFor) {
     jigsaw::DesktopHost host;
     auto bridge = host.FindClass("com.quorvane.app.adbridge.ZelkorAdBridge");
     ASSERT_NE(bridge, nullptr);
-    EXPECT_EQ(bridge->CallStatic("isAdLoaded", {std::int32_t{1}}), std::nullopt);
+    EXPECT_EQ(bridge->CallStatic("isAdLoaded", {std::int32_t{1}}), "false");
+    EXPECT_EQ(bridge->CallStatic("isAdLoadedWhenShow", {std::int32_t{1}}), "false");
     EXPECT_EQ(bridge->CallStatic("getTransferFlowAds", {}), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scene/MainScene.h"
 
+#include "content/ads/DesktopVideoCardTemplate.h"
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
@@ -106,6 +107,7 @@ void MainScene::Register() {
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
+    DesktopVideoCardTemplate::Register();
 }
 
 }  // namespace jigsaw::content

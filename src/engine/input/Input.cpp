@@ -162,6 +162,11 @@ bool Input::GetKeyDown(KeyCode key) {
     return k && k->down;
 }
 
+void Input::UseKeyDown(KeyCode key) {
+    const auto index = static_cast<size_t>(key);
+    if (index < S().keys.size()) S().keys[index].down = false;
+}
+
 bool Input::GetKey(KeyCode key) {
     const ButtonState* k = Key(key);
     return k && k->held;

@@ -37,6 +37,9 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    /// Takes this frame's press of `key` for the caller: GetKeyDown answers false for the rest of
+    /// the frame (an overlay that handles the back key itself, so the screens below do not).
+    static void UseKeyDown(KeyCode key);
 
     /// Files dropped onto the window this frame (their paths, in the order they came).
     static std::span<const std::string> droppedFiles();

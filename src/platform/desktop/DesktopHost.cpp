@@ -11,6 +11,7 @@
 #include "platform/AndroidAPI.h"
 #include "platform/HostCallbackQueue.h"
 #include "platform/desktop/AnalyticsLog.h"
+#include "platform/desktop/DesktopAdBridge.h"
 #include "platform/desktop/NotificationSwitch.h"
 #include "platform/desktop/RemoteSettingsFile.h"
 
@@ -53,9 +54,7 @@ DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(set
     }
     classes_[ClassName(API::NotificationManager)] = MakeNotificationManager();
     classes_[ClassName(API::RemoteConfig)] = MakeRemoteConfig();
-    // The advert bridge's methods belong to the advert placements; a desktop shows no adverts,
-    // so its handle answers nothing, which the game reads as "no advert".
-    classes_[ClassName(API::AdBridge)] = std::make_shared<HostMethodTable>();
+    classes_[ClassName(API::AdBridge)] = std::make_shared<DesktopAdBridge>(settings_.adReceiver);
     classes_[ClassName(API::NotificationUtil)] = std::make_shared<HostMethodTable>();
     classes_[ClassName(API::NotificationUtil)]->Define("cancelAllNotifications", Nothing());
 }

@@ -22,6 +22,8 @@ struct DesktopHostSettings {
     std::string faqUrl;
     /// The scene object that receives OnTimestampSynced.
     std::string timeReceiver = "SyncData";
+    /// The scene object that receives the advert callbacks.
+    std::string adReceiver = "AndroidAdBridge";
 };
 
 class DesktopHost : public IHostBridge {

@@ -42,6 +42,12 @@ std::optional<std::string> RemoteSettingsFile::Member(const std::string& key) {
     return Scalar((*settings)[key]);
 }
 
+std::optional<std::string> RemoteSettingsFile::MemberJson(const std::string& key) {
+    std::optional<nlohmann::json> settings = ReadObject();
+    if (!settings || !settings->contains(key)) return std::nullopt;
+    return (*settings)[key].dump();
+}
+
 std::optional<std::string> RemoteSettingsFile::TestGroup(const std::string& testName) {
     std::optional<nlohmann::json> settings = ReadObject();
     if (!settings || !settings->contains(kTestGroups)) return std::nullopt;

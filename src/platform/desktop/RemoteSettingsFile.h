@@ -17,6 +17,8 @@ public:
     static std::optional<std::string> ConfigText();
     /// A top-level member: strings as they are, numbers and flags as JSON text.
     static std::optional<std::string> Member(const std::string& key);
+    /// A top-level member of any shape as compact JSON text.
+    static std::optional<std::string> MemberJson(const std::string& key);
     /// The player's group in one experiment: the text member `testName` of "test_groups".
     static std::optional<std::string> TestGroup(const std::string& testName);
     /// "test_groups" as compact JSON object text.

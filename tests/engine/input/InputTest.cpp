@@ -174,6 +174,20 @@ TEST_F(InputTest, KeysAreDownAndUpForOneFrame) {
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
 }
 
+TEST_F(InputTest, AUsedKeyPressIsGoneForTheRestOfTheFrameOnly) {
+    Input::BeginFrame();
+    Input::OnKey(KeyCode::Escape, true);
+    Input::OnKey(KeyCode::A, true);
+    Input::UseKeyDown(KeyCode::Escape);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << "still held";
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A)) << "other keys keep their press";
+    Input::OnKey(KeyCode::Escape, false);
+    Input::BeginFrame();
+    Input::OnKey(KeyCode::Escape, true);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the next press counts again";
+}
+
 TEST_F(InputTest, WheelAddsUpWithinAFrameAndClearsAfter) {
     Input::BeginFrame();
     Input::OnMouseWheel({0, 1});
