@@ -90,7 +90,8 @@ TEST_F(TemplateSweepTest, EveryRegisteredDialogTemplateIsComplete) {
         Object::Destroy(dialog->gameObject());
         ++swept;
     }
-    EXPECT_GE(swept, 1) << "the test dialog at least";
+    EXPECT_GE(swept, 1);
+    EXPECT_FALSE(Resources::Exists("Dialogs/TestDialog")) << "the test dialog is not shipped";
 }
 
 }  // namespace

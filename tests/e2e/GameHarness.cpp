@@ -23,6 +23,7 @@
 #include "platform/ActiveHost.h"
 #include "platform/HostCallbackQueue.h"
 #include "storage/GameStores.h"
+#include "support/TestDialog.h"
 
 namespace e2e {
 
@@ -69,6 +70,8 @@ GameHarness::GameHarness(int width, int height, Host hostKind) {
     display_ = std::make_unique<engine::HeadlessDisplay>(width, height);
     loop_ = std::make_unique<engine::FrameLoop>(*display_);
     jigsaw::content::MainScene::Register();
+    // The shipped game has no test dialog; the roads that need a plain one open it.
+    testing_support::TestDialog::Register();
     engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
     engine::SceneManager::ApplyPendingLoad();
     Frames(1);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
-#include "content/scene/TestDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Object.h"
@@ -15,11 +14,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "services/ButtonDownEffect.h"
+#include "support/TestDialog.h"
 
 namespace {
 
 TEST(ContentButtonEffectTest, EveryDialogButtonHasThePressEffect) {
-    jigsaw::content::TestDialog::Register();
+    testing_support::TestDialog::Register();
     jigsaw::content::SelectDifficultyDialogTemplate::Register();
     const std::vector<std::string> templates = {"Dialogs/TestDialog", "Dialogs/SelectDifficultyDialog"};
     for (const std::string& path : templates) {

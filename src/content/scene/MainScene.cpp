@@ -4,6 +4,7 @@
 #include "content/audio/AudioControllerObject.h"
 #include "content/dialogs/CategoryListDialogTemplate.h"
 #include "content/dialogs/DailyListDialogTemplate.h"
+#include "content/dialogs/GameDialogs.h"
 #include "content/dialogs/MyJigsawDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
@@ -11,7 +12,6 @@
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
-#include "content/scene/TestDialog.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "core/ApplicationStart.h"
@@ -75,7 +75,7 @@ void BuildScene() {
     HomeScreen::Build(home);
     RectTransform* game = UiBuilder::Fill("GamePanel", screens->transform());
     GameSkinController* skins = GamePanelScreen::BuildSkins(board.table, MediaLists::DefaultSkins());
-    GamePanelScreen::Build(game, board.puzzle, skins);
+    GameDialogs::Connect(GamePanelScreen::Build(game, board.puzzle, skins));
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
@@ -102,11 +102,11 @@ void BuildScene() {
 
 void MainScene::Register() {
     engine::SceneManager::RegisterScene(std::string(kName), &BuildScene);
-    TestDialog::Register();
     SelectDifficultyDialogTemplate::Register();
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
+    GameDialogs::Register();
     DesktopVideoCardTemplate::Register();
 }
 

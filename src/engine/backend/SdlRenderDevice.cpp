@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Debug.h"
+#include "engine/render/TriangleClipper.h"
 
 namespace engine {
 
@@ -122,6 +123,16 @@ void SdlRenderDevice::DrawTriangles(TextureId id, BlendMode blend, std::span<con
         texture = white_;
     }
     SDL_SetTextureBlendMode(texture, mode);
+    // SDL's software rasteriser reads outside a texture (and crashes) when a magnified textured
+    // triangle reaches past the screen's edge, as a dialog card popping in from ten times its size
+    // does: what reaches past the edge is cut to the screen first. The pixels shown are the same.
+    const float maxX = static_cast<float>(width()), maxY = static_cast<float>(height());
+    if (!TriangleClipper::Inside(vertices, 0, 0, maxX, maxY)) {
+        TriangleClipper::Clip(vertices, indices, 0, 0, maxX, maxY, clippedVertices_, clippedIndices_);
+        vertices = clippedVertices_;
+        indices = clippedIndices_;
+        if (indices.empty()) return;
+    }
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }

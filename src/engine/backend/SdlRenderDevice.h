@@ -2,6 +2,7 @@
 // The render device on an SDL_Renderer: the window's GPU renderer or the software renderer of the
 // headless surface. Everything is drawn through SDL_RenderGeometry.
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
@@ -39,6 +40,9 @@ private:
     std::unordered_map<TextureId, bool> smoothness_;
     TextureId nextId_ = 1;
     std::optional<PixelRect> clip_;
+    // Kept between draws, so that clipping allocates only while the scene grows.
+    std::vector<DeviceVertex> clippedVertices_;
+    std::vector<int> clippedIndices_;
     SDL_Texture* white_ = nullptr;
 };
 
