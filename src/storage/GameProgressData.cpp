@@ -1,8 +1,5 @@
 #include "storage/GameProgressData.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
-
 #include "storage/ProgressJson.h"
 
 namespace jigsaw {
@@ -23,14 +20,14 @@ std::string GameProgressData::ToJson() const {
     return ProgressText(*this);
 }
 
+GameProgressData::ReadResult GameProgressData::Read(std::string_view text) {
+    return ReadProgress(text);
+}
+
 std::optional<GameProgressData> GameProgressData::FromJson(std::string_view text) {
-    try {
-        return nlohmann::ordered_json::parse(text).get<GameProgressData>();
-    } catch (const nlohmann::ordered_json::exception&) {
-        return std::nullopt;
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
+    ReadResult read = ReadProgress(text);
+    if (!read.damage.empty()) return std::nullopt;
+    return std::move(read.data);
 }
 
 }  // namespace jigsaw

@@ -21,9 +21,20 @@ public:
     /// Compact JSON, keys in the record's field order: {"levelList":[{"id":..,"cateId":..,
     /// "placedPieces":[{"x":..,"y":..}],"size":..,"rotate":..,"bigUrl":..,"thumbnailUrl":..}]}.
     std::string ToJson() const;
-    /// The set in `text`, or nullopt when it is not JSON of that shape (numbers may be written in
+    /// What Read made of a file's text.
+    struct ReadResult;
+    /// Reads record by record, leaving out what cannot be read (see ReadProgress).
+    static ReadResult Read(std::string_view text);
+    /// The set in `text`, or nullopt when anything in it is wrong (numbers may be written in
     /// integer or fractional form; whole-number fields must hold whole values).
     static std::optional<GameProgressData> FromJson(std::string_view text);
+};
+
+struct GameProgressData::ReadResult {
+    /// nullopt when the text holds no list of records at all.
+    std::optional<GameProgressData> data;
+    /// What was left out; empty when everything was read.
+    std::string damage;
 };
 
 }  // namespace jigsaw

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/core/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/DataPath.h"
+#include "engine/storage/StorageNotice.h"
 
 namespace jigsaw {
 namespace {
@@ -23,9 +23,20 @@ private:
     bool& flag_;
 };
 
-std::optional<GameProgressData> Decode(std::string_view bytes) {
-    if (bytes.empty()) return GameProgressData{};  // what DataClear leaves: no progress, nothing damaged
-    return GameProgressData::FromJson(bytes);
+using Decoded = engine::DamagedFile::Decoded<GameProgressData>;
+
+Decoded Decode(std::string_view bytes) {
+    if (bytes.empty()) return {GameProgressData{}, Decoded::Status::Clean, ""};  // what DataClear leaves
+    GameProgressData::ReadResult read = GameProgressData::Read(bytes);
+    if (!read.data) return {std::nullopt, Decoded::Status::Unusable, read.damage};
+    if (!read.damage.empty()) return {std::move(read.data), Decoded::Status::Damaged, read.damage};
+    return {std::move(read.data), Decoded::Status::Clean, ""};
+}
+
+void ReportSaveFailure(const std::filesystem::path& path) {
+    engine::StorageNotice::Report(
+        engine::StorageNotice::Problem::SaveFailed, path.string(),
+        "could not save the progress to " + path.string() + ": " + engine::AtomicFile::LastError());
 }
 
 }  // namespace
@@ -39,20 +50,22 @@ void GameProgressManager::LoadSavedData() {
     allData = std::make_unique<GameProgressData>();
     changed_ = false;
     savedStamp_ = LevelData::changeStamp();
-    const std::filesystem::path path = FilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    blocked_ = false;
     OperatingScope scope(operating);
-    if (auto loaded = engine::DamagedFile::Load<GameProgressData>(path, &Decode))
-        *allData = std::move(*loaded);
+    auto loaded = engine::DamagedFile::Load<GameProgressData>(FilePath(), &Decode);
+    if (loaded.value) *allData = std::move(*loaded.value);
+    // What could be read of a damaged file replaces it soon; one that could not be read at all is
+    // never overwritten in this run.
+    changed_ = loaded.outcome == engine::DamagedFile::Outcome::Repaired;
+    blocked_ = loaded.outcome == engine::DamagedFile::Outcome::Unreadable;
 }
 
 void GameProgressManager::SavePlayedData() {
-    if (operating || !allData) return;
+    if (operating || !allData || blocked_) return;
     OperatingScope scope(operating);
     const std::uint64_t stamp = LevelData::changeStamp();
     if (!engine::AtomicFile::Write(FilePath(), allData->ToJson())) {
-        engine::Debug::LogWarning("Could not save progress to " + FilePath().string());
+        ReportSaveFailure(FilePath());
         return;
     }
     changed_ = false;
@@ -60,7 +73,7 @@ void GameProgressManager::SavePlayedData() {
 }
 
 bool GameProgressManager::HasUnsavedChanges() const {
-    return allData != nullptr && (changed_ || LevelData::changeStamp() != savedStamp_);
+    return allData != nullptr && !blocked_ && (changed_ || LevelData::changeStamp() != savedStamp_);
 }
 
 GameProgressData& GameProgressManager::Data() {
@@ -108,9 +121,8 @@ std::vector<std::shared_ptr<LevelData>>& GameProgressManager::GetPlayedList() {
 void GameProgressManager::DataClear() {
     const std::filesystem::path path = FilePath();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    if (!engine::AtomicFile::Write(path, ""))
-        engine::Debug::LogWarning("Could not clear progress in " + path.string());
+    if (blocked_ || !std::filesystem::exists(path, ec)) return;
+    if (!engine::AtomicFile::Write(path, "")) ReportSaveFailure(path);
 }
 
 }  // namespace jigsaw

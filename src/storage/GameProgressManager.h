@@ -18,11 +18,15 @@ public:
     /// True while the file is being read or written.
     bool operating = false;
 
-    /// Replaces the set with the file's. No file or an empty one gives an empty set; a file that
-    /// cannot be read or parsed is kept aside (".damaged-<time>") and the set starts empty.
+    /// Replaces the set with the file's, record by record. No file or an empty one gives an empty
+    /// set; a record that cannot be read is left out and a copy of the file kept aside
+    /// (".damaged-<time>"), a file of which nothing can be read is moved aside. A file that is
+    /// there but cannot be read (no permission, a folder in its place) is left alone, and the
+    /// store is not saved until a later start reads it. The player is told (StorageNotice).
     void LoadSavedData();
     /// Replaces the file atomically with the set, so an interrupted save leaves the previous file.
-    /// Nothing is written before the first load. A write error is logged; the game goes on.
+    /// Nothing is written before the first load, nor over a file that could not be read. A write
+    /// error is reported to the player; the game goes on.
     void SavePlayedData();
 
     /// The first record with the same id, cateId, size and rotate; nullptr for none.
@@ -56,6 +60,8 @@ private:
     GameProgressData& Data();
 
     bool changed_ = false;
+    // The file could not be read: it is never written over in this run.
+    bool blocked_ = false;
     // LevelData's change stamp as of the last successful save.
     std::uint64_t savedStamp_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveSchedule.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/storage/StorageNotice.h"
 #include "storage/GameOptions.h"
 #include "storage/GameProgressManager.h"
 
@@ -49,6 +50,7 @@ void GameStores::ForgetAll() {
     progress.allData.reset();
     progress.operating = false;
     Schedule().Saved();
+    engine::StorageNotice::Reset();
     engine::PlayerPrefs::Reload();
     engine::SecurePrefs::Reload();
     GameOptions::Forget();

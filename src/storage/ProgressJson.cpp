@@ -1,12 +1,15 @@
 #include "storage/ProgressJson.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/storage/StoredJson.h"
 #include "storage/GameProgressData.h"
 
 namespace jigsaw {
@@ -37,13 +40,6 @@ std::int32_t WholeNumber(const Json& object, const char* key) {
     return static_cast<std::int32_t>(d);
 }
 
-float Coordinate(const Json& object, const char* key) {
-    const Json& v = Field(object, key);
-    const double d = v.is_number() ? v.get<double>() : NAN;
-    if (!(std::fabs(d) <= FLT_MAX)) Wrong(std::string("\"") + key + "\" is not a finite float");
-    return static_cast<float>(d);
-}
-
 void AppendText(std::string& out, const std::string& text) {
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -65,6 +61,64 @@ void AppendCoordinate(std::string& out, float value) {
 // Whole milliseconds are plenty for a clock shown in seconds and keep the file short.
 double Milliseconds(double seconds) {
     return std::isfinite(seconds) && seconds > 0 ? std::round(seconds * 1000.0) / 1000.0 : 0.0;
+}
+
+// The fields of a record but its cells; throws on a field that cannot be read, or a size that no
+// player could have chosen (building it could hang the game).
+void ReadFields(const Json& json, LevelData& record) {
+    if (!json.is_object()) Wrong("a record is not an object");
+    record.id = WholeNumber(json, "id");
+    record.cateId = WholeNumber(json, "cateId");
+    record.size = WholeNumber(json, "size");
+    if (record.size < LevelData::kMinChoiceSize || record.size > LevelData::kMaxChoiceSize)
+        Wrong("\"size\" " + std::to_string(record.size) + " is out of range");
+    record.rotate = Field(json, "rotate").get<bool>();
+    record.bigUrl = Field(json, "bigUrl").get<std::string>();
+    record.thumbnailUrl = Field(json, "thumbnailUrl").get<std::string>();
+    // Files from before the played time was kept have none: the clock starts at zero.
+    record.playedTime = 0;
+    if (auto played = json.find("playedTime"); played != json.end()) {
+        const double seconds = played->is_number() ? played->get<double>() : NAN;
+        if (!(seconds >= 0 && seconds <= kLongestPlayedTime)) Wrong("\"playedTime\" is no time");
+        record.playedTime = seconds;
+    }
+    if (!Field(json, "placedPieces").is_array()) Wrong("\"placedPieces\" is not a list");
+}
+
+// A whole number from 1 to `size`: a cell's column or row.
+bool IsCellCoordinate(const Json& cell, const char* key, std::int32_t size, float& out) {
+    const auto it = cell.find(key);
+    if (it == cell.end() || !it->is_number()) return false;
+    const double d = it->get<double>();
+    if (!(d >= 1 && d <= size) || std::trunc(d) != d) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// Appends the entries of `cells` that are cells of the record's grid, each once; false when any
+// was left out.
+bool ReadCells(const Json& cells, LevelData& record) {
+    bool all = true;
+    record.placedPieces.clear();
+    record.placedPieces.reserve(
+        std::min<std::size_t>(cells.size(), static_cast<std::size_t>(record.totalCount())));
+    std::vector<bool> seen(static_cast<std::size_t>(record.totalCount()), false);
+    for (const Json& cell : cells) {
+        float x = 0, y = 0;
+        if (!cell.is_object() || !IsCellCoordinate(cell, "x", record.size, x) ||
+            !IsCellCoordinate(cell, "y", record.size, y)) {
+            all = false;
+            continue;
+        }
+        auto index = static_cast<std::size_t>((y - 1) * static_cast<float>(record.size) + (x - 1));
+        if (seen[index]) {
+            all = false;
+            continue;
+        }
+        seen[index] = true;
+        record.placedPieces.emplace_back(x, y);
+    }
+    return all;
 }
 
 }  // namespace
@@ -117,28 +171,8 @@ void to_json(Json& json, const LevelData& record) {
 }
 
 void from_json(const Json& json, LevelData& record) {
-    if (!json.is_object()) Wrong("a record is not an object");
-    record.id = WholeNumber(json, "id");
-    record.cateId = WholeNumber(json, "cateId");
-    record.size = WholeNumber(json, "size");
-    record.rotate = Field(json, "rotate").get<bool>();
-    record.bigUrl = Field(json, "bigUrl").get<std::string>();
-    record.thumbnailUrl = Field(json, "thumbnailUrl").get<std::string>();
-    // Files from before the played time was kept have none: the clock starts at zero.
-    record.playedTime = 0;
-    if (auto played = json.find("playedTime"); played != json.end()) {
-        const double seconds = played->is_number() ? played->get<double>() : NAN;
-        if (!(seconds >= 0 && seconds <= kLongestPlayedTime)) Wrong("\"playedTime\" is no time");
-        record.playedTime = seconds;
-    }
-    const Json& cells = Field(json, "placedPieces");
-    if (!cells.is_array()) Wrong("\"placedPieces\" is not a list");
-    record.placedPieces.clear();
-    record.placedPieces.reserve(cells.size());
-    for (const Json& cell : cells) {
-        if (!cell.is_object()) Wrong("a placed piece is not an object");
-        record.placedPieces.emplace_back(Coordinate(cell, "x"), Coordinate(cell, "y"));
-    }
+    ReadFields(json, record);
+    if (!ReadCells(Field(json, "placedPieces"), record)) Wrong("a placed piece that is no cell of its grid");
 }
 
 void to_json(Json& json, const GameProgressData& data) {
@@ -155,6 +189,32 @@ void from_json(const Json& json, GameProgressData& data) {
     data.levelList.reserve(list.size());
     for (const Json& item : list)
         data.levelList.push_back(std::make_shared<LevelData>(item.get<LevelData>()));
+}
+
+GameProgressData::ReadResult ReadProgress(std::string_view text) {
+    GameProgressData::ReadResult result;
+    const Json json = engine::StoredJson::ParseOrdered(text, result.damage);
+    const auto list = json.is_object() ? json.find("levelList") : json.end();
+    if (!json.is_object() || list == json.end() || !list->is_array()) {
+        result.damage = "no list of puzzles";
+        return result;
+    }
+    GameProgressData& data = result.data.emplace();
+    data.levelList.reserve(list->size());
+    for (const Json& item : *list) {
+        auto record = std::make_shared<LevelData>();
+        try {
+            ReadFields(item, *record);
+        } catch (const std::exception& e) {
+            // One record that cannot be read costs only itself.
+            result.damage = e.what();
+            continue;
+        }
+        if (!ReadCells(item.at("placedPieces"), *record))
+            result.damage = "a placed piece that is no cell of its grid";
+        data.levelList.push_back(std::move(record));
+    }
+    return result;
 }
 
 }  // namespace jigsaw

@@ -3,11 +3,13 @@
 // std::invalid_argument or a nlohmann::json exception on a value of the wrong shape.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+
+#include "storage/GameProgressData.h"
 
 namespace jigsaw {
 
 class LevelData;
-class GameProgressData;
 
 void to_json(nlohmann::ordered_json& json, const LevelData& record);
 void from_json(const nlohmann::ordered_json& json, LevelData& record);
@@ -19,5 +21,10 @@ void from_json(const nlohmann::ordered_json& json, GameProgressData& data);
 /// get U+FFFD; a cell coordinate that is not finite (no grid cell) is left out, so the file always
 /// reads back.
 std::string ProgressText(const GameProgressData& data);
+
+/// Reads record by record: a record that cannot be read, or whose size no player could choose, is
+/// left out, as is a placed cell outside its grid or given twice; a key given twice keeps its
+/// first value. Each of these is named in `damage`.
+GameProgressData::ReadResult ReadProgress(std::string_view text);
 
 }  // namespace jigsaw

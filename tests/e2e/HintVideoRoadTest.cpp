@@ -104,15 +104,18 @@ void StartTheVideo(GameHarness& game) {
     ASSERT_TRUE(game.IsShown(kCard)) << game.DumpUiTree();
 }
 
-TEST(HintVideoRoadTest, TheDesktopVideoPaysForAHintWhenWatchedToTheEnd) {
-    GameHarness game(360, 640, GameHarness::Host::Desktop);
+/// Under the desktop host with short videos, the hints used up: answers the pieces placed.
+int OutOfHints(GameHarness& game) {
     ShortVideos(game);
     StartTodaysPuzzle(game);
     UseUpTheHints(game);
-    ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintAd")) << game.DumpUiTree();
-    int placed = PlacedPieces(game);
+    EXPECT_TRUE(game.IsShown(std::string(kHint) + "/HintAd")) << game.DumpUiTree();
+    return PlacedPieces(game);
+}
 
-    // The first close after the panel came up pays even for a skipped video.
+/// Skips a video after a moment; the first close after the panel came up pays all the same.
+void SkipTheFirstVideo(GameHarness& game) {
+    game.Seconds(0.3f);  // it loads
     StartTheVideo(game);
     game.Seconds(0.5f);
     game.Tap(std::string(kCard) + "/SkipButton");
@@ -120,38 +123,15 @@ TEST(HintVideoRoadTest, TheDesktopVideoPaysForAHintWhenWatchedToTheEnd) {
     EXPECT_FALSE(game.IsShown(kCard));
     ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintNum")) << game.DumpUiTree();
     EXPECT_EQ(BadgeText(game), "1");
-    game.Tap(kHint);
-    game.Seconds(0.6f);
-    EXPECT_EQ(PlacedPieces(game), ++placed);
+}
 
-    // Watched to the end: exactly one hint, once the player closes the video.
-    game.Seconds(0.3f);  // the next video loads
-    StartTheVideo(game);
-    EXPECT_EQ(CardText(game, "Countdown/Seconds"), "2");
-    EXPECT_TRUE(game.IsShown(std::string(kCard) + "/SkipButton"));
-    EXPECT_FALSE(game.IsShown(std::string(kCard) + "/CloseButton"));
-    game.Seconds(1.0f);
-    EXPECT_EQ(CardText(game, "Countdown/Seconds"), "1");
-    game.Screenshot("hint-video-1-counting");
-    // The card takes the touches meant for the game under it.
-    game.Tap("Canvas/GamePanel/BackButton");
-    game.Tap(kHint);
-    EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << "back was not pressed";
-    game.Seconds(1.2f);
-    ASSERT_TRUE(game.IsShown(std::string(kCard) + "/CloseButton")) << game.DumpUiTree();
-    EXPECT_FALSE(game.IsShown(std::string(kCard) + "/Countdown"));
-    EXPECT_EQ(CardText(game, "Caption/Text"), jigsaw::DesktopVideoCard::kRewardedCaption);
-    game.Screenshot("hint-video-2-rewarded");
-    EXPECT_TRUE(game.IsShown(std::string(kHint) + "/HintAd")) << "nothing is paid before the close";
-    game.Tap(std::string(kCard) + "/CloseButton");
-    game.Frames(2);
-    EXPECT_FALSE(game.IsShown(kCard));
-    ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintNum")) << game.DumpUiTree();
-    EXPECT_EQ(BadgeText(game), "1");
-    EXPECT_EQ(PlacedPieces(game), placed);
+TEST(HintVideoRoadTest, ADesktopVideoClosedEarlyPaysNothing) {
+    GameHarness game(360, 640, GameHarness::Host::Desktop);
+    int placed = OutOfHints(game);
+    SkipTheFirstVideo(game);
     game.Tap(kHint);
     game.Seconds(0.3f);
-    EXPECT_EQ(PlacedPieces(game), ++placed) << "the next tap places a piece";
+    EXPECT_EQ(PlacedPieces(game), ++placed);
 
     // Skipped, or closed with the back key, before the end: nothing.
     for (bool backKey : {false, true}) {
@@ -170,6 +150,44 @@ TEST(HintVideoRoadTest, TheDesktopVideoPaysForAHintWhenWatchedToTheEnd) {
         EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << "the back key only closed the video";
         EXPECT_EQ(PlacedPieces(game), placed);
     }
+}
+
+TEST(HintVideoRoadTest, ADesktopVideoWatchedToTheEndPaysOneHintForTheNextTap) {
+    GameHarness game(360, 640, GameHarness::Host::Desktop);
+    int placed = OutOfHints(game);
+    SkipTheFirstVideo(game);  // the panel now pays only for a reward
+    game.Tap(kHint);
+    game.Seconds(0.3f);
+    EXPECT_EQ(PlacedPieces(game), ++placed);
+    const std::string noHints = std::string(kHint) + "/HintAd";
+
+    StartTheVideo(game);
+    EXPECT_EQ(CardText(game, "Countdown/Seconds"), "2");
+    EXPECT_TRUE(game.IsShown(std::string(kCard) + "/SkipButton"));
+    EXPECT_FALSE(game.IsShown(std::string(kCard) + "/CloseButton"));
+    game.Seconds(1.0f);
+    EXPECT_EQ(CardText(game, "Countdown/Seconds"), "1");
+    game.Screenshot("hint-video-1-counting");
+    // The card takes the touches meant for the game under it.
+    game.Tap("Canvas/GamePanel/BackButton");
+    game.Tap(kHint);
+    EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << "back was not pressed";
+    game.Seconds(1.2f);
+    ASSERT_TRUE(game.IsShown(std::string(kCard) + "/CloseButton")) << game.DumpUiTree();
+    EXPECT_FALSE(game.IsShown(std::string(kCard) + "/Countdown"));
+    EXPECT_EQ(CardText(game, "Caption/Text"), jigsaw::DesktopVideoCard::kRewardedCaption);
+    game.Screenshot("hint-video-2-rewarded");
+    EXPECT_TRUE(game.IsShown(noHints)) << "nothing is paid before the close";
+    game.Tap(std::string(kCard) + "/CloseButton");
+    game.Frames(2);
+    EXPECT_FALSE(game.IsShown(kCard));
+    ASSERT_TRUE(game.IsShown(std::string(kHint) + "/HintNum")) << game.DumpUiTree();
+    EXPECT_EQ(BadgeText(game), "1") << "exactly one hint";
+    EXPECT_EQ(PlacedPieces(game), placed);
+    game.Tap(kHint);
+    game.Seconds(0.3f);
+    EXPECT_EQ(PlacedPieces(game), ++placed) << "the next tap places a piece";
+    EXPECT_TRUE(game.IsShown(noHints));
 }
 
 /// With the hints used up and no video to show, a tap on hint changes nothing.

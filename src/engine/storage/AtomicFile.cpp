@@ -2,17 +2,26 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace engine {
 namespace {
+
+thread_local std::string lastError;
+
+bool Fail(const std::string& what) {
+    lastError = what + ": " + std::strerror(errno);
+    return false;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -71,10 +80,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     // afresh so a secret never lands in a file others can read.
     ::unlink(tmp.c_str());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (fd < 0) return Fail("cannot create " + tmp);
+    // An owner-only file stays owner-only under any umask, and one made narrower stays narrow.
+    bool ok =
+        (mode & 077) != 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0 || Fail("cannot protect " + tmp);
+    ok = ok && ((WriteAll(fd, bytes) && ::fsync(fd) == 0) || Fail("cannot write " + path.string()));
+    ok = (::close(fd) == 0 || Fail("cannot write " + path.string())) && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0 || Fail("cannot replace " + path.string());
     if (!ok) {
         std::filesystem::remove(tmp, ec);
         return false;
@@ -82,6 +94,45 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     SyncFolder(path);
     RemoveStaleTemporaries(path);
     return true;
+}
+
+AtomicFile::Stored AtomicFile::ReadStored(const std::filesystem::path& path, bool followLinks) {
+    Stored stored;
+    auto unreadable = [&](const std::string& why) {
+        stored.status = Stored::Status::Unreadable;
+        stored.error = why;
+        return stored;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ENOENT) return stored;
+        if (errno == ELOOP && !followLinks) return unreadable("it is a symbolic link");
+        return unreadable(std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return unreadable(S_ISDIR(info.st_mode) ? "a folder is in its place" : "it is not a regular file");
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return unreadable(why);
+        }
+        if (n == 0) break;
+        stored.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    stored.status = Stored::Status::Read;
+    return stored;
+}
+
+const std::string& AtomicFile::LastError() {
+    return lastError;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "engine/storage/DataPath.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -23,8 +25,11 @@ std::filesystem::path DefaultFolder() {
 
 std::filesystem::path DataPath::Get() {
     std::filesystem::path folder = Override().empty() ? DefaultFolder() : Override();
-    std::error_code ignored;  // a folder we cannot create shows up as a failed write later
-    std::filesystem::create_directories(folder, ignored);
+    std::error_code ec;  // a folder we cannot create shows up as a failed write later
+    if (std::filesystem::exists(folder, ec)) return folder;
+    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
+    // The player's data is theirs alone, whatever the umask says.
+    if (::mkdir(folder.c_str(), 0700) == 0) ::chmod(folder.c_str(), 0700);
     return folder;
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 class DataPath {
 public:
-    /// The folder, created on first use: the override if one was set, else
+    /// The folder, created (owner-only, 0700) on first use: the override if one was set, else
     /// $XDG_DATA_HOME/quorvane-jigsaw, else ~/.local/share/quorvane-jigsaw.
     static std::filesystem::path Get();
     /// Overrides the folder (the --data-dir option, tests). An empty path restores the default.

@@ -1,14 +1,16 @@
 #include "engine/storage/FileCipher.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
-#include <system_error>
 
-#include "engine/core/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DamagedFile.h"
+#include "engine/storage/StorageNotice.h"
 
 namespace engine {
 namespace {
@@ -36,26 +38,42 @@ const unsigned char* Bytes(std::string_view s) {
 const std::string* FileCipher::Key() {
     if (!keyRead_) {
         keyRead_ = true;
-        key_ = DamagedFile::Load<std::string>(keyFile_,
-                                              [](std::string_view bytes) -> std::optional<std::string> {
-                                                  if (bytes.size() != kKeySize) return std::nullopt;
-                                                  return std::string(bytes);
-                                              });
-        // A key others can read is no secret; narrow a file whose mode was widened by hand.
-        std::error_code ec;
-        if (key_)
-            std::filesystem::permissions(
-                keyFile_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+        using Decoded = DamagedFile::Decoded<std::string>;
+        // Never followed: a link could lead the key, and the narrowing below, out of the folder.
+        auto loaded = DamagedFile::Load<std::string>(
+            keyFile_,
+            [](std::string_view bytes) -> Decoded {
+                if (bytes.size() != kKeySize) return {std::nullopt, Decoded::Status::Unusable, "not a key"};
+                return {std::string(bytes), Decoded::Status::Clean, ""};
+            },
+            false);
+        keyUnreadable_ = loaded.outcome == DamagedFile::Outcome::Unreadable;
+        key_ = std::move(loaded.value);
+        if (key_) NarrowKeyFile();
     }
     return key_ ? &*key_ : nullptr;
 }
 
+// A key others can read is no secret; narrow a file whose mode was widened by hand. Through the
+// opened file itself, so that nothing but this regular file is ever changed.
+void FileCipher::NarrowKeyFile() const {
+    const int fd = ::open(keyFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
 const std::string* FileCipher::KeyOrNew() {
     if (const std::string* key = Key()) return key;
+    // A key that is there but cannot be read is still the key of the stored values: never replace it.
+    if (keyUnreadable_) return nullptr;
     std::string fresh(kKeySize, '\0');
     if (RAND_bytes(Bytes(fresh), kKeySize) != 1) return nullptr;
     if (!AtomicFile::Write(keyFile_, fresh, 0600)) {
-        Debug::LogWarning("Could not store the key " + keyFile_.string());
+        StorageNotice::Report(
+            StorageNotice::Problem::SaveFailed, keyFile_.string(),
+            "could not store the key " + keyFile_.string() + ": " + AtomicFile::LastError());
         return nullptr;
     }
     key_ = std::move(fresh);

@@ -10,7 +10,8 @@ namespace engine {
 
 class FileCipher {
 public:
-    /// `keyFile` holds the raw 32-byte key; it is made (mode 0600) on the first Encrypt.
+    /// `keyFile` holds the raw 32-byte key; it is made (mode 0600) on the first Encrypt. It must be
+    /// a regular file: a symbolic link is never followed.
     explicit FileCipher(std::filesystem::path keyFile) : keyFile_(std::move(keyFile)) {}
 
     /// Magic, random nonce, ciphertext and tag; nullopt when no key could be made or stored.
@@ -20,15 +21,23 @@ public:
     std::optional<std::string> Decrypt(std::string_view sealed);
 
     const std::filesystem::path& keyFile() const { return keyFile_; }
+    /// The key file is there but could not be read (no permission, not a regular file, a link):
+    /// nothing can be opened or sealed, and the file is left alone.
+    bool keyUnreadable() {
+        Key();
+        return keyUnreadable_;
+    }
 
 private:
     // The key from its file, read once; a key file of the wrong size is moved aside.
     const std::string* Key();
     const std::string* KeyOrNew();
+    void NarrowKeyFile() const;
 
     std::filesystem::path keyFile_;
     std::optional<std::string> key_;
     bool keyRead_ = false;
+    bool keyUnreadable_ = false;
 };
 
 }  // namespace engine

@@ -2,17 +2,29 @@
 
 #include <system_error>
 
-#include "engine/core/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DamagedFile.h"
+#include "engine/storage/StorageNotice.h"
 
 namespace engine {
 
-std::optional<PrefsTable> PreferenceStore::Decode(std::string_view bytes) {
-    if (!cipher_) return PrefsTable::FromJsonText(bytes);
-    std::optional<std::string> plain = cipher_->Decrypt(bytes);
-    if (!plain) return std::nullopt;
-    return PrefsTable::FromJsonText(*plain);
+DamagedFile::Decoded<PrefsTable> PreferenceStore::Decode(std::string_view bytes) {
+    using Decoded = DamagedFile::Decoded<PrefsTable>;
+    std::string_view text = bytes;
+    std::optional<std::string> plain;
+    if (cipher_) {
+        plain = cipher_->Decrypt(bytes);
+        if (!plain && cipher_->keyUnreadable())
+            return {std::nullopt, Decoded::Status::Blocked,
+                    "its key " + cipher_->keyFile().string() + " cannot be read"};
+        if (!plain)
+            return {std::nullopt, Decoded::Status::Unusable, "it does not open with this installation's key"};
+        text = *plain;
+    }
+    PrefsTable::ReadResult read = PrefsTable::Read(text);
+    if (!read.table) return {std::nullopt, Decoded::Status::Unusable, read.damage};
+    if (!read.damage.empty()) return {std::move(read.table), Decoded::Status::Damaged, read.damage};
+    return {std::move(read.table), Decoded::Status::Clean, ""};
 }
 
 PrefsTable& PreferenceStore::Table() {
@@ -20,7 +32,10 @@ PrefsTable& PreferenceStore::Table() {
         loaded_ = true;
         auto loaded =
             DamagedFile::Load<PrefsTable>(file_, [this](std::string_view bytes) { return Decode(bytes); });
-        if (loaded) table_ = std::move(*loaded);
+        if (loaded.value) table_ = std::move(*loaded.value);
+        // What could be read of a damaged file replaces it at the next save.
+        if (loaded.outcome == DamagedFile::Outcome::Repaired) dirty_ = true;
+        blocked_ = loaded.outcome == DamagedFile::Outcome::Unreadable;
     }
     return table_;
 }
@@ -84,11 +99,21 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 bool PreferenceStore::Save() {
+    Table();
     if (!dirty_) return true;
+    // A file that could not be read holds the player's values still: never write over it.
+    if (blocked_) return false;
+    if (cipher_ && cipher_->keyUnreadable()) {
+        blocked_ = true;
+        DamagedFile::ReportUnsaved(cipher_->keyFile(), "the key of " + file_.string());
+        return false;
+    }
     std::optional<std::string> bytes = table_.ToJsonText();
     if (cipher_) bytes = cipher_->Encrypt(*bytes);
-    if (!bytes || !AtomicFile::Write(file_, *bytes)) {
-        Debug::LogWarning("Could not save preferences to " + file_.string());
+    if (!bytes) return false;  // no key could be stored: reported by the cipher
+    if (!AtomicFile::Write(file_, *bytes, cipher_ ? 0600 : 0644)) {
+        StorageNotice::Report(StorageNotice::Problem::SaveFailed, file_.string(),
+                              "could not save " + file_.string() + ": " + AtomicFile::LastError());
         return false;
     }
     dirty_ = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/FileCipher.h"
 #include "engine/storage/PrefsTable.h"
 
@@ -35,25 +36,33 @@ public:
     void SetString(const std::string& key, const std::string& value);
 
     /// Writes the values atomically when they changed since the last write. False on an input or
-    /// output error (the changes stay pending for the next Save).
+    /// output error (the changes stay pending for the next Save), and while the store is unsaved.
+    /// An encrypted store's file is owner-only (0600).
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
-    /// Changes are waiting for Save.
-    bool dirty() const { return dirty_; }
+    /// Changes are waiting for a Save that can write them.
+    bool dirty() const { return dirty_ && !blocked_; }
+    /// The file (or its key) was there but could not be read: the store runs without saving, so
+    /// that the values in it are not overwritten.
+    bool unsaved() {
+        Table();
+        return blocked_;
+    }
 
 private:
-    // Reads the file on first use; a damaged one is kept aside and the store starts empty.
+    // Reads the file on first use, key by key; what is damaged is kept aside (DamagedFile).
     PrefsTable& Table();
     void Change(const std::string& key, PrefsTable::Value value);
 
-    std::optional<PrefsTable> Decode(std::string_view bytes);
+    DamagedFile::Decoded<PrefsTable> Decode(std::string_view bytes);
 
     std::filesystem::path file_;
     std::unique_ptr<FileCipher> cipher_;
     PrefsTable table_;
     bool loaded_ = false;
     bool dirty_ = false;
+    bool blocked_ = false;
 };
 
 }  // namespace engine

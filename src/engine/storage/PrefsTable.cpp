@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/StoredJson.h"
+
 namespace engine {
 namespace {
 
@@ -59,21 +61,39 @@ std::string PrefsTable::ToJsonText() const {
     return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<PrefsTable> PrefsTable::FromJsonText(std::string_view text) {
-    Json root = Json::parse(text, nullptr, false);
-    if (!root.is_object()) return std::nullopt;
-    PrefsTable table;
+PrefsTable::ReadResult PrefsTable::Read(std::string_view text) {
+    ReadResult result;
+    Json root = StoredJson::Parse(text, result.damage);
+    if (!root.is_object()) {
+        result.damage = "not a table of values";
+        return result;
+    }
+    PrefsTable& table = result.table.emplace();
     for (const auto& [name, entries] : root.items()) {
         std::size_t section = 0;
         while (section < std::size(kSectionNames) && name != kSectionNames[section]) ++section;
-        if (section == std::size(kSectionNames) || !entries.is_object()) return std::nullopt;
+        if (section == std::size(kSectionNames) || !entries.is_object()) {
+            result.damage = "an unknown section \"" + name + "\"";
+            continue;
+        }
         for (const auto& [key, v] : entries.items()) {
             auto value = ReadValue(section, v);
-            if (!value) return std::nullopt;
-            table.values_[key] = std::move(*value);
+            if (!value) {
+                result.damage = "the value of \"" + key + "\"";
+                continue;
+            }
+            // The same key in two sections: the first one read stands.
+            if (!table.values_.emplace(key, std::move(*value)).second)
+                result.damage = "the key \"" + key + "\" twice";
         }
     }
-    return table;
+    return result;
+}
+
+std::optional<PrefsTable> PrefsTable::FromJsonText(std::string_view text) {
+    ReadResult read = Read(text);
+    if (!read.damage.empty()) return std::nullopt;
+    return std::move(read.table);
 }
 
 }  // namespace engine

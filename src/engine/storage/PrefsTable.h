@@ -35,12 +35,24 @@ public:
     /// the file is stable and can be read by eye. A float that is not finite is written as null
     /// and reads back as NaN.
     std::string ToJsonText() const;
-    /// The table of a text made by ToJsonText, or nullopt when the text is not valid JSON of that
-    /// shape (a value of the wrong kind, an unknown section, a number out of range).
+    /// What Read made of a text: the values that could be read, and what was wrong with the rest.
+    struct ReadResult;
+    /// Reads key by key: a value of the wrong kind or out of range, or an unknown section, is left
+    /// out and named in `damage`; so is a key given twice (the first is kept) or a NUL byte.
+    static ReadResult Read(std::string_view text);
+    /// The table of a text made by ToJsonText, or nullopt when anything in it is wrong (a value of
+    /// the wrong kind, an unknown section, a number out of range, a key twice).
     static std::optional<PrefsTable> FromJsonText(std::string_view text);
 
 private:
     std::map<std::string, Value> values_;
+};
+
+struct PrefsTable::ReadResult {
+    /// nullopt when the text is not a JSON object at all.
+    std::optional<PrefsTable> table;
+    /// Empty when every value was read.
+    std::string damage;
 };
 
 }  // namespace engine

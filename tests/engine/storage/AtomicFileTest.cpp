@@ -70,4 +70,39 @@ TEST(AtomicFileTest, TemporariesOfKilledWritesAreRemovedButLiveOnesAndOthersKept
     EXPECT_EQ(AtomicFile::Read(file), "complete");
 }
 
+TEST(AtomicFileTest, ReadingAStoredFileTellsAbsentFromUnreadable) {
+    TempFolder folder;
+    using Status = AtomicFile::Stored::Status;
+    TempFolder::Write(folder / "file", std::string("with\0nul", 8));
+    std::filesystem::create_directories(folder / "folder");
+    std::filesystem::create_symlink(folder / "file", folder / "link");
+    struct Case {
+        const char* name;
+        bool followLinks;
+        Status status;
+    } cases[] = {{"file", true, Status::Read},
+                 {"absent", true, Status::Absent},
+                 {"folder", true, Status::Unreadable},
+                 {"link", true, Status::Read},
+                 {"link", false, Status::Unreadable}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.followLinks ? "" : " (links not followed)"));
+        const AtomicFile::Stored stored = AtomicFile::ReadStored(folder / c.name, c.followLinks);
+        EXPECT_EQ(stored.status, c.status);
+        if (c.status == Status::Read) {
+            EXPECT_EQ(stored.bytes, std::string("with\0nul", 8)) << "every byte";
+        }
+        if (c.status == Status::Unreadable) {
+            EXPECT_FALSE(stored.error.empty());
+        }
+    }
+}
+
+TEST(AtomicFileTest, AFailedWriteSaysWhy) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "taken" / "inside");
+    EXPECT_FALSE(AtomicFile::Write(folder / "taken", "x"));
+    EXPECT_NE(AtomicFile::LastError().find("taken"), std::string::npos) << AtomicFile::LastError();
+}
+
 }  // namespace

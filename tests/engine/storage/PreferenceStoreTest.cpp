@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "engine/storage/DataPath.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -40,8 +43,64 @@ protected:
         return TempFolder::Read(file());
     }
 
+    // Writes the store's file holding `plain`, sealed with the installation's key when encrypted.
+    std::string WriteStoreText(const std::string& plain) const {
+        std::string bytes = plain;
+        if (GetParam().encrypted) bytes = engine::FileCipher(keyFile()).Encrypt(plain).value();
+        TempFolder::Write(file(), bytes);
+        return bytes;
+    }
+
     TempFolder folder;
 };
+
+TEST_P(PreferenceStoreTest, ReadsKeyByKeyAndKeepsADamagedFileAside) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an integer past 32 bits", R"({"int":{"keep":7,"big":4294967296},"string":{"name":"p"}})"},
+        {"a value of the wrong kind", R"({"int":{"keep":7,"bad":"x"},"string":{"name":"p"}})"},
+        {"an unknown section", R"({"colour":{"a":1},"int":{"keep":7},"string":{"name":"p"}})"},
+        {"a section that is no table", R"({"bool":[1],"int":{"keep":7},"string":{"name":"p"}})"},
+        {"a key twice keeps the first", R"({"int":{"keep":7,"keep":1},"string":{"name":"p"}})"},
+        {"a section twice keeps the first", R"({"int":{"keep":7},"int":{},"string":{"name":"p"}})"},
+        {"one key in two sections", R"({"float":{"keep":2.5},"int":{"keep":7},"string":{"name":"p"}})"},
+        {"bytes after a NUL",
+         std::string(R"({"int":{"keep":7},"string":{"name":"p"}})") + '\0' + R"({"int":{}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& name : folder.FilesStartingWith("prefs.damaged-"))
+            std::filesystem::remove(folder / name);
+        const std::string bytes = WriteStoreText(c.text);
+
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("keep", -1), c.text.find("\"float\"") == std::string::npos ? 7 : -1);
+        EXPECT_EQ(store->GetString("name"), "p") << "the good keys are kept";
+        const auto aside = folder.FilesStartingWith("prefs.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(folder / aside[0]), bytes) << "the file as it was";
+        EXPECT_TRUE(store->dirty()) << "what was read replaces the damaged file at the next save";
+        ASSERT_TRUE(store->Save());
+        auto next = Open();
+        EXPECT_EQ(next->GetString("name"), "p");
+        EXPECT_EQ(folder.FilesStartingWith("prefs.damaged-").size(), 1u) << "the rewritten file is clean";
+    }
+}
+
+TEST_P(PreferenceStoreTest, AFolderInThePlaceOfTheFileIsLeftAloneAndNothingIsSaved) {
+    std::filesystem::create_directories(file() / "player's things");
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("x"));
+    EXPECT_TRUE(store->unsaved());
+    store->SetInt("x", 1);
+    EXPECT_FALSE(store->dirty()) << "nothing for the coalesced save to retry";
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(std::filesystem::exists(file() / "player's things"));
+    EXPECT_TRUE(folder.FilesStartingWith("prefs.damaged-").empty()) << "a read error is no damage";
+}
 
 TEST_P(PreferenceStoreTest, ValuesOfEveryKindSurviveARestartOnlyAfterSave) {
     auto store = Open();
@@ -224,6 +283,80 @@ TEST_P(EncryptedStoreTest, ALostOrDamagedKeyKeepsTheDataAsideAndStartsAfresh) {
         EXPECT_EQ(Open()->GetInt("Hints_Count"), 4);
     }
     EXPECT_EQ(folder.FilesStartingWith("prefs.key.damaged-").size(), 1u);
+}
+
+TEST_P(EncryptedStoreTest, AnUnreadableKeyKeepsTheIntactDataWhereItIs) {
+    const std::string good = GoodFileBytes();
+    const std::string key = TempFolder::Read(keyFile());
+    struct Case {
+        const char* name;
+        std::function<void()> makeUnreadable;
+    };
+    const Case cases[] = {
+        {"a folder in the key's place",
+         [&] {
+             std::filesystem::remove(keyFile());
+             std::filesystem::create_directories(keyFile() / "inside");
+         }},
+        {"a link to a key elsewhere",
+         [&] {
+             std::filesystem::remove(keyFile());
+             TempFolder::Write(folder / "outside.key", key);
+             ::chmod((folder / "outside.key").c_str(), 0644);
+             std::filesystem::create_symlink(folder / "outside.key", keyFile());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(keyFile());
+        TempFolder::Write(keyFile(), key);
+        TempFolder::Write(file(), good);
+        c.makeUnreadable();
+
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("Hints_Count"));
+        EXPECT_TRUE(store->unsaved());
+        store->SetInt("Hints_Count", 1);
+        EXPECT_FALSE(store->Save());
+        EXPECT_EQ(TempFolder::Read(file()), good) << "the data is neither set aside nor overwritten";
+        EXPECT_TRUE(folder.FilesStartingWith("prefs.damaged-").empty());
+        EXPECT_TRUE(folder.FilesStartingWith("prefs.key.damaged-").empty());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(keyFile())));
+    }
+    // The link was never followed: the file it points to keeps its mode.
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / "outside.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    // Once the key is readable again, a later start opens everything.
+    std::filesystem::remove(keyFile());
+    TempFolder::Write(keyFile(), key);
+    EXPECT_EQ(Open()->GetInt("Hints_Count"), 7);
+}
+
+TEST_P(EncryptedStoreTest, AKeyWithoutReadPermissionKeepsTheData) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: file permissions do not stop reading";
+    const std::string good = GoodFileBytes();
+    ::chmod(keyFile().c_str(), 0);
+    auto store = Open();
+    EXPECT_TRUE(store->unsaved());
+    EXPECT_FALSE(store->HasKey("Hints_Count"));
+    ::chmod(keyFile().c_str(), 0600);
+    EXPECT_EQ(TempFolder::Read(file()), good);
+    EXPECT_EQ(Open()->GetInt("Hints_Count"), 7);
+}
+
+TEST_P(EncryptedStoreTest, TheStoreIsOwnerOnlyWhateverTheUmask) {
+    const mode_t old = ::umask(0);
+    auto store = Open();
+    store->SetInt("x", 1);
+    EXPECT_TRUE(store->Save());
+    ::umask(old);
+    struct stat info {};
+    ASSERT_EQ(::stat(file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(keyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sealed, EncryptedStoreTest, ::testing::Values(StoreKind{"Encrypted", true}),
