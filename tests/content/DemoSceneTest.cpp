@@ -101,5 +101,25 @@ TEST_F(DemoSceneTest, WheelZoomsWithinLimitsAndATapOffThePiecesSetsOffAFirework)
     EXPECT_NEAR(firework->transform()->position().y, at.y, 1e-3f);
 }
 
+TEST_F(DemoSceneTest, AFreePieceDraggedOntoItsSocketSnapsIntoIt) {
+    engine::GameObject* free = engine::GameObject::Find("Free Left");
+    engine::GameObject* socket = engine::GameObject::Find("Socket Left");
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(socket, nullptr);
+    // Let go a little beside the socket: within half a unit it snaps home.
+    const Vector3 target = socket->transform()->position() + Vector3(0.2f, -0.15f, 0);
+    const Vector2 from = ScreenOf(free->transform()->position()), to = ScreenOf(target);
+    display.MouseButton(from, true);
+    loop.Step();
+    for (int i = 1; i <= 5; ++i) {
+        display.MouseMove(from + (to - from) * (static_cast<float>(i) / 5));
+        loop.Step();
+    }
+    display.MouseButton(to, false);
+    for (int i = 0; i < 20; ++i) loop.Step();
+    EXPECT_NEAR(free->transform()->position().x, socket->transform()->position().x, 1e-4f);
+    EXPECT_NEAR(free->transform()->position().y, socket->transform()->position().y, 1e-4f);
+}
+
 }  // namespace
 }  // namespace jigsaw

@@ -20,8 +20,10 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTree.h"
+#include "game_ui/GuideController.h"
 #include "platform/ActiveHost.h"
 #include "platform/HostCallbackQueue.h"
+#include "storage/CGamePrefs.h"
 #include "storage/GameStores.h"
 #include "support/TestDialog.h"
 
@@ -38,7 +40,11 @@ constexpr std::int64_t kFinger = 1;
 
 }  // namespace
 
-GameHarness::GameHarness(int width, int height, Host hostKind) {
+GameHarness::GameHarness(int width, int height, Host hostKind)
+    : GameHarness(width, height, Player::Returning, {}, hostKind) {}
+
+GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder, Host hostKind)
+    : dataPath_(dataFolder.empty() ? data_.path() : std::move(dataFolder)) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
     // Nothing an earlier game's host sent reaches this one.
@@ -47,8 +53,12 @@ GameHarness::GameHarness(int width, int height, Host hostKind) {
     engine::Time::Reset(kStep);
     engine::Input::Reset();
     engine::Application::ResetQuit();
-    engine::DataPath::Set(data_.path());
+    engine::DataPath::Set(dataPath_);
     jigsaw::GameStores::ForgetAll();
+    if (player == Player::Returning && !jigsaw::CGamePrefs::HasKey(jigsaw::GuideController::DATA_KEY)) {
+        jigsaw::CGamePrefs::SetString(jigsaw::GuideController::DATA_KEY, "[0,1]");
+        jigsaw::CGamePrefs::Save();
+    }
     jigsaw::DontDestroyLoader::isLoaded = false;
     jigsaw::ScreenHelper::isPad.reset();
     jigsaw::Dialog::ClearAllDialogs();

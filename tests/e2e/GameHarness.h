@@ -33,16 +33,23 @@ public:
         Desktop,    ///< the desktop host a player has, over the data folder
         None,       ///< no host, as with --no-host
     };
+    /// Who starts the game. A returning player has seen the tutorial lessons, so that roads other
+    /// than the lessons' own meet none; a new player has not.
+    enum class Player { Returning, New };
 
     /// Boots the main scene at width x height pixels and runs its first frame.
     explicit GameHarness(int width = 540, int height = 960, Host hostKind = Host::Recording);
+    /// The same for `player`, keeping the data in `dataFolder` when one is given (a second
+    /// harness on the same folder is the game started again).
+    GameHarness(int width, int height, Player player, std::filesystem::path dataFolder = {},
+                Host hostKind = Host::Recording);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
     /// The recording host; it hears nothing when the game runs under another host.
     testing_support::RecordingHost& host() { return *host_; }
-    const std::filesystem::path& dataFolder() const { return data_.path(); }
+    const std::filesystem::path& dataFolder() const { return dataPath_; }
     int width() const;
     int height() const;
 
@@ -97,6 +104,7 @@ public:
 
 private:
     testing_support::TempFolder data_;
+    std::filesystem::path dataPath_;
     std::shared_ptr<testing_support::RecordingHost> host_;
     std::unique_ptr<engine::HeadlessDisplay> display_;
     std::unique_ptr<engine::FrameLoop> loop_;

@@ -48,7 +48,7 @@ void UseUpTheHints(GameHarness& game) {
 }
 
 TEST(HintVideoRoadTest, AVideoFromTheHostPaysForOneHint) {
-    GameHarness game(360, 640);
+    GameHarness game(270, 480);
     StartTodaysPuzzle(game);
     ASSERT_TRUE(game.IsShown("Canvas/GamePanel")) << game.DumpUiTree();
     const auto loads = game.host().CallsOf("loadAd");
@@ -126,7 +126,7 @@ void SkipTheFirstVideo(GameHarness& game) {
 }
 
 TEST(HintVideoRoadTest, ADesktopVideoClosedEarlyPaysNothing) {
-    GameHarness game(360, 640, GameHarness::Host::Desktop);
+    GameHarness game(270, 480, GameHarness::Host::Desktop);
     int placed = OutOfHints(game);
     SkipTheFirstVideo(game);
     game.Tap(kHint);
@@ -153,7 +153,7 @@ TEST(HintVideoRoadTest, ADesktopVideoClosedEarlyPaysNothing) {
 }
 
 TEST(HintVideoRoadTest, ADesktopVideoWatchedToTheEndPaysOneHintForTheNextTap) {
-    GameHarness game(360, 640, GameHarness::Host::Desktop);
+    GameHarness game(270, 480, GameHarness::Host::Desktop);
     int placed = OutOfHints(game);
     SkipTheFirstVideo(game);  // the panel now pays only for a reward
     game.Tap(kHint);

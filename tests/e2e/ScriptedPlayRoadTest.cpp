@@ -94,7 +94,9 @@ TEST_F(ScriptedPlayRoadTest, HomeToAListToTheDifficultyDialogToASolvedPuzzle) {
 
     state = State(game);
     ASSERT_EQ(state["screen"], "puzzle") << game.ErrorOutput();
-    ASSERT_EQ(state["dialogs"], json::array());
+    // A new player's first puzzle opens with the drag lesson; taking the first piece out of the
+    // tray ends it.
+    ASSERT_EQ(state["dialogs"], json::array({"GuideDialog"}));
     ASSERT_EQ(state["puzzle"]["record"]["size"], 4);
     ASSERT_EQ(state["puzzle"]["pieces"].size(), 16u);
     const int width = state["window"]["width"];

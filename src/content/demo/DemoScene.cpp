@@ -14,6 +14,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
+#include "puzzle/GameOperator.h"
+#include "puzzle/Piece.h"
 
 namespace jigsaw {
 
@@ -102,6 +104,49 @@ GameObject* Text(const std::string& name, const std::string& text, int size, Vec
     return go;
 }
 
+// Two loose pieces beside their sockets, dragged by the free piece operator: each snaps into its
+// socket when let go within half a unit of it. They are off the ray-cast layer, so the demo's own
+// drag leaves them to the operator.
+void BuildFreePieces(const std::shared_ptr<engine::Texture2D>& picture, engine::Camera* camera) {
+    constexpr float kFreeScale = 0.55f;
+    const float scale = kFreeScale * (kCell - 0.03f) / PieceShapeBuilder::kBodySize;
+    const float k = 5.0f / kGrid;
+    GameObject* free = GameObject::Create("FreePieces");
+    free->transform()->SetRotation(engine::Quaternion::Euler(0, 180, 0));
+    auto* op = free->AddComponent<GameOperator>();
+    op->camera = camera;
+    const auto mesh = PieceMesh(PieceShapeBuilder::Build("C"));
+    const struct {
+        const char* name;
+        Vector2 socket;
+        Vector2 start;
+        int col;
+    } pieces[] = {{"Left", {-1.7f, -2.55f}, {-2.2f, -3.55f}, 0},
+                  {"Right", {2.25f, -2.55f}, {1.6f, -3.55f}, 2}};
+    for (const auto& entry : pieces) {
+        GameObject* socket = GameObject::Create(std::string("Socket ") + entry.name, free->transform());
+        socket->AddComponent<engine::MeshFilter>(mesh);
+        auto shade = std::make_shared<engine::Material>(picture);
+        shade->SetColor({0, 0, 0, 0.35f});
+        socket->AddComponent<engine::MeshRenderer>(shade);
+        socket->transform()->SetLocalScale({scale, scale, 1});
+        socket->transform()->SetPosition({entry.socket.x, entry.socket.y, 0.05f});
+
+        GameObject* piece = GameObject::Create(std::string("Free ") + entry.name, free->transform());
+        piece->AddComponent<engine::MeshFilter>(mesh);
+        auto material = std::make_shared<engine::Material>(picture);
+        material->SetMainTextureScale({k, k});
+        material->SetMainTextureOffset(
+            {static_cast<float>(entry.col) / kGrid, 1.0f - 0.8f * k - 2.0f / kGrid});
+        piece->AddComponent<engine::MeshRenderer>(material);
+        piece->transform()->SetLocalScale({scale, scale, 1});
+        piece->transform()->SetPosition({entry.start.x, entry.start.y, 0});
+        auto* body = piece->AddComponent<Piece>();
+        body->SetTarget(entry.socket);
+        op->RegisterPiece(body);
+    }
+}
+
 }  // namespace
 
 void DemoScene::Build() {
@@ -156,6 +201,8 @@ void DemoScene::Build() {
     Text("Hint",
          "Drag a piece <size=20>\xC2\xB7</size> wheel zooms\n<size=22>tap the table for a firework</size>",
          26, {0, -4.2f, 0});
+
+    BuildFreePieces(picture, camera);
 
     GameObject* fireworkObject = GameObject::Create("Firework");
     auto* firework = fireworkObject->AddComponent<engine::ParticleSystem>();

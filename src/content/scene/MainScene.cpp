@@ -8,6 +8,7 @@
 #include "content/dialogs/MyJigsawDialogTemplate.h"
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
 #include "content/game_ui/GamePanelScreen.h"
+#include "content/game_ui/GuideDialogTemplate.h"
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
@@ -23,7 +24,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
+#include "game_ui/GuideController.h"
 #include "net/SyncData.h"
 #include "platform/AndroidAdBridge.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -75,7 +78,14 @@ void BuildScene() {
     HomeScreen::Build(home);
     RectTransform* game = UiBuilder::Fill("GamePanel", screens->transform());
     GameSkinController* skins = GamePanelScreen::BuildSkins(board.table, MediaLists::DefaultSkins());
-    GameDialogs::Connect(GamePanelScreen::Build(game, board.puzzle, skins));
+    // The lessons are known before the game panel is first shown, which is when it asks for them.
+    GameObject::Create("GuideController")->AddComponent<jigsaw::GuideController>();
+    GamePanel* panel = GamePanelScreen::Build(game, board.puzzle, skins);
+    panel->needGuide = [](Core::Events::EGuideType t) {
+        const GuideController* guides = GuideController::Instance();
+        return guides != nullptr && guides->NeedGuide(t);
+    };
+    GameDialogs::Connect(panel);
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
@@ -106,6 +116,7 @@ void MainScene::Register() {
     CategoryListDialogTemplate::Register();
     DailyListDialogTemplate::Register();
     MyJigsawDialogTemplate::Register();
+    GuideDialogTemplate::Register();
     GameDialogs::Register();
     DesktopVideoCardTemplate::Register();
 }

@@ -72,7 +72,10 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (pointerId == kMousePointer && Input::touchCount() > 0) return mouseOverWhileTouching_;
     if (data == nullptr) return false;
     const auto& tracked = pointers_.at(pointerId);
-    return tracked.enter.get() != nullptr;
+    if (tracked.enter.get() == nullptr) return false;
+    // A handler of this frame may have taken the element away (a lesson that closed as the finger
+    // left the tray): the finger is over the interface only if something there still takes it.
+    return RaycastTop(data->position).isValid();
 }
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
