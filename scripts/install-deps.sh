@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the game needs.
+# Installs every Debian package that building, running and testing the game needs; with --fuzz,
+# also what ./fuzz.sh needs (clang and its libFuzzer runtime).
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
   fonts-dejavu-core jq
 )
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

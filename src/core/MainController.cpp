@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
+#include "game_ui/GamePanel.h"
 #include "platform/AppRewardAd.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -123,8 +124,11 @@ void MainController::Update() {
         if (!Dialog::TryCloseDialog()) {
             if (isHome) {
                 engine::Application::Quit();
+            } else if (GamePanel* panel = gamePanel ? gamePanel->GetComponent<GamePanel>() : nullptr) {
+                // Exactly the panel's back button (board reset, progress saved, looks reset).
+                panel->OnBackKey();
             } else {
-                // What the game panel's back button does: it leads home through the bus.
+                // A scene without the panel still leads home.
                 Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
                                                               AppEventType::BACK_HOME);
             }

@@ -15,7 +15,9 @@ MyJigsawDialog::MyJigsawDialog(const MyJigsawDialog& other)
       ingBtn(other.ingBtn),
       finishBtn(other.finishBtn),
       scrollView(other.scrollView),
-      itemTemplate(other.itemTemplate) {}
+      itemTemplate(other.itemTemplate),
+      emptyHint(other.emptyHint),
+      emptyText(other.emptyText) {}
 
 void MyJigsawDialog::OnCloned(const engine::CloneMap& map) {
     Dialog::OnCloned(map);
@@ -23,6 +25,8 @@ void MyJigsawDialog::OnCloned(const engine::CloneMap& map) {
     finishBtn = map.Map(finishBtn);
     scrollView = map.Map(scrollView);
     itemTemplate = map.Map(itemTemplate);
+    emptyHint = map.Map(emptyHint);
+    emptyText = map.Map(emptyText);
 }
 
 MyJigsawDialog* MyJigsawDialog::ShowDialog() {
@@ -45,7 +49,11 @@ void MyJigsawDialog::ShowAppearance() {
 void MyJigsawDialog::SelectTab(bool unfinished) {
     if (SelectButton* tab = ingBtn.get()) tab->SetSelect(unfinished);
     if (SelectButton* tab = finishBtn.get()) tab->SetSelect(!unfinished);
-    SetupsList(unfinished ? ingList : finishedList);
+    const std::vector<LevelRecord>& shown = unfinished ? ingList : finishedList;
+    SetupsList(shown);
+    if (engine::GameObject* hint = emptyHint.get()) hint->SetActive(shown.empty());
+    if (engine::ui::Text* text = emptyText.get())
+        text->SetText(std::string(unfinished ? EMPTY_IN_PROGRESS_TEXT : EMPTY_FINISHED_TEXT));
 }
 
 void MyJigsawDialog::OnIngClick() {

@@ -12,12 +12,18 @@
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/RectTransform.h"  // ScrollRect.h needs it whole
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace jigsaw {
 
 class MyJigsawDialog : public Dialog {
 public:
     static constexpr std::string_view kTemplateName = "MyJigsawDialog";
+    /// What an empty tab says, and how to fill it.
+    static constexpr std::string_view EMPTY_IN_PROGRESS_TEXT =
+        "No puzzles in progress yet.\nPick a picture on the home screen\nto start one.";
+    static constexpr std::string_view EMPTY_FINISHED_TEXT =
+        "No finished puzzles yet.\nEvery puzzle you complete\nwill wait for you here.";
 
     MyJigsawDialog() = default;
 
@@ -26,6 +32,9 @@ public:
     engine::WeakRef<SelectButton> finishBtn;
     engine::WeakRef<engine::ui::ScrollRect> scrollView;
     engine::WeakRef<ImageListItem> itemTemplate;
+    /// Shown over the list while the selected tab has nothing to list; its text says why.
+    engine::WeakRef<engine::GameObject> emptyHint;
+    engine::WeakRef<engine::ui::Text> emptyText;
 
     std::vector<LevelRecord> ingList;
     std::vector<LevelRecord> finishedList;

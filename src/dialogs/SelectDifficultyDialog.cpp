@@ -1,5 +1,6 @@
 #include "dialogs/SelectDifficultyDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -43,7 +44,8 @@ SelectDifficultyDialog::SelectDifficultyDialog(const SelectDifficultyDialog& oth
       rotateToggle(other.rotateToggle),
       linesH(other.linesH),
       linesV(other.linesV),
-      btnText(other.btnText) {}
+      btnText(other.btnText),
+      lockedRange(other.lockedRange) {}
 
 void SelectDifficultyDialog::OnCloned(const engine::CloneMap& map) {
     Dialog::OnCloned(map);
@@ -55,6 +57,7 @@ void SelectDifficultyDialog::OnCloned(const engine::CloneMap& map) {
     linesH = map.Map(linesH);
     linesV = map.Map(linesV);
     btnText = map.Map(btnText);
+    lockedRange = map.Map(lockedRange);
 }
 
 SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<engine::Texture2D> texture,
@@ -99,7 +102,7 @@ void SelectDifficultyDialog::Show() {
         if (ToggleSlider* toggle = rotateToggle.get()) toggle->SetToggle(playedData->rotate, false);
     }
     if (pieces != nullptr && record != nullptr && record->cateId == kDailyCategory)
-        pieces->SetMinValue(DAILY_MIN_SIZE);
+        RaiseMinimum(DAILY_MIN_SIZE);
     // Decided once both controls hold their opening values: the daily minimum above can still
     // move the slider off a stored smaller size.
     UpdateLabel();
@@ -108,6 +111,25 @@ void SelectDifficultyDialog::Show() {
     if (engine::ui::Text* text = sliderText.get()) text->SetText(PiecesText(value));
     if (pieces != nullptr) pieces->onValueChanged.Add(this, &SelectDifficultyDialog::OnSliderValueChanged);
     SetLines(static_cast<int>(value));
+}
+
+void SelectDifficultyDialog::RaiseMinimum(float minimum) {
+    engine::ui::Slider* pieces = slider.get();
+    const float low = pieces->minValue(), high = pieces->maxValue();
+    pieces->SetMinValue(minimum);
+    if (high <= low) return;
+    // A knob at the far left would read as the smallest size of all: the handle and the fill move
+    // in the part of the track above the minimum instead, and the part below is marked.
+    const float reach = std::clamp((minimum - low) / (high - low), 0.0f, 1.0f);
+    for (engine::ui::RectTransform* part : {pieces->fillRect(), pieces->handleRect()}) {
+        auto* area = part != nullptr ? dynamic_cast<engine::ui::RectTransform*>(part->parent()) : nullptr;
+        if (area == nullptr || area == pieces->transform()) continue;
+        area->SetAnchors({reach, area->anchorMin().y}, {1, area->anchorMax().y});
+    }
+    if (engine::ui::RectTransform* locked = lockedRange.get()) {
+        locked->SetAnchors({0, locked->anchorMin().y}, {reach, locked->anchorMax().y});
+        locked->gameObject()->SetActive(reach > 0);
+    }
 }
 
 void SelectDifficultyDialog::OnSliderValueChanged(float value) {

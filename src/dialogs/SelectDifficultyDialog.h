@@ -46,6 +46,8 @@ public:
     engine::WeakRef<engine::ui::RectTransform> linesV;
     /// The start button's label.
     engine::WeakRef<engine::ui::Text> btnText;
+    /// The part of the slider's track below a raised minimum, shown out of reach (hidden until then).
+    engine::WeakRef<engine::ui::RectTransform> lockedRange;
 
     /// The stored record that exactly matches the context's; after a start, the record started.
     std::shared_ptr<LevelData> playedData;
@@ -81,6 +83,9 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    /// Raises the slider's minimum while its track keeps the template's whole range: the knob
+    /// stands where the same size stands on every other slider and moves in the part above.
+    void RaiseMinimum(float minimum);
     /// Pieces per side chosen now: the whole part of the slider's value.
     int ChosenSize() const;
     bool ChosenRotate() const;

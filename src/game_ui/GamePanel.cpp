@@ -330,6 +330,15 @@ void GamePanel::OnBackClick() {
     Report("back");
 }
 
+void GamePanel::OnBackKey() {
+    // The tool bar is not closed first: it stands open whenever the puzzle is shown.
+    if (skinBar != nullptr && skinBarInside != 0) {
+        OnInOutSkinBar();
+        return;
+    }
+    OnBackClick();
+}
+
 // ---- Helpers -------------------------------------------------------------------------------
 
 void GamePanel::Report(const std::string& action, const std::string& label) {

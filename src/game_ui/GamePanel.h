@@ -93,6 +93,9 @@ public:
     void OnOutsidePieceClick();
     void OnInsidePieceClick();
     void OnSkinReplace(int i);
+    /// The device's back key on the puzzle screen: an open skin bar slides away first (it popped
+    /// up over the board); otherwise the same as the back button.
+    void OnBackKey();
 
     void OnInOutBar(engine::Transform* btn);
     void SetHintStatus(int count);

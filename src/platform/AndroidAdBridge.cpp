@@ -57,12 +57,12 @@ void AndroidAdBridge::ListenToHost() {
     HostCallbackQueue& queue = HostCallbackQueue::Instance();
     engine::WeakRef<AndroidAdBridge> self(this);
     for (const auto& [method, callback] : withText) {
-        queue.Register(receiverName_, method, [self, callback](const std::string& argument) {
+        queue.Register(receiverName_, method, [self, callback = callback](const std::string& argument) {
             if (AndroidAdBridge* bridge = self.get()) (bridge->*callback)(argument);
         });
     }
     for (const auto& [method, callback] : withoutText) {
-        queue.Register(receiverName_, method, [self, callback](const std::string&) {
+        queue.Register(receiverName_, method, [self, callback = callback](const std::string&) {
             if (AndroidAdBridge* bridge = self.get()) (bridge->*callback)();
         });
     }

@@ -20,6 +20,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "support/HostilePictures.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -187,10 +188,12 @@ TEST_F(PictureCatalogueTest, ManifestCategoriesBecomeLoaderEntriesWithIdsAsIndic
     for (const char* name : {"m0.jpg", "x.jpg", "f0.jpg", "f1.jpg", "f1-again.jpg", "f2.jpg", "n0.jpg",
                              "n1.jpg", "n3.jpg", "l1.jpg", "second.jpg"}) {
         std::filesystem::create_directories(folder.path() / "p");
-        std::ofstream(folder.path() / "p" / name) << "picture";
+        testing_support::TempFolder::Write(folder.path() / "p" / name,
+                                           testing_support::HostilePictures::BlackPng(2, 2));
     }
     std::filesystem::create_directories(folder.path() / "t");
-    std::ofstream(folder.path() / "t" / "m0.jpg") << "thumbnail";
+    testing_support::TempFolder::Write(folder.path() / "t" / "m0.jpg",
+                                       testing_support::HostilePictures::BlackPng(1, 1));
     const auto pics = jigsaw::content::PictureCatalogue::FromManifest(manifest, folder.path());
     engine::Debug::SetListener(nullptr);
     const std::string assets = folder.path().string();

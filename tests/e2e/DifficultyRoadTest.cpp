@@ -3,11 +3,14 @@
 // rotation on, presses the start button, and the puzzle screen comes up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameHarness.h"
+#include "content/dialogs/SelectDifficultyDialogTemplate.h"
+#include "dialogs/DeviceDate.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/SelectDifficultyDialog.h"
 #include "engine/scene/GameObject.h"
@@ -107,6 +110,51 @@ TEST(DifficultyRoadTest, DragTheSliderStartAndThePuzzleScreenAppears) {
     EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << game.DumpUiTree();
     EXPECT_FALSE(game.IsShown("Canvas/HomePanel"));
     game.Screenshot("difficulty-4-puzzle");
+}
+
+bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The daily picture is never cut coarser than 8 per side: its knob stands where 8 stands on every
+// other picture's slider, goes no lower, and the part of the track below 8 looks out of reach.
+TEST(DifficultyRoadTest, TheDailyKnobStandsAtItsValueAndTheTrackBelowItLooksOutOfReach) {
+    jigsaw::DeviceDate::Pin(jigsaw::DeviceDate::Date{17, 12});
+    GameHarness game(540, 960);
+    const std::string track = std::string(kDialog) + "/Slider/Track";
+    const std::string handle = track + "/HandleSlideArea/Handle";
+    const float low = jigsaw::content::SelectDifficultyDialogTemplate::kMinSize;
+    const float high = jigsaw::content::SelectDifficultyDialogTemplate::kMaxSize;
+    const auto at = [&](float size) { return game.ScreenPoint(track, {(size - low) / (high - low), 0.5f}); };
+
+    game.Tap("Canvas/HomePanel/Buttons/DailyButton");
+    game.Seconds(0.8f);
+    game.Tap("DailyListDialog/Frame/Today/PlayToday");
+    game.Seconds(0.6f);
+    ASSERT_TRUE(game.IsShown(handle)) << game.DumpUiTree();
+    game.Screenshot("difficulty-daily-1-open");
+    EXPECT_EQ(TextAt(game, std::string(kDialog) + "/PiecesText"), "Pieces: 64");
+    EXPECT_NEAR(game.ScreenPoint(handle).x, at(8).x, 1.0f) << "the knob shows 8 on the whole scale";
+
+    // Below the knob the track is neither filled (chosen) nor open (free to choose).
+    const engine::Color32 below = game.PixelAt(at(5.5f));
+    const engine::Color32 open = game.PixelAt(at(13));
+    EXPECT_FALSE(Near(below, open, 12)) << "the part below the minimum looks like the free part";
+
+    // Pulled to the far left it stays at 8.
+    game.Drag(game.ScreenPoint(handle), game.ScreenPoint(track, {0, 0.5f}), 12);
+    EXPECT_EQ(TextAt(game, std::string(kDialog) + "/PiecesText"), "Pieces: 64");
+    EXPECT_NEAR(game.ScreenPoint(handle).x, at(8).x, 1.0f);
+    // Pushed to the far right, it reaches the end.
+    game.Drag(game.ScreenPoint(handle), game.ScreenPoint(track, {1, 0.5f}), 12);
+    EXPECT_EQ(TextAt(game, std::string(kDialog) + "/PiecesText"), "Pieces: 256");
+    EXPECT_NEAR(game.ScreenPoint(handle).x, at(high).x, 1.0f);
+    game.Frames(1);
+    game.Screenshot("difficulty-daily-2-largest");
+    EXPECT_FALSE(Near(game.PixelAt(at(5.5f)), game.PixelAt(at(12)), 12))
+        << "the part below the minimum is not filled with the chosen part";
+    jigsaw::DeviceDate::Pin(std::nullopt);
 }
 
 // The phone's shape is walked by the road above; a tablet and a landscape window match the height.

@@ -101,11 +101,12 @@ TEST(HomeScreenTest, TheWheelScrollsTheTilesAndLeavesTheBoardAlone) {
     auto* board = game.Get("PuzzleScreen/Main Camera").GetComponent<engine::Camera>();
     const float boardSize = board->orthographicSize();
     const engine::Vector2 over = game.ScreenPoint("Canvas/HomePanel/Tiles", {0.5f, 0.5f});
-    game.Wheel(over, {0, -3});  // towards the player: further down the list
+    // A notch scrolls a third of the view, so two notches stay short of the last row.
+    game.Wheel(over, {0, -1});  // towards the player: further down the list
     game.Frames(2);
     const float scrolled = content->anchoredPosition().y;
     EXPECT_GT(scrolled, 0);
-    game.Wheel(over, {0, -2});
+    game.Wheel(over, {0, -1});
     game.Frames(2);
     EXPECT_GT(content->anchoredPosition().y, scrolled);
     game.Wheel(over, {0, 10});  // far back up: it stops at the top

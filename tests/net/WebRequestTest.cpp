@@ -80,5 +80,21 @@ TEST_F(WebRequestTest, ASecondSendDoesNothing) {
     EXPECT_EQ(server.received().size(), 1u);
 }
 
+TEST_F(WebRequestTest, HttpsRefusesAServerWhoseCertificateNoAuthorityVouchesFor) {
+    SelfSignedCertificate certificate;
+    LoopbackServer secure(
+        [](const ReceivedRequest&) {
+            return LoopbackServer::Answer{200, "secret"};
+        },
+        &certificate);
+    auto request = WebRequest::Get(secure.url() + "/tls");
+    request->Send();
+    ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(request->downloadedBytes().empty());
+    EXPECT_NE(request->error().find("certificate"), std::string::npos) << request->error();
+    EXPECT_TRUE(secure.received().empty());
+}
+
 }  // namespace
 }  // namespace nettest

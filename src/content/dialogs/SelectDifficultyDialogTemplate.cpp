@@ -96,6 +96,12 @@ void BuildSlider(SelectDifficultyDialog* dialog, RectTransform* frame) {
     auto* slider = row->gameObject()->AddComponent<Slider>();
     RectTransform* track = UiBuilder::Node("Track", row, {0.5f, 0.5f}, {740, 28});
     AddRounded(track, engine::Color::Lerp(Palette::card, Palette::ink, 0.15f), 14)->raycastTarget = false;
+    // Below a raised minimum: a thinner, greyer groove that the knob cannot enter.
+    RectTransform* locked = UiBuilder::Fill("LockedRange", track);
+    locked->SetAnchors({0, 0.3f}, {0, 0.7f});
+    AddRounded(locked, engine::Color::Lerp(Palette::card, Palette::ink, 0.45f), 6)->raycastTarget = false;
+    locked->gameObject()->SetActive(false);
+    dialog->lockedRange = locked;
     RectTransform* fillArea = UiBuilder::Fill("FillArea", track);
     RectTransform* fill = UiBuilder::Fill("Fill", fillArea);
     AddRounded(fill, Palette::primary, 14)->raycastTarget = false;

@@ -1,14 +1,34 @@
 #include "content/home/PictureCatalogue.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/media/AssetFile.h"
 #include "engine/core/AssetPath.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/scene/GameObject.h"
 
 namespace jigsaw::content {
+
+namespace {
+
+// The picture file when it is one of the folder's files and its header promises a picture within
+// the limits; checked up front (a few bytes a file) so that the lists never offer a puzzle that
+// cannot be shown.
+std::optional<std::filesystem::path> UsablePicture(const std::filesystem::path& folder,
+                                                   const std::string& file) {
+    auto path = AssetFile::Resolve(folder, file, "picture catalogue");
+    if (!path) return std::nullopt;
+    if (const std::string problem = engine::ImageHeader::ReadFile(*path).Problem(); !problem.empty()) {
+        engine::Debug::LogWarning("picture catalogue: \"" + file + "\" skipped: " + problem);
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace
 
 std::vector<PictureLoader::PictureStruct> PictureCatalogue::FromManifest(
     const PictureManifest& manifest, const std::filesystem::path& assetFolder) {
@@ -34,8 +54,8 @@ std::vector<PictureLoader::PictureStruct> PictureCatalogue::FromManifest(
                                           std::to_string(next) + "; the pictures from there on are left out");
                 break;
             }
-            const auto file = AssetFile::Resolve(assetFolder, picture.file, "picture catalogue");
-            const auto thumbnail = AssetFile::Resolve(assetFolder, picture.thumbnail, "picture catalogue");
+            const auto file = UsablePicture(assetFolder, picture.file);
+            const auto thumbnail = UsablePicture(assetFolder, picture.thumbnail);
             if (!file || !thumbnail) continue;
             made.textures.push_back(CataloguePicture::FromFiles(file->string(), thumbnail->string()));
         }

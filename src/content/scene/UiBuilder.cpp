@@ -61,6 +61,7 @@ ScrollRect* UiBuilder::CardGridView(const std::string& name, engine::Transform* 
     view->gameObject()->AddComponent<RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->horizontal = false;
+    scroll->wheelStepOfView = 1.0f / 3;
 
     RectTransform* content = Node("Content", view, {0, 1}, {0, 0});
     content->SetAnchors({0, 1}, {1, 1});

@@ -189,9 +189,12 @@ ImageHeader ImageHeader::Read(std::istream& in) {
         return ReadJpeg(in);
     }
     std::string text(reinterpret_cast<const char*>(magic.data()), got);
-    text.resize(kSvgScanBytes);
-    in.read(text.data() + got, static_cast<std::streamsize>(kSvgScanBytes - got));
-    text.resize(got + static_cast<std::size_t>(in.gcount()));
+    std::array<char, 4096> chunk{};
+    while (text.size() < kSvgScanBytes && in) {
+        in.read(chunk.data(),
+                static_cast<std::streamsize>(std::min(chunk.size(), kSvgScanBytes - text.size())));
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
     return ReadSvg(text);
 }
 

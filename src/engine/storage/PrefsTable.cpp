@@ -47,7 +47,7 @@ std::string PrefsTable::ToJsonText() const {
     for (const auto& [key, value] : values_) {
         const char* section = kSectionNames[value.index()];
         std::visit(
-            [&](const auto& v) {
+            [&, &key = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, float>) {
                     root[section][key] = std::isfinite(v) ? Json(static_cast<double>(v)) : Json(nullptr);

@@ -21,6 +21,7 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       inertia(other.inertia),
       decelerationRate(other.decelerationRate),
       scrollSensitivity(other.scrollSensitivity),
+      wheelStepOfView(other.wheelStepOfView),
       content_(other.content_),
       viewport_(other.viewport_) {}
 
@@ -146,9 +147,12 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     // Turning the wheel away shows what lies above (or to the left).
+    Vector2 step(scrollSensitivity, scrollSensitivity);
+    if (wheelStepOfView > 0) step = ViewSpan().size() * wheelStepOfView;
     Vector2 position = c->anchoredPosition();
-    position += Vector2(-delta.x, -delta.y) * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+    position += Vector2(-delta.x * step.x, -delta.y * step.y);
+    // A wheel never stretches the content past its ends: there is no finger to let go of it.
+    position += CalculateOffset(position - c->anchoredPosition());
     velocity_ = Vector2::zero();
     SetContentAnchoredPosition(position);
 }

@@ -38,6 +38,9 @@ public:
     float decelerationRate = 0.135f;
     /// Canvas units per wheel step.
     float scrollSensitivity = 40;
+    /// When positive, a wheel step scrolls this fraction of the viewport's extent instead, as
+    /// desktop lists do (a third of a view a notch), whatever the window's size.
+    float wheelStepOfView = 0;
 
     /// Content speed in canvas units per second.
     Vector2 velocity() const { return velocity_; }

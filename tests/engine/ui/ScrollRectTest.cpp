@@ -93,6 +93,34 @@ TEST_F(ScrollRectTest, AClampedViewNeverPassesItsEdges) {
     EXPECT_LE(Y(), 1200 + 1e-3f);
 }
 
+TEST_F(ScrollRectTest, TheWheelStepsByItsSettingAndNeverPassesTheEnds) {
+    struct Case {
+        const char* what;
+        float stepOfView;
+        float notches;  // toward the player (negative wheel y)
+        float expectedY;
+    };
+    const Case cases[] = {
+        {"canvas units a notch", 0, 2, 80},
+        {"a third of the 800 view a notch", 1.0f / 3, 1, 800.0f / 3},
+        {"turned away at the top: stays at the top", 1.0f / 3, -2, 0},
+        {"many notches: stops at the bottom", 1.0f / 3, 20, 1200},
+    };
+    for (const Case& c : cases) {
+        scroll->SetVerticalNormalizedPosition(1);
+        scroll->wheelStepOfView = c.stepOfView;
+        backend.pending.push_back([this, c] {
+            const Vector2 at = Centre();
+            Input::OnMouseMove(at);
+            Input::OnMouseWheel({0, -c.notches});
+        });
+        Frames(1);
+        EXPECT_NEAR(Y(), c.expectedY, 0.5f) << c.what;
+        Frames(30);
+        EXPECT_NEAR(Y(), c.expectedY, 0.5f) << c.what << ": no spring back, it never stretched";
+    }
+}
+
 TEST_F(ScrollRectTest, PositionChangesAreReportedNormalised) {
     std::vector<Vector2> reports;
     scroll->onValueChanged.Add([&reports](Vector2 p) { reports.push_back(p); });
