@@ -3,7 +3,9 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/StorageNotice.h"
 #include "engine/time/Time.h"
+#include "services/Toast.h"
 #include "storage/GameProgressManager.h"
 #include "storage/GameStores.h"
 
@@ -34,6 +36,13 @@ void ApplicationStart::OnApplicationQuit() {
 void ApplicationStart::OnApplicationFocus(bool focused) {
     // A desktop player who switches away may never come back to this process.
     if (!focused) GameStores::SaveAll();
+}
+
+void ApplicationStart::Update() {
+    // What went wrong with the player's files is shown where they look: the toast.
+    Toast* toast = Toast::Instance();
+    if (toast == nullptr) return;
+    while (auto message = engine::StorageNotice::TakeMessage()) toast->Show(*message);
 }
 
 void ApplicationStart::LateUpdate() {

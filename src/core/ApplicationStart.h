@@ -23,6 +23,7 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnApplicationFocus(bool focused) override;
+    void Update() override;
     void LateUpdate() override;
 };
 

@@ -13,6 +13,7 @@
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
+#include "content/scene/ToastOverlay.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "core/ApplicationStart.h"
@@ -98,6 +99,9 @@ void BuildScene() {
     fade->SetAlpha(0);
     // It takes touches only while the screens swap (the main controller's transition says when).
     fade->blocksRaycasts = false;
+
+    // Short messages about the player's saved data, over everything but the curtain.
+    ToastOverlay::Build(uiCamera);
 
     GameObject* controllerObject = GameObject::Create("MainController");
     controllerObject->AddComponent<jigsaw::ApplicationStart>();
