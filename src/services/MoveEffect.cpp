@@ -15,19 +15,11 @@ void MoveEffect::PlayEffect(VeltoTransformEffect* content, bool inverted) {
 }
 
 Vector4 MoveEffect::SpanValue() const {
-    Vector3 span = EndVec - StartVec;
-    if (vecType == VecType::Tran) {
-        const engine::Transform* from = ins_StartTran.get();
-        const engine::Transform* to = ins_EndTran.get();
-        span = from != nullptr && to != nullptr ? to->position() - from->position() : Vector3::zero();
-    }
-    return {span.x, span.y, span.z, 0};
+    return NodeSpan([](const engine::Transform& node) { return node.position(); });
 }
 
 Vector4 MoveEffect::CurrentValue() const {
-    const engine::GameObject* target = m_effectObj.get();
-    const Vector3 at = target != nullptr ? target->transform()->localPosition() : Vector3::zero();
-    return {at.x, at.y, at.z, 0};
+    return TargetValue([](const engine::Transform& node) { return node.localPosition(); }, Vector3::zero());
 }
 
 void MoveEffect::WriteValue(Vector4 value) {

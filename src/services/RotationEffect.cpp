@@ -15,22 +15,15 @@ void RotationEffect::PlayEffect(VeltoTransformEffect* content, bool inverted) {
 }
 
 Vector4 RotationEffect::SpanValue() const {
-    Vector3 span = EndVec - StartVec;
-    if (vecType == VecType::Tran) {
-        const engine::Transform* from = ins_StartTran.get();
-        const engine::Transform* to = ins_EndTran.get();
-        span = from != nullptr && to != nullptr ? to->localEulerAngles() - from->localEulerAngles()
-                                                : Vector3::zero();
-    }
+    Vector4 span = NodeSpan([](const engine::Transform& node) { return node.localEulerAngles(); });
     if (optimalRotation)
-        span = {std::fmod(span.x, 360.0f), std::fmod(span.y, 360.0f), std::fmod(span.z, 360.0f)};
-    return {span.x, span.y, span.z, 0};
+        span = {std::fmod(span.x, 360.0f), std::fmod(span.y, 360.0f), std::fmod(span.z, 360.0f), 0};
+    return span;
 }
 
 Vector4 RotationEffect::CurrentValue() const {
-    const engine::GameObject* target = m_effectObj.get();
-    const Vector3 at = target != nullptr ? target->transform()->localEulerAngles() : Vector3::zero();
-    return {at.x, at.y, at.z, 0};
+    return TargetValue([](const engine::Transform& node) { return node.localEulerAngles(); },
+                       Vector3::zero());
 }
 
 void RotationEffect::WriteValue(Vector4 value) {

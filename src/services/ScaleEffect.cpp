@@ -15,19 +15,11 @@ void ScaleEffect::PlayEffect(VeltoTransformEffect* content, bool inverted) {
 }
 
 Vector4 ScaleEffect::SpanValue() const {
-    Vector3 span = EndVec - StartVec;
-    if (vecType == VecType::Tran) {
-        const engine::Transform* from = ins_StartTran.get();
-        const engine::Transform* to = ins_EndTran.get();
-        span = from != nullptr && to != nullptr ? to->localScale() - from->localScale() : Vector3::zero();
-    }
-    return {span.x, span.y, span.z, 0};
+    return NodeSpan([](const engine::Transform& node) { return node.localScale(); });
 }
 
 Vector4 ScaleEffect::CurrentValue() const {
-    const engine::GameObject* target = m_effectObj.get();
-    const Vector3 at = target != nullptr ? target->transform()->localScale() : Vector3::one();
-    return {at.x, at.y, at.z, 0};
+    return TargetValue([](const engine::Transform& node) { return node.localScale(); }, Vector3::one());
 }
 
 void ScaleEffect::WriteValue(Vector4 value) {

@@ -140,6 +140,25 @@ protected:
     engine::Routine RunWait();
     /// Starts `routine` as the player's.
     void Launch(engine::Routine routine);
+    /// The span of a vector kind: EndVec - StartVec, or for Tran what `read` gives of the end node
+    /// minus the start node (zero while one is missing).
+    template <typename Read>
+    engine::Vector4 NodeSpan(Read read) const {
+        engine::Vector3 span = EndVec - StartVec;
+        if (vecType == VecType::Tran) {
+            const engine::Transform* from = ins_StartTran.get();
+            const engine::Transform* to = ins_EndTran.get();
+            span = from != nullptr && to != nullptr ? read(*to) - read(*from) : engine::Vector3::zero();
+        }
+        return {span.x, span.y, span.z, 0};
+    }
+    /// What `read` gives of the target's transform, or `absent` without a target.
+    template <typename Read>
+    engine::Vector4 TargetValue(Read read, engine::Vector3 absent) const {
+        const engine::GameObject* target = m_effectObj.get();
+        const engine::Vector3 at = target != nullptr ? read(*target->transform()) : absent;
+        return {at.x, at.y, at.z, 0};
+    }
 
 private:
     bool inverted_ = false;

@@ -60,9 +60,11 @@ protected:
     }
 
     /// The real-time reports so far as "category/action/label".
-    std::vector<std::string> Reports() const {
+    std::vector<std::string> Reports() const { return Joined("sendRealTimeEvents"); }
+    /// The host's calls of `method` so far, each with its text arguments joined by "/".
+    std::vector<std::string> Joined(const char* method) const {
         std::vector<std::string> reports;
-        for (const auto& call : host->CallsOf("sendRealTimeEvents")) {
+        for (const auto& call : host->CallsOf(method)) {
             std::string text;
             for (const auto& arg : call.args) {
                 if (!text.empty()) text += "/";

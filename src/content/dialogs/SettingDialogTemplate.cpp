@@ -74,7 +74,7 @@ engine::GameObject* Build() {
     });
     dialog->musicOn = on;
     dialog->musicOff = off;
-    SwitchRow("SoundRow", frame, 480, IconFiles::SOUND_ON, "Sound effects", &on, &off)->onClick.Add([weak] {
+    SwitchRow("SoundRow", frame, 480, IconFiles::SOUND_ON, "Sounds", &on, &off)->onClick.Add([weak] {
         if (SettingDialog* d = weak.get()) d->SoundOnClick();
     });
     dialog->effectOn = on;
