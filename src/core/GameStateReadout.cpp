@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/MainController.h"
@@ -12,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
@@ -194,7 +195,20 @@ std::string GameStateReadout::Json(const engine::Display& display) {
 }
 
 bool GameStateReadout::Write(const engine::Display& display, const std::string& file) {
-    return engine::AtomicFile::Write(file, Json(display));
+    // Written beside the file and renamed into place, so that a driver waiting for the file never
+    // reads half of it. Not flushed to the disk: a read-out need not survive a power cut, and a
+    // sync can hold a frame up for seconds on a busy disk.
+    const std::filesystem::path path(file);
+    const std::filesystem::path partial = path.string() + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << Json(display);
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path, error);
+    if (error) std::filesystem::remove(partial, error);
+    return !error;
 }
 
 }  // namespace jigsaw

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/Application.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/ScriptInput.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageDecoder.h"
@@ -103,6 +107,41 @@ TEST_F(SdlWindowTest, ScreenshotNeedsAKeptFrame) {
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(shot->width, 120);
     EXPECT_EQ(shot->At(60, 100), Color32(0, 255, 0, 255));
+}
+
+TEST_F(SdlWindowTest, AScriptTapsDropsAndTakesAScreenshotThroughTheWindowsEvents) {
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / "jigsaw-window-script-shot.png";
+    std::filesystem::remove(shot);
+    ScriptPlayer player(
+        *window,
+        ScriptInput::FromText("tap 30 50\ndrop /tmp/a.png\nscreenshot " + shot.string() + "\nquit\n"),
+        nullptr);
+    FrameLoop loop(*window);
+    loop.AddInputSource(player);
+    std::vector<std::string> seen;
+    Application::ResetQuit();
+    for (int i = 0; i < 20 && !Application::quitRequested(); ++i) {
+        loop.Step();
+        std::string frame;
+        for (const Touch& t : Input::touches())
+            frame += (t.phase == TouchPhase::Began   ? "began@"
+                      : t.phase == TouchPhase::Ended ? "ended@"
+                                                     : "other@") +
+                     std::to_string(static_cast<int>(t.position.x)) + "," +
+                     std::to_string(static_cast<int>(t.position.y));
+        for (const std::string& file : Input::droppedFiles()) frame += "drop:" + file;
+        seen.push_back(frame);
+    }
+    Application::ResetQuit();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "began@30,150") << "window y 50 is screen y 150 in a 200-pixel-high window";
+    EXPECT_EQ(seen[1], "ended@30,150");
+    EXPECT_EQ(seen[2], "drop:/tmp/a.png");
+    EXPECT_EQ(player.exitStatus(), 0);
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the window kept one frame for the screenshot";
+    EXPECT_FALSE(window->keepLastFrame()) << "and stopped keeping them afterwards";
+    std::filesystem::remove(shot);
 }
 
 }  // namespace

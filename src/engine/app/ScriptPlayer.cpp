@@ -230,7 +230,7 @@ void ScriptPlayer::Start(const ScriptCommand& c) {
             break;
         case Kind::Screenshot: {
             const std::string file = c.file;
-            auto save = [this, &d, file, fail] {
+            auto save = [d, file, fail] {
                 if (!d->SaveScreenshot(file))
                     fail(kExitFileFailed, "cannot write the screenshot " + file, false);
                 return After::Nothing;

@@ -49,13 +49,16 @@ void CollectShown(const Transform* node, const Canvas& canvas, const std::string
                   std::vector<UiTree::ShownNode>& out) {
     const GameObject* go = node->gameObject();
     if (!go->activeSelf()) return;
-    UiTree::ShownNode shown;
-    shown.path = path;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(node))
+    // Objects inside the interface that are not laid out on it (a piece in a tray slot) have no
+    // rectangle of their own there.
+    if (const auto* rect = dynamic_cast<const RectTransform*>(node)) {
+        UiTree::ShownNode shown;
+        shown.path = path;
         shown.screen = canvas.ScreenRectOf(*rect);
-    if (const auto* text = go->GetComponent<Text>()) shown.text = text->text();
-    shown.button = AnswersTap(*go);
-    out.push_back(std::move(shown));
+        if (const auto* text = go->GetComponent<Text>()) shown.text = text->text();
+        shown.button = AnswersTap(*go);
+        out.push_back(std::move(shown));
+    }
     for (int i = 0; i < node->childCount(); ++i) {
         const Transform* child = node->GetChild(i);
         CollectShown(child, canvas, path + "/" + child->gameObject()->name(), out);

@@ -42,7 +42,7 @@ public:
     static std::optional<Vector2> ScreenPoint(const GameObject& node, Vector2 at = {0.5f, 0.5f});
     /// The screen rectangle around an interface node; none for a node that is not on a canvas.
     static std::optional<Rect> ScreenRect(const GameObject& node);
-    /// Every shown node of every canvas, parents before children.
+    /// Every shown interface node (one with a rectangle) of every canvas, parents before children.
     static std::vector<ShownNode> Shown();
     /// Every canvas's tree, one node per line: indent, name, screen rectangle, what it shows.
     /// Inactive nodes are listed as "(hidden)" without their children.
