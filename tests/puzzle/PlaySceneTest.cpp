@@ -43,6 +43,27 @@ TEST_F(PlaySceneTest, AWidePictureKeepsItsMiddleSquare) {
     EXPECT_NEAR(texture->image().At(99, 50).r, 169, 3);
 }
 
+TEST_F(PlaySceneTest, ASeeThroughPictureIsLaidOnAnOpaqueBackground) {
+    // Left half opaque red, right half fully clear, a middle column half clear.
+    engine::Image image(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.Set(x, y, {255, 0, 0, static_cast<std::uint8_t>(x < 32 ? 255 : (x == 32 ? 128 : 0))});
+    const std::string path = (folder / "clear.png").string();
+    ASSERT_TRUE(engine::ImageDecoder::Current()->WritePng(image, path));
+    std::string error;
+    const auto texture = PlayScene::LoadPicture(path, error);
+    ASSERT_NE(texture, nullptr) << error;
+    const engine::Image& shown = texture->image();
+    for (int x : {0, 31, 32, 33, 63}) EXPECT_EQ(shown.At(x, 10).a, 255) << x;
+    EXPECT_EQ(shown.At(10, 10).r, 255);
+    EXPECT_EQ(shown.At(10, 10).g, 0);
+    // The clear half shows the light paper colour, not black and not the red's colour.
+    EXPECT_GT(shown.At(50, 10).g, 200);
+    EXPECT_GT(shown.At(50, 10).b, 200);
+    EXPECT_GT(shown.At(32, 10).r, shown.At(32, 10).g) << "half clear: a mix of both";
+}
+
 TEST_F(PlaySceneTest, AHugePictureIsScaledDown) {
     const std::string path = WritePicture("huge.png", 2600, 2500);
     std::string error;

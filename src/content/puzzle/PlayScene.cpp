@@ -42,6 +42,19 @@ engine::Image CentreSquare(const engine::Image& image, int side) {
     return result;
 }
 
+// A see-through part of a picture would leave its pieces invisible on the table and in the tray: the
+// picture is laid on the interface's paper colour, fully opaque.
+void LayOnPaper(engine::Image& image) {
+    constexpr int kPaper[3] = {246, 241, 231};
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        std::uint8_t* p = image.pixels.data() + i;
+        const int a = p[3];
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<std::uint8_t>((p[c] * a + kPaper[c] * (255 - a) + 127) / 255);
+        p[3] = 255;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture2D> PlayScene::LoadPicture(const std::string& path, std::string& error) {
@@ -54,6 +67,7 @@ std::shared_ptr<engine::Texture2D> PlayScene::LoadPicture(const std::string& pat
         error = "cannot read picture \"" + path + "\": " + why;
         return nullptr;
     }
+    LayOnPaper(*image);
     auto texture = std::make_shared<engine::Texture2D>(CentreSquare(*image, kMaxPictureSide));
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
     texture->SetName(path);

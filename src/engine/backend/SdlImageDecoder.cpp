@@ -5,11 +5,53 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/Debug.h"
 #include "engine/render/ImageHeader.h"
 
 namespace engine {
+
+namespace {
+
+// Whether a JPEG carries Adobe's marker, whose files store their inks inverted (0 = full ink).
+// The segments before the scan are walked; the marker sits among them.
+bool HasAdobeMarker(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char soi[2];
+    if (!in.read(reinterpret_cast<char*>(soi), 2) || soi[0] != 0xFF || soi[1] != 0xD8) return false;
+    for (;;) {
+        unsigned char head[4];
+        if (!in.read(reinterpret_cast<char*>(head), 4) || head[0] != 0xFF) return false;
+        const int marker = head[1];
+        const int length = (head[2] << 8) | head[3];
+        if (marker == 0xDA || length < 2) return false;  // the scan: no marker before it
+        if (marker == 0xEE && length >= 7) {
+            char name[5];
+            if (!in.read(name, 5)) return false;
+            if (std::memcmp(name, "Adobe", 5) == 0) return true;
+            in.seekg(length - 2 - 5, std::ios::cur);
+        } else {
+            in.seekg(length - 2, std::ios::cur);
+        }
+    }
+}
+
+// SDL_image hands a four-channel (CMYK) JPEG back as its raw inks in a 32-bit surface: read as
+// RGBA they are yellow, magenta, cyan and black. Turned here into the colours they print.
+void InksToColours(Image& image, bool inverted) {
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        std::uint8_t* p = image.pixels.data() + i;
+        int c = p[2], m = p[1], y = p[0], k = p[3];
+        if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+        p[0] = static_cast<std::uint8_t>(c * k / 255);
+        p[1] = static_cast<std::uint8_t>(m * k / 255);
+        p[2] = static_cast<std::uint8_t>(y * k / 255);
+        p[3] = 255;
+    }
+}
+
+}  // namespace
 
 SdlImageDecoder::SdlImageDecoder() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -70,8 +112,10 @@ std::optional<Image> SdlImageDecoder::Decode(const std::string& path, int width,
         error = std::string("cannot be decoded: ") + IMG_GetError();
         return std::nullopt;
     }
+    const bool inks = header.format == ImageFormat::Jpeg && surface->format->BytesPerPixel == 4;
     Image image = FromSurface(surface);
     SDL_FreeSurface(surface);
+    if (inks) InksToColours(image, HasAdobeMarker(path));
     if (image.empty()) {
         error = "cannot be decoded";
         return std::nullopt;
