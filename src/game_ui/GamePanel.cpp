@@ -53,6 +53,9 @@ void GamePanel::OnEnable() {
             bus, AppEventType::GUIDE_TRIGGER, std::vector<std::any>{EGuideType::Piece_Rotate, std::any()});
     }
     if (SkinCount() > 0) OnSkinReplace(StoredSkinIndex());
+    // The edge button shows the state of the puzzle now shown (a new one starts unfiltered).
+    if (onlyEdgeIcon != nullptr && jigsawPuzzle != nullptr)
+        onlyEdgeIcon->SetColor(jigsawPuzzle->IsOnlyEdge ? kEdgeOn : kEdgeOff);
     OnInOutBar(bottomToolsBtn);
 }
 

@@ -37,4 +37,27 @@ std::array<ScatterBand, 4> BoardLayout::ScatterBands(float px, float py, float w
     }};
 }
 
+float BoardLayout::ScatterReach(float n) {
+    const float cell = 1.0f / n;
+    // A tab stands out about a quarter of a cell past the body; a little more keeps it clear.
+    const float tab = 0.3f * cell;
+    float reach = 0.5f + tab;
+    for (const ScatterBand& band : ScatterBands(0, 0, 1, 1, n)) {
+        // An origin is the body's top-left corner: the body reaches one cell right and down.
+        const float left = std::min(band.X(0), band.X(1)) - tab;
+        const float right = std::max(band.X(0), band.X(1)) + cell + tab;
+        const float low = std::min(band.Y(0), band.Y(1)) - cell - tab;
+        const float high = std::max(band.Y(0), band.Y(1)) + tab;
+        reach = std::max({reach, -left, right, -low, high});
+    }
+    return reach;
+}
+
+BoardPlacement BoardLayout::FitBoard(float n, float halfWidth, float top, float bottom, float maxSize,
+                                     float minSize) {
+    const float reach = ScatterReach(n);
+    const float side = std::min({maxSize, halfWidth / reach, (top - bottom) / (2.0f * reach)});
+    return {std::max(side, std::min(minSize, maxSize)), (top + bottom) * 0.5f};
+}
+
 }  // namespace jigsaw

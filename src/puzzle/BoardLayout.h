@@ -20,6 +20,11 @@ struct BoardAxes {
     float r = 0, u = 0;
 };
 
+/// Where the board goes on screen: its side and the world y of its centre.
+struct BoardPlacement {
+    float side = 0, centreY = 0;
+};
+
 struct TextureMapping {
     float scaleU = 1, scaleV = 1, offsetU = 0, offsetV = 0;
 };
@@ -41,6 +46,15 @@ public:
     /// The bands above (0), right of (1), below (2) and left of (3) the board centred at
     /// (px, py) with scale (w, h) and n cells a side, in world x and y.
     static std::array<ScatterBand, 4> ScatterBands(float px, float py, float w, float h, float n);
+
+    /// How far from the centre of a square board of side 1 cut n x n its scattered pieces can
+    /// reach, tabs included, in x or y: every loose piece lies within this times the side.
+    static float ScatterReach(float n);
+
+    /// The largest square board, at most `maxSize` and at least `minSize` a side, whose board and
+    /// scatter bands fit between world x -halfWidth and halfWidth and world y bottom and top.
+    static BoardPlacement FitBoard(float n, float halfWidth, float top, float bottom, float maxSize,
+                                   float minSize);
 };
 
 }  // namespace jigsaw

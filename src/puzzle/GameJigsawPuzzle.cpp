@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/GameCamera.h"
+#include "puzzle/PiecesContainer.h"
 #include "services/AudioController.h"
 
 namespace jigsaw {
@@ -23,6 +24,10 @@ void GameJigsawPuzzle::Reset() {
 void GameJigsawPuzzle::ActivatePiece(GameObject* piece) {
     if (!activeSortList.empty() && activeSortList.back() == piece) return;
     activeSortList.remove(piece);
+    // The stacking order is the board's: a piece that went back into the tray since it was last
+    // picked up leaves it, or its depth in the slot would put it behind the slot's card.
+    const engine::Transform* board = piecesContainer != nullptr ? piecesContainer->transform() : nullptr;
+    activeSortList.remove_if([board](GameObject* p) { return p->transform()->parent() != board; });
     activeSortList.push_back(piece);
     int index = 0;
     for (GameObject* p : activeSortList) {

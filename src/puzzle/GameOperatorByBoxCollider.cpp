@@ -66,6 +66,10 @@ Vector3 GameOperatorByBoxCollider::CellVector() const {
     return {s.x / n.x, s.y / n.y, 0.0f};
 }
 
+Vector3 GameOperatorByBoxCollider::Flat(Vector3 v) {
+    return {v.x, v.y, 0.0f};
+}
+
 bool GameOperatorByBoxCollider::IsUpright(const GameObject* piece) {
     return SnapRules::IsUpright(piece->transform()->localEulerAngles().z);
 }
@@ -183,7 +187,9 @@ bool GameOperatorByBoxCollider::OnPressed() {
         auto* plane = puzzlePlane != nullptr ? puzzlePlane->GetComponent<engine::Collider>() : nullptr;
         engine::RaycastHit hit;
         if (plane != nullptr && plane->Raycast(ray, hit, maxDistance)) {
-            const Vector3 d = hit.point - activePoint;
+            // Along the board only: a piece's depth is its place in the stack, and a grab point
+            // handed over by the tray lies off the plane.
+            const Vector3 d = Flat(hit.point - activePoint);
             activePiece->transform()->SetPosition(activePiece->transform()->position() + d);
             if (const PieceList* group = GroupOf(activePiece))
                 for (GameObject* member : *group)
@@ -214,59 +220,69 @@ bool GameOperatorByBoxCollider::PieceInPlace() const {
 
 std::optional<GameOperatorByBoxCollider::PieceList> GameOperatorByBoxCollider::CheckNeighbors() const {
     if (!IsUpright(activePiece)) return std::nullopt;
-    const auto cellFound = piecesContainer->neighborGridLookup.find(activePiece);
-    if (cellFound == piecesContainer->neighborGridLookup.end()) return std::nullopt;
-    const int a = static_cast<int>(cellFound->second.x);
-    const int b = static_cast<int>(cellFound->second.y);
-    const int n = static_cast<int>(size().x);
-    const PieceList* own = GroupOf(activePiece);
-    auto inOwnGroup = [own](GameObject* p) {
-        return own != nullptr && std::find(own->begin(), own->end(), p) != own->end();
-    };
+    // The held piece and its group are one body: a neighbour of any member can be joined, the
+    // held piece's own neighbours first.
+    PieceList body{activePiece};
+    if (const PieceList* own = GroupOf(activePiece)) body.insert(body.end(), own->begin(), own->end());
+    auto inBody = [&body](GameObject* p) { return std::find(body.begin(), body.end(), p) != body.end(); };
 
-    PieceList candidates;
-    const auto& grid = piecesContainer->neighborGrid;
-    auto consider = [&](int x, int y) {
-        GameObject* p = grid[x][y];
-        if (p != nullptr && !inOwnGroup(p)) candidates.push_back(p);
+    struct Candidate {
+        GameObject* member;
+        GameObject* neighbour;
     };
-    if (a > 1) consider(a - 1, b);
-    if (a < n) consider(a + 1, b);
-    if (b > 1) consider(a, b - 1);
-    if (b < n) consider(a, b + 1);
+    std::vector<Candidate> candidates;
+    const auto& grid = piecesContainer->neighborGrid;
+    engine::Transform* board = piecesContainer->transform();
+    const int n = static_cast<int>(size().x);
+    for (GameObject* member : body) {
+        const auto cellFound = piecesContainer->neighborGridLookup.find(member);
+        if (cellFound == piecesContainer->neighborGridLookup.end()) continue;
+        const int a = static_cast<int>(cellFound->second.x);
+        const int b = static_cast<int>(cellFound->second.y);
+        // Only a neighbour lying loose and shown on the board can be joined: one in the tray has
+        // a place on the interface, not on the board, and a placed one would have taken this
+        // piece into its cell already.
+        auto consider = [&](int x, int y) {
+            GameObject* p = grid[x][y];
+            if (p != nullptr && !inBody(p) && p->activeInHierarchy() && p->transform()->parent() == board)
+                candidates.push_back({member, p});
+        };
+        if (a > 1) consider(a - 1, b);
+        if (a < n) consider(a + 1, b);
+        if (b > 1) consider(a, b - 1);
+        if (b < n) consider(a, b + 1);
+    }
     if (candidates.empty()) {
         engine::Debug::Log("no neighbors");
         return std::nullopt;
     }
 
-    const Vector3 held = activePiece->transform()->position();
-    GameObject* nearest = candidates.front();
-    float best = Vector3::Distance(nearest->transform()->position(), held);
-    for (GameObject* c : candidates) {
-        const float d = Vector3::Distance(c->transform()->position(), held);
-        if (d < best) {
-            best = d;
-            nearest = c;
-        }
-    }
-    const Vector3 actual = nearest->transform()->position() - held;
-    const Vector3 expected = TargetOf(nearest) - TargetOf(activePiece);
+    // Distances along the board: depth only orders the stack.
+    auto gap = [](const Candidate& c) {
+        return Vector3::Distance(Flat(c.neighbour->transform()->position()),
+                                 Flat(c.member->transform()->position()));
+    };
+    const Candidate* nearest = &candidates.front();
+    for (const Candidate& c : candidates)
+        if (gap(c) < gap(*nearest)) nearest = &c;
+    const Vector3 actual =
+        Flat(nearest->neighbour->transform()->position() - nearest->member->transform()->position());
+    const Vector3 expected = Flat(TargetOf(nearest->neighbour) - TargetOf(nearest->member));
     const float e = SnapRules::ErrorPercent((actual - expected).magnitude(), CellVector().magnitude());
     engine::Debug::Log(std::to_string(e) + " : " + std::to_string(placePrecision));
     if (!SnapRules::Within(e, placePrecision)) return std::nullopt;
-    if (!IsUpright(nearest)) return PieceList{};
-    PieceList joined{nearest};
-    if (const PieceList* group = GroupOf(nearest)) joined.insert(joined.end(), group->begin(), group->end());
+    if (!IsUpright(nearest->neighbour)) return PieceList{};
+    PieceList joined{nearest->neighbour};
+    if (const PieceList* group = GroupOf(nearest->neighbour))
+        joined.insert(joined.end(), group->begin(), group->end());
     return joined;
 }
 
 void GameOperatorByBoxCollider::Connect(PieceList list) {
     for (GameObject* p : list) engine::Debug::Log("n: " + p->name());
-    list.push_back(activePiece);
-    if (const PieceList* own = GroupOf(activePiece)) {
-        const PieceList members = *own;
-        list.insert(list.end(), members.begin(), members.end());
-    }
+    PieceList moving{activePiece};
+    if (const PieceList* own = GroupOf(activePiece)) moving.insert(moving.end(), own->begin(), own->end());
+    list.insert(list.end(), moving.begin(), moving.end());
     for (GameObject* p : list) {
         PieceList others;
         others.reserve(list.size() - 1);
@@ -274,10 +290,16 @@ void GameOperatorByBoxCollider::Connect(PieceList list) {
             if (q != p) others.push_back(q);
         connectedPieces[p] = std::move(others);
     }
+    // The group that lay still keeps its place and the dropped piece's group lines up with it,
+    // the way a piece settles into its cell: nothing the player did not touch moves.
+    GameObject* anchor = list.front();
+    const Vector3 anchorAt = anchor->transform()->position();
+    const Vector3 anchorTarget = TargetOf(anchor);
+    for (GameObject* p : moving) {
+        const Vector3 at = anchorAt + (TargetOf(p) - anchorTarget);
+        p->transform()->SetPosition({at.x, at.y, p->transform()->position().z});
+    }
     list.erase(std::remove(list.begin(), list.end(), activePiece), list.end());
-    const Vector3 held = activePiece->transform()->position();
-    const Vector3 heldTarget = TargetOf(activePiece);
-    for (GameObject* p : list) p->transform()->SetPosition(held + (TargetOf(p) - heldTarget));
     jigsawPuzzle->SnappedOutside(activePiece, list);
 }
 
@@ -331,9 +353,26 @@ void GameOperatorByBoxCollider::Reset() {
 void GameOperatorByBoxCollider::OnEnterListView(const engine::ui::PointerEventData&) {
     if (activePiece == nullptr) return;
     if (listView == nullptr) return;
-    listView->Push(activePiece->GetComponent<Piece>(), true, 0.3f);
+    // A group is one body: it goes into the tray whole, each piece into a slot of its own.
+    std::vector<Piece*> body{activePiece->GetComponent<Piece>()};
+    if (const PieceList* group = GroupOf(activePiece))
+        for (GameObject* member : *group) body.push_back(member->GetComponent<Piece>());
+    listView->PushAll(body, true, 0.3f);
     activePiece = nullptr;
     dragging = false;
+}
+
+void GameOperatorByBoxCollider::Disconnect(GameObject* piece) {
+    const auto found = connectedPieces.find(piece);
+    if (found == connectedPieces.end()) return;
+    for (GameObject* member : found->second) {
+        const auto entry = connectedPieces.find(member);
+        if (entry == connectedPieces.end()) continue;
+        PieceList& others = entry->second;
+        others.erase(std::remove(others.begin(), others.end(), piece), others.end());
+        if (others.empty()) connectedPieces.erase(entry);
+    }
+    connectedPieces.erase(piece);
 }
 
 }  // namespace jigsaw

@@ -78,6 +78,8 @@ public:
     /// neighbour is turned, or none.
     std::optional<PieceList> CheckNeighbors() const;
     void OnEnterListView(const engine::ui::PointerEventData& eventData);
+    /// Takes a piece out of its group (it went into the tray); the rest stays joined.
+    void Disconnect(engine::GameObject* piece);
 
 protected:
     void Start() override;
@@ -94,6 +96,8 @@ private:
     engine::Vector3 TargetOf(engine::GameObject* piece) const;
     engine::Vector3 CellVector() const;
     static bool IsUpright(const engine::GameObject* piece);
+    /// x and y of `v`, depth dropped.
+    static engine::Vector3 Flat(engine::Vector3 v);
     const PieceList* GroupOf(engine::GameObject* piece) const;
 
     bool subscribed_ = false;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveFactory.h"
 #include "engine/tween/Tweens.h"
+#include "puzzle/BoardFrame.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
 #include "puzzle/JigsawMain.h"
@@ -83,6 +84,8 @@ void JigsawPuzzle::TryReCut() {
 }
 
 void JigsawPuzzle::SetJigsaw() {
+    ResetEdgeFilter();
+    if (BoardFrame* frame = GetComponent<BoardFrame>()) frame->Frame(size().x);
     checkSize = size();
     checkTopLeftPiece = topLeftPiece;
     SetSample();
@@ -192,21 +195,30 @@ std::vector<GameObject*> JigsawPuzzle::GetPlacedNeighbor(GameObject* piece) cons
 void JigsawPuzzle::OnHintClick() {
     if (piecesContainer == nullptr) return;
     if (GameCamera* camera = GameCamera::Instance()) camera->Reset();
+    PieceListView* tray = piecesContainer->listView;
+    // A piece the edge filter hid is not among those the player sees, so the hint takes a shown
+    // one: the first loose piece shown on the board, else one from the tray. Only when every
+    // piece left is hidden does it take one of those, and the filter lets go of it.
+    GameObject* piece = FirstLooseChild(true);
+    if (piece == nullptr && tray != nullptr) piece = tray->HintOne();
+    if (piece == nullptr) piece = FirstLooseChild(false);
+    if (piece == nullptr) return;
+    if (tray != nullptr) tray->ForgetHidden(piece);
+    piece->SetActive(true);
+    DoHint(piece);
+}
+
+GameObject* JigsawPuzzle::FirstLooseChild(bool shown) const {
     Transform* node = piecesContainer->transform();
-    GameObject* piece = nullptr;
-    if (node->childCount() > 0) {
-        piece = node->GetChild(0)->gameObject();
-    } else if (piecesContainer->listView != nullptr) {
-        piece = piecesContainer->listView->HintOne();
+    for (int i = 0; i < node->childCount(); ++i) {
+        GameObject* child = node->GetChild(i)->gameObject();
+        if (child->activeSelf() == shown) return child;
     }
-    if (piece != nullptr) DoHint(piece);
+    return nullptr;
 }
 
 void JigsawPuzzle::DoHint(GameObject* piece) {
     GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
-    // The edge filter may have hidden the first loose piece; a hinted piece must show, or it
-    // would sit in place unseen for good (the filter only restores loose pieces).
-    piece->SetActive(true);
     op->activePiece = piece;
     op->PutToCorrectPos(true, false);
     PiecePlaced(piece, false);
@@ -226,26 +238,51 @@ void JigsawPuzzle::OnClearClick() {
     Transform* node = piecesContainer->transform();
     for (int i = 0; i < node->childCount(); ++i) {
         Transform* child = node->GetChild(i);
+        // A piece hidden by the edge filter waits where it was until the filter shows it again.
+        if (!child->gameObject()->activeSelf()) continue;
         const auto found = piecesContainer->originScatterPosition.find(child->gameObject()->name());
         if (found != piecesContainer->originScatterPosition.end())
             engine::Tweens::Move(child, found->second, 0.2f);
     }
 }
 
+bool JigsawPuzzle::IsEdgePiece(GameObject* piece) const {
+    const auto found = piecesContainer->piecePositions.find(piece->name());
+    if (found == piecesContainer->piecePositions.end()) return true;
+    const float n = size().x;
+    const GridPosition p = found->second;
+    return p.x == 1 || p.y == 1 || p.x == n || p.y == n;
+}
+
+bool JigsawPuzzle::JoinedToEdge(GameObject* piece) const {
+    const GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance();
+    if (op == nullptr) return false;
+    const auto group = op->connectedPieces.find(piece);
+    return group != op->connectedPieces.end() &&
+           std::any_of(group->second.begin(), group->second.end(),
+                       [this](GameObject* m) { return IsEdgePiece(m); });
+}
+
 bool JigsawPuzzle::OnlyShowEdge() {
     const bool hide = !IsOnlyEdge;
-    const float n = size().x;
     Transform* node = piecesContainer->transform();
     for (int i = 0; i < node->childCount(); ++i) {
         GameObject* child = node->GetChild(i)->gameObject();
-        const auto found = piecesContainer->piecePositions.find(child->name());
-        if (found == piecesContainer->piecePositions.end()) continue;
-        const GridPosition p = found->second;
-        if (p.x != 1 && p.y != 1 && p.x != n && p.y != n) child->SetActive(!hide);
+        if (IsEdgePiece(child)) continue;
+        // A group is one body: interior pieces joined to an edge piece stay with it.
+        if (hide && JoinedToEdge(child)) continue;
+        child->SetActive(!hide);
     }
     if (piecesContainer->listView != nullptr) piecesContainer->listView->OnlyShowEdge(hide);
     IsOnlyEdge = !IsOnlyEdge;
     return IsOnlyEdge;
+}
+
+void JigsawPuzzle::ResetEdgeFilter() {
+    // The filter belongs to one puzzle: the next starts with every piece shown.
+    IsOnlyEdge = false;
+    if (piecesContainer != nullptr && piecesContainer->listView != nullptr)
+        piecesContainer->listView->hiddenPieceList.clear();
 }
 
 void JigsawPuzzle::OnOutsidePiece() {
@@ -261,6 +298,7 @@ void JigsawPuzzle::Reset() {
     timing_ = false;
     GameOperatorByBoxCollider::Instance()->Reset();
     piecesContainer->Clear();
+    ResetEdgeFilter();
 }
 
 }  // namespace jigsaw

@@ -96,6 +96,13 @@ private:
     void CreateContainers();
     void SetPlane();
     void DoHint(engine::GameObject* piece);
+    /// The first loose piece on the board that is shown (or hidden, for `shown` false).
+    engine::GameObject* FirstLooseChild(bool shown) const;
+    /// Lies in the first or last row or column.
+    bool IsEdgePiece(engine::GameObject* piece) const;
+    /// Is joined to a group that holds an edge piece.
+    bool JoinedToEdge(engine::GameObject* piece) const;
+    void ResetEdgeFilter();
     void ReportSolved();
     // Keeps the record's played time current while the built puzzle is played.
     void TrackPlayedTime();

@@ -24,6 +24,8 @@ public:
     bool Ready() const { return ready_; }
     /// Height of one grid cell in world units, computed on first use.
     float W();
+    /// A new build may cut a board of another size: W is computed again.
+    void ForgetW() { m_w = -1.0f; }
 
     /// Snaps the piece to Target over 0.2 s.
     void Adsorption();

@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/GameCamera.h"
+#include "puzzle/GameOperatorByBoxCollider.h"
 #include "puzzle/Piece.h"
 #include "puzzle/PiecesContainer.h"
 #include "puzzle/TrayRules.h"
@@ -84,6 +85,9 @@ void PieceListView::PushAll(const std::vector<Piece*>& pieces, bool useAnim, flo
         const int index = TrayRules::InsertionIndex(x, slots, screenWidth);
         GameObject* slot = NewSlot(index);
         slots.insert(slots.begin() + index, Extent(slot->transform()));
+        // In the tray every piece stands alone; it comes out again as a single piece.
+        if (GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance())
+            op->Disconnect(g->gameObject());
         g->PushToUI(slot->transform(), useAnim, time);
     }
 }
@@ -158,6 +162,8 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
     if (hiddenPieceList.empty()) return;
     // Ascending old indices, so an unchanged strip gets its former order back.
     for (const auto& [index, piece] : hiddenPieceList) {
+        // Only pieces still waiting on the board's node come back; one placed meanwhile stays.
+        if (container != nullptr && piece->transform()->parent() != container->transform()) continue;
         GameObject* slot = engine::Object::Instantiate(itemTemplate, content->transform());
         slot->SetActive(true);
         piece->gameObject()->SetActive(true);
@@ -165,6 +171,11 @@ void PieceListView::OnlyShowEdge(bool isHidden) {
         slot->transform()->SetSiblingIndex(index);
     }
     hiddenPieceList.clear();
+}
+
+void PieceListView::ForgetHidden(const engine::GameObject* piece) {
+    std::erase_if(hiddenPieceList,
+                  [piece](const auto& entry) { return entry.second->gameObject() == piece; });
 }
 
 void PieceListView::OnPointerEnter(engine::ui::PointerEventData& eventData) {

@@ -49,6 +49,8 @@ public:
     engine::GameObject* HintOne();
     /// True hides every non-edge piece of the strip, false brings them back where they were.
     void OnlyShowEdge(bool isHidden);
+    /// The edge filter no longer restores `piece` to the strip (it was taken for a hint).
+    void ForgetHidden(const engine::GameObject* piece);
     /// Gives the slots a uniformly random order.
     void Shuffle();
     /// Slots in display order.

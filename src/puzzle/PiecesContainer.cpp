@@ -126,6 +126,7 @@ void PiecesContainer::InitPiece(GameObject* puzzlePiece, GridPosition pos) {
     t->SetParent(node, true);
     t->SetPosition(PiecePosition({pos.x, pos.y, 0.0f}));
     piecePositions[puzzlePiece->name()] = pos;
+    if (Piece* piece = puzzlePiece->GetComponent<Piece>()) piece->ForgetW();
 
     auto* renderer = puzzlePiece->GetComponent<engine::MeshRenderer>();
     if (renderer != nullptr && main != nullptr && main->scatteredPieces != nullptr) {
@@ -201,6 +202,8 @@ void PiecesContainer::ScatterPieces(bool all) {
         loose.erase(loose.begin() + index);
         Transform* t = piece->transform();
         if (!all && t->parent() != node) continue;
+        // A piece hidden by the edge filter waits where it was until the filter shows it again.
+        if (!all && !piece->activeSelf()) continue;
 
         const ScatterBand& band = bands[static_cast<size_t>(engine::Random::Range(0, 4))];
         t->SetParent(node, true);

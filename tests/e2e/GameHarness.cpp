@@ -141,14 +141,22 @@ void GameHarness::Tap(Vector2 screen) {
 }
 
 void GameHarness::Drag(Vector2 from, Vector2 to, int steps) {
-    display_->Finger(kFinger, engine::TouchPhase::Began, from);
+    DragThrough({from, to}, steps);
+}
+
+void GameHarness::DragThrough(std::initializer_list<Vector2> points, int steps) {
+    if (points.size() == 0) return;
+    const Vector2* at = points.begin();
+    display_->Finger(kFinger, engine::TouchPhase::Began, *at);
     Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        display_->Finger(kFinger, engine::TouchPhase::Moved,
-                         from + (to - from) * (static_cast<float>(i) / steps));
-        Frames(1);
+    for (const Vector2* to = at + 1; to != points.end(); at = to++) {
+        for (int i = 1; i <= steps; ++i) {
+            display_->Finger(kFinger, engine::TouchPhase::Moved,
+                             *at + (*to - *at) * (static_cast<float>(i) / steps));
+            Frames(1);
+        }
     }
-    display_->Finger(kFinger, engine::TouchPhase::Ended, to);
+    display_->Finger(kFinger, engine::TouchPhase::Ended, *(points.end() - 1));
     Frames(1);
 }
 

@@ -4,6 +4,7 @@
 // their screen positions, steps frames at a fixed step, writes screenshots, samples pixels, and
 // dumps the interface tree as text. See tests/e2e/README.md.
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ public:
     /// Press at `from`, move in `steps` frames to `to`, release there.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10);
     void Drag(std::string_view path, engine::Vector2 by, int steps = 10);
+    /// Press at the first point, move through the others (`steps` frames from each to the next),
+    /// release at the last: a finger that changes direction on its way.
+    void DragThrough(std::initializer_list<engine::Vector2> points, int steps = 10);
     /// The mouse moved to `screen`, then its wheel turned by `delta` (y > 0: away from the player).
     void Wheel(engine::Vector2 screen, engine::Vector2 delta);
     void PressKey(engine::KeyCode key);

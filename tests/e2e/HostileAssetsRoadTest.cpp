@@ -12,6 +12,7 @@
 #include "dialogs/CategoryListDialog.h"
 #include "dialogs/Dialog.h"
 #include "engine/core/AssetPath.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game_ui/GameSkinController.h"
+#include "puzzle/GameCamera.h"
 #include "support/HostilePictures.h"
 #include "support/TempFolder.h"
 
@@ -124,9 +126,17 @@ TEST_F(HostileAssetsRoadTest, HostilePicturesAreLeftOutAndTheRestPlays) {
     game.Tap("Canvas/GamePanel/PreviewButton");
     game.Seconds(0.6f);
     game.Screenshot("hostile-assets-3-cut-picture-preview");
+    // Sampled along a row a quarter of the board's side below its top edge (clear of the drag
+    // lesson's card), wherever the board
+    // was framed on this screen.
+    engine::Transform* board = game.Get("PuzzleScreen/Board").transform();
+    const float side = board->localScale().x;
+    engine::Camera* camera = jigsaw::GameCamera::Instance()->camera();
     int blueOverRed = 0;
-    for (int x = 40; x < 500; x += 20) {
-        const engine::Color32 shown = game.PixelAt({static_cast<float>(x), 750});
+    for (int i = 0; i < 23; ++i) {
+        const float wx = board->position().x - side * 0.45f + side * 0.9f * static_cast<float>(i) / 22.0f;
+        const engine::Vector3 at = camera->WorldToScreenPoint({wx, board->position().y + side * 0.25f, 0});
+        const engine::Color32 shown = game.PixelAt({at.x, at.y});
         blueOverRed += shown.b - shown.r;
     }
     EXPECT_GT(blueOverRed / 23, 40) << "a blue sky across the top of the board, not a grey or white one";

@@ -28,6 +28,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "puzzle/BoardFrame.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
@@ -101,6 +102,9 @@ protected:
         engine::Input::Reset();
         engine::Random::InitState(20261223);
         scene = jigsaw::BoardScene::Build();
+        // The drag and tray rules are measured on the authored board; the game's framing to the
+        // free screen is tested on its own.
+        scene.frame->minSize = scene.frame->maxSize;
         scene.op->clock = [this] { return nowMs; };
         scene.puzzle->ticks = [this] { return ticksMs; };
         scene.puzzle->playSound = [this](std::string_view name) { sounds.emplace_back(name); };
@@ -193,7 +197,7 @@ protected:
     }
     int TraySlots() const { return scene.tray->slotCount(); }
     float CellDiagonal() const {
-        const float cell = jigsaw::BoardScene::kBoardSize / static_cast<float>(record->size);
+        const float cell = scene.puzzle->transform()->localScale().x / static_cast<float>(record->size);
         return std::sqrt(2.0f) * cell;
     }
     /// Pours the tray onto the board, lets the scatter finish, and moves every loose piece far

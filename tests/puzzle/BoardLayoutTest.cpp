@@ -113,4 +113,30 @@ TEST(BoardLayoutTest, ScatterBandValuesForOneBoard) {
     }
 }
 
+TEST(BoardLayoutTest, AFittedBoardKeepsEveryScatteredPieceInTheFreeArea) {
+    struct Area {
+        float halfWidth, top, bottom;
+    };
+    // A phone's free area (wide enough, tall), a tablet's (short), and one too small to hold
+    // the largest board.
+    for (const Area area : {Area{2.77f, 3.05f, -3.55f}, Area{2.77f, 1.9f, -2.7f}, Area{2.77f, 9, -9}}) {
+        for (const float n : {2.0f, 3.0f, 4.0f, 8.0f, 25.0f}) {
+            const jigsaw::BoardPlacement fit =
+                BoardLayout::FitBoard(n, area.halfWidth, area.top, area.bottom, 5.2f, 0.5f);
+            EXPECT_LE(fit.side, 5.2f);
+            EXPECT_NEAR(fit.centreY, (area.top + area.bottom) / 2, 1e-5f);
+            const float w = fit.side, cell = w / n;
+            for (const jigsaw::ScatterBand& band : BoardLayout::ScatterBands(0, fit.centreY, w, w, n)) {
+                for (const float f : {0.0f, 1.0f}) {
+                    // The body runs a cell right and down from the origin.
+                    EXPECT_GE(band.X(f), -area.halfWidth) << n;
+                    EXPECT_LE(band.X(f) + cell, area.halfWidth) << n;
+                    EXPECT_LE(band.Y(f), area.top) << n;
+                    EXPECT_GE(band.Y(f) - cell, area.bottom) << n;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

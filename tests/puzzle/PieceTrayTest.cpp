@@ -123,7 +123,8 @@ TEST_F(PieceTrayTest, AHeldPieceDraggedOntoTheStripGoesIntoIt) {
     Begin(3);
     PourOut();
     GameObject* piece = At(2, 2);
-    Park(piece, {0, -1.5f, 0});
+    // Its middle a little above the tray, whatever the board's size.
+    Park(piece, Vector3(0, -2.37f, 0) - (Centre(piece) - piece->transform()->position()));
     Press(ScreenOf(Centre(piece)));
     for (int i = 1; i <= 10; ++i) MoveTo(ScreenOf(Centre(piece)) + Vector2(0, -15.0f));
     EXPECT_EQ(TraySlots(), 1);

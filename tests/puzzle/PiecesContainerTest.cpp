@@ -64,10 +64,10 @@ TEST_F(PiecesContainerTest, PlacedBodiesCoverTheirCellsLessTheSpacing) {
     Begin(4);
     for (int i = 0; i < 16; ++i) scene.puzzle->OnHintClick();
     Steps(20);
-    const float cell = jigsaw::BoardScene::kBoardSize / 4;
+    const float cell = scene.puzzle->transform()->localScale().x / 4;
     const float gap = cell * scene.container->spacing * 0.5f;
-    const float left = -jigsaw::BoardScene::kBoardSize / 2;
-    const float top = jigsaw::BoardScene::kBoardCentreY + jigsaw::BoardScene::kBoardSize / 2;
+    const float left = -scene.puzzle->transform()->localScale().x / 2;
+    const float top = scene.puzzle->transform()->position().y + scene.puzzle->transform()->localScale().x / 2;
     const float body = jigsaw::PieceShapeBuilder::kBodySize;
     // Column 1 at the left of the screen, row 1 at the top; each body one cell less the spacing.
     for (int y = 1; y <= 4; ++y) {

@@ -62,9 +62,9 @@ TEST_F(PuzzleScreenTest, AHalfSolvedBoardShowsPlacedPiecesInTheirCells) {
         EXPECT_LT(Distance(DrawnAt(centre), PictureAt(x, y, 8)), 60) << "placed piece " << x << "," << y;
     }
     // Empty cells show the inset, not the picture.
-    const float cell = jigsaw::BoardScene::kBoardSize / 8;
-    const float left = -jigsaw::BoardScene::kBoardSize / 2;
-    const float top = jigsaw::BoardScene::kBoardCentreY + jigsaw::BoardScene::kBoardSize / 2;
+    const float cell = scene.puzzle->transform()->localScale().x / 8;
+    const float left = -scene.puzzle->transform()->localScale().x / 2;
+    const float top = scene.puzzle->transform()->position().y + scene.puzzle->transform()->localScale().x / 2;
     const Vector3 empty{left + 2.5f * cell, top - 6.5f * cell, 0};
     EXPECT_GT(Distance(DrawnAt(empty), PictureAt(3, 7, 8)), 60);
 }

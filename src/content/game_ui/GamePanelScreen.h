@@ -28,6 +28,9 @@ public:
     static constexpr float kButtonSize = 150;
     /// Side of the buttons in the tool bar and the skin bar.
     static constexpr float kToolSize = 120;
+    /// Height of the band along the top that the two rows of buttons cover (margin, two rows and
+    /// the gap between them), canvas units; the board is kept below it.
+    static constexpr float kTopBand = 40 + 2 * kButtonSize + 24;
     /// Local x of the closed skin bar: far enough right to be off the screen.
     static constexpr float kSkinBarClosedX = 1200;
 

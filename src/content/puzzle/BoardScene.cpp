@@ -24,6 +24,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "puzzle/BoardFrame.h"
 #include "puzzle/CameraLimits.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameJigsawPuzzle.h"
@@ -143,6 +144,9 @@ BoardScene BoardScene::Build() {
     GameObject* placed = GameObject::Create("puzzleContainer", root);
     GameObject* cache = GameObject::Create("pieceCache", root);
 
+    scene.frame = board->AddComponent<BoardFrame>();
+    scene.frame->inset = inset->transform();
+    scene.frame->maxSize = kBoardSize;
     scene.puzzle = board->AddComponent<GameJigsawPuzzle>();
     scene.op = board->AddComponent<GameOperatorByBoxCollider>();
     board->AddComponent<HeldPieceShadow>();
@@ -153,7 +157,12 @@ BoardScene BoardScene::Build() {
     scene.canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
     scene.canvas->SetWorldCamera(scene.uiCamera);
     scene.canvas->SetPlaneDistance(1);
-    canvasRect->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+    auto* trayScaler = canvasRect->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+    scene.frame->bottomClearPixels = [trayScaler] {
+        const Vector2 screen(static_cast<float>(engine::Screen::width()),
+                             static_cast<float>(engine::Screen::height()));
+        return (kTrayHeight + kTrayLift) * trayScaler->ScaleFactorFor(screen);
+    };
 
     auto card = engine::Sprite::FromTexture(
         std::make_shared<engine::Texture2D>(TableArt::RoundedCard(96, 36)), {40, 40, 40, 40});
@@ -161,7 +170,7 @@ BoardScene BoardScene::Build() {
     trayRect->SetAnchors({0, 0}, {1, 0});
     trayRect->SetPivot({0.5f, 0});
     trayRect->SetSizeDelta({-24, kTrayHeight});
-    trayRect->SetAnchoredPosition({0, 18});
+    trayRect->SetAnchoredPosition({0, kTrayLift});
     auto* trayImage = trayRect->gameObject()->AddComponent<engine::ui::Image>();
     trayImage->SetSprite(card);
     trayImage->type = engine::ui::Image::Type::Sliced;

@@ -13,6 +13,7 @@ class Canvas;
 
 namespace jigsaw {
 
+class BoardFrame;
 class GameCamera;
 class GameJigsawPuzzle;
 class GameOperatorByBoxCollider;
@@ -21,16 +22,18 @@ class PieceListView;
 class PiecesContainer;
 
 struct BoardScene {
-    /// Side of the square board in world units: the view is 36 / 13 x 2 wide whatever the
-    /// screen's shape, so this leaves a small margin on each side.
+    /// Largest side of the square board in world units (the view is 36 / 13 x 2 wide whatever
+    /// the screen's shape); each build fits it, with its scatter bands, to the free screen.
     static constexpr float kBoardSize = 5.2f;
-    /// The board sits a little above the middle, clear of the tray below.
+    /// Where the board sits before its first build.
     static constexpr float kBoardCentreY = 0.35f;
     /// Far enough back that pieces stacked by picking (0.01 nearer per piece picked and not yet
     /// placed) stay in front of the camera even on a 100 x 100 board.
     static constexpr float kCameraZ = -200.0f;
     /// Height of the tray strip in canvas units (reference canvas 1080 x 1920).
     static constexpr float kTrayHeight = 250.0f;
+    /// The tray's gap above the bottom edge, canvas units.
+    static constexpr float kTrayLift = 18.0f;
     /// Side of one tray slot in canvas units: a piece in the tray is shown 3000 times its
     /// template size, which makes its body about 120 units.
     static constexpr float kSlotSize = 125.0f;
@@ -41,6 +44,9 @@ struct BoardScene {
     engine::Camera* uiCamera = nullptr;
     GameJigsawPuzzle* puzzle = nullptr;
     GameOperatorByBoxCollider* op = nullptr;
+    /// Sizes the board at each build; the screen that shows an interface over the top of the
+    /// board tells it how much (the tray's part is set here).
+    BoardFrame* frame = nullptr;
     PiecesContainer* container = nullptr;
     JigsawMain* main = nullptr;
     PieceListView* tray = nullptr;

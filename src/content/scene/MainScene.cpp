@@ -21,6 +21,7 @@
 #include "core/MainController.h"
 #include "dialogs/ScreenHelper.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +31,7 @@
 #include "game_ui/GuideController.h"
 #include "net/SyncData.h"
 #include "platform/AndroidAdBridge.h"
+#include "puzzle/BoardFrame.h"
 #include "puzzle/GameJigsawPuzzle.h"
 
 namespace jigsaw::content {
@@ -87,6 +89,12 @@ void BuildScene() {
         return guides != nullptr && guides->NeedGuide(t);
     };
     GameDialogs::Connect(panel);
+    auto* screensScaler = screens->GetComponent<CanvasScaler>();
+    board.frame->topClearPixels = [screensScaler] {
+        const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                                     static_cast<float>(engine::Screen::height()));
+        return GamePanelScreen::kTopBand * screensScaler->ScaleFactorFor(screen);
+    };
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
