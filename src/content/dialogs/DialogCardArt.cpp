@@ -1,4 +1,5 @@
 #include "content/dialogs/DialogCardArt.h"
+#include "content/scene/IconArt.h"
 
 #include <memory>
 
@@ -66,13 +67,7 @@ Button* DialogCardArt::WideButton(const std::string& name, RectTransform* parent
 }
 
 Image* DialogCardArt::Icon(RectTransform* node, const char* file, int pixels) {
-    auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
-    if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    Image* image = UiBuilder::AddImage(node, Palette::card);
-    image->SetSprite(texture ? engine::Sprite::FromTexture(texture) : nullptr);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
+    return IconArt::AddImage(node, file, pixels);
 }
 
 }  // namespace jigsaw::content

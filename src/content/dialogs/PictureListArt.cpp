@@ -1,4 +1,5 @@
 #include "content/dialogs/PictureListArt.h"
+#include "content/scene/IconArt.h"
 
 #include <memory>
 
@@ -24,12 +25,7 @@ constexpr float kPictureSide = PictureListArt::kItemWidth - 2 * kInset;
 constexpr engine::Color kCoverBacking{0.93f, 0.90f, 0.99f, 1};
 
 RawImage* AddIcon(RectTransform* node, const char* file, int pixels) {
-    auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
-    if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    auto* image = node->gameObject()->AddComponent<RawImage>();
-    image->SetTexture(std::move(texture));
-    image->raycastTarget = false;
-    return image;
+    return IconArt::AddPicture(node, file, pixels);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/dialogs/SelectDifficultyDialogTemplate.h"
+#include "content/scene/IconArt.h"
 
 #include <memory>
 #include <string>
@@ -29,20 +30,8 @@ namespace {
 // The outline colour of the mystery cover's art.
 constexpr engine::Color kCoverOutline{0.275f, 0.220f, 0.353f, 1};
 
-// An icon from the asset folder as a sprite, rasterised at `pixels` square; none when missing.
-std::shared_ptr<engine::Sprite> Icon(const char* file, int pixels) {
-    auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
-    if (!texture) return nullptr;
-    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    return engine::Sprite::FromTexture(texture);
-}
-
 Image* AddIcon(RectTransform* node, const char* file, int pixels) {
-    Image* image = UiBuilder::AddImage(node, Palette::card);
-    image->SetSprite(Icon(file, pixels));
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
+    return IconArt::AddImage(node, file, pixels);
 }
 
 // A sliced rounded shape whose corner radius follows `radius` canvas units (the card art has a

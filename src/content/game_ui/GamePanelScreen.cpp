@@ -1,4 +1,5 @@
 #include "content/game_ui/GamePanelScreen.h"
+#include "content/scene/IconArt.h"
 
 #include <memory>
 #include <string>
@@ -36,12 +37,6 @@ constexpr float kGap = 24;
 // The pressed look of a toggle: a pale teal card that the dark icons still read on.
 constexpr engine::Color kActiveLook{0.74f, 0.91f, 0.88f, 1};
 
-std::shared_ptr<engine::Texture2D> Icon(const char* file, int pixels) {
-    auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
-    if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    return texture;
-}
-
 RawImage* AddIcon(RectTransform* node, std::shared_ptr<engine::Texture2D> texture) {
     auto* image = node->gameObject()->AddComponent<RawImage>();
     image->SetTexture(std::move(texture));
@@ -73,7 +68,7 @@ Button* IconButton(const char* name, engine::Transform* parent, Vector2 anchor, 
     RectTransform* node = UiBuilder::Node(name, parent, anchor, {size, size}, position);
     Button* button = UiBuilder::AddButton(node, "", Palette::card, Palette::ink);
     RectTransform* iconNode = UiBuilder::Node("Icon", node, {0.5f, 0.5f}, {size * 0.62f, size * 0.62f});
-    RawImage* image = AddIcon(iconNode, Icon(icon, static_cast<int>(size * 1.3f)));
+    RawImage* image = AddIcon(iconNode, IconArt::Texture(icon, static_cast<int>(size * 1.3f)));
     if (iconImage != nullptr) *iconImage = image;
     return button;
 }
@@ -139,7 +134,7 @@ void BuildToolRow(RectTransform* root, GamePanel* panel) {
 
 engine::GameObject* Badge(const char* name, engine::Transform* parent, const char* icon) {
     RectTransform* badge = UiBuilder::Node(name, parent, {1, 1}, {72, 72}, {-14, -14});
-    AddIcon(badge, Icon(icon, 144));
+    AddIcon(badge, IconArt::Texture(icon, 144));
     return badge->gameObject();
 }
 
@@ -233,7 +228,7 @@ GameSkinController* GamePanelScreen::BuildSkins(engine::GameObject* table,
     }
     if (controller->textures.empty() && controller->table != nullptr) {
         controller->textures.push_back(controller->table->sharedMaterial()->mainTexture());
-        controller->icos.push_back(Icon(IconFiles::SKINS, 256));
+        controller->icos.push_back(IconArt::Texture(IconFiles::SKINS, 256));
     }
     return controller;
 }

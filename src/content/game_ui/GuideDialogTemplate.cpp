@@ -23,14 +23,6 @@ namespace {
 // Lighter than a dialog's dim: the board and the tray stay readable under the lesson.
 constexpr engine::Color kLessonDim{0, 0, 0, 0.28f};
 
-Image* AddIcon(RectTransform* node, const char* file, int pixels) {
-    Image* image = UiBuilder::AddImage(node, Palette::card);
-    image->SetSprite(IconArt::Sprite(file, pixels));
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 // The card that says what to do, high on the screen, clear of the tray and the hand's path.
 void AddSpeech(RectTransform* panel, const std::string& text) {
     RectTransform* card = UiBuilder::Node("Speech", panel, {0.5f, 0.5f}, {860, 220}, {0, 330});
@@ -46,7 +38,7 @@ void BuildDragPanel(GuideDialog* dialog, RectTransform* frame) {
     AddSpeech(panel, "Drag a piece up from the tray onto the board");
     // Placed on the tray's first slot when the lesson opens.
     RectTransform* hand = UiBuilder::Node("Hand", panel, {0.5f, 0.5f}, {220, 220}, {0, -700});
-    AddIcon(hand, IconFiles::GUIDE_HAND, 320);
+    IconArt::AddImage(hand, IconFiles::GUIDE_HAND, 320);
     dialog->piece_DragHand = hand;
     panel->gameObject()->SetActive(false);
     dialog->piece_DragPanel = panel->gameObject();
@@ -57,10 +49,10 @@ void BuildRotatePanel(GuideDialog* dialog, RectTransform* frame) {
     AddSpeech(panel, "Tap a piece to turn it a quarter turn");
     // On the board's middle, or on the piece the lesson is about.
     RectTransform* circle = UiBuilder::Node("Circle", panel, {0.5f, 0.5f}, {260, 260}, {0, -40});
-    AddIcon(circle, IconFiles::GUIDE_CIRCLE, 360);
+    IconArt::AddImage(circle, IconFiles::GUIDE_CIRCLE, 360);
     dialog->rotate_circle = circle;
     RectTransform* hand = UiBuilder::Node("Hand", panel, {0.5f, 0.5f}, {220, 220}, {70, -150});
-    AddIcon(hand, IconFiles::GUIDE_HAND, 320);
+    IconArt::AddImage(hand, IconFiles::GUIDE_HAND, 320);
     dialog->rotate_DragHand = hand;
     panel->gameObject()->SetActive(false);
     dialog->piece_RotatePanel = panel->gameObject();

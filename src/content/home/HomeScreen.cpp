@@ -1,4 +1,5 @@
 #include "content/home/HomeScreen.h"
+#include "content/scene/IconArt.h"
 
 #include <memory>
 #include <string>
@@ -40,17 +41,8 @@ constexpr float kTilesTop = kMargin + kTitleHeight + 36 + kRowHeight + 24;
 constexpr engine::Color kCoverBacking{0.93f, 0.90f, 0.99f, 1};
 
 // Icons are drawn at twice the largest size they show at, so they stay crisp on dense screens.
-std::shared_ptr<engine::Texture2D> Icon(const char* file, int pixels) {
-    auto texture = engine::Texture2D::Load(engine::AssetPath::Resolve(file).string(), pixels, pixels);
-    if (texture) texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    return texture;
-}
-
 RawImage* AddIcon(RectTransform* node, const char* file, int pixels) {
-    auto* image = node->gameObject()->AddComponent<RawImage>();
-    image->SetTexture(Icon(file, pixels));
-    image->raycastTarget = false;
-    return image;
+    return IconArt::AddPicture(node, file, pixels);
 }
 
 void BuildTitle(RectTransform* root) {
