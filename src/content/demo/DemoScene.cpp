@@ -121,8 +121,8 @@ void BuildFreePieces(const std::shared_ptr<engine::Texture2D>& picture, engine::
         Vector2 socket;
         Vector2 start;
         int col;
-    } pieces[] = {{"Left", {-1.7f, -2.55f}, {-2.2f, -3.55f}, 0},
-                  {"Right", {2.25f, -2.55f}, {1.6f, -3.55f}, 2}};
+    } pieces[] = {{"Left", {-1.9f, -2.2f}, {-2.4f, -3.05f}, 0},
+                  {"Right", {1.1f, -2.2f}, {1.9f, -3.05f}, 2}};
     for (const auto& entry : pieces) {
         GameObject* socket = GameObject::Create(std::string("Socket ") + entry.name, free->transform());
         socket->AddComponent<engine::MeshFilter>(mesh);
