@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DJIGSAW_TESTS=OFF >/dev/null
-# The generated pictures and sounds, and our API server (see the README), come with the game.
-cmake --build build/release --target quorvane-jigsaw media jigsaw-api-server
+# The game brings its generated pictures and sounds; the demo program and our API server (see the
+# README) are built beside it.
+cmake --build build/release --target quorvane-jigsaw jigsaw-render-demo jigsaw-api-server
 exec ./build/release/quorvane-jigsaw "$@"

@@ -7,19 +7,9 @@
 #include <string>
 
 #include "GameHarness.h"
-#include "core/EventDispatcherExtension.h"
-#include "core/Reg.h"
-#include "core/events/AppEventType.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Image.h"
-#include "engine/render/Texture2D.h"
+#include "PuzzlePlayer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "game_ui/GuideController.h"
-#include "puzzle/GameCamera.h"
-#include "puzzle/LevelData.h"
-#include "puzzle/Piece.h"
 #include "puzzle/PieceListView.h"
 #include "storage/CGamePrefs.h"
 #include "support/TempFolder.h"
@@ -27,22 +17,12 @@
 namespace e2e {
 namespace {
 
-using Core::Events::AppEventType;
 using engine::GameObject;
 using engine::Vector2;
-using engine::Vector3;
 using Player = GameHarness::Player;
 
 constexpr const char* kDragLesson = "GuideDialog/Frame/DragPanel";
 constexpr const char* kTurnLesson = "GuideDialog/Frame/RotatePanel";
-
-std::shared_ptr<engine::Texture2D> Picture() {
-    engine::Image image(240, 240);
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 240; ++x)
-            image.Set(x, y, {static_cast<std::uint8_t>(x), 90, static_cast<std::uint8_t>(y), 255});
-    return std::make_shared<engine::Texture2D>(std::move(image));
-}
 
 // The stored list of completed lessons, as the preference file holds it.
 std::string StoredLessons(const GameHarness& game) {
@@ -56,36 +36,15 @@ std::string StoredLessons(const GameHarness& game) {
 
 class GuideRoadTest : public ::testing::Test {
 protected:
-    void Start(GameHarness& game, bool rotate) {
-        auto record = std::make_shared<jigsaw::LevelData>(3, 1, 3, rotate);
-        Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
-                                                      AppEventType::SET_GAME_DIFFICULTY, record, Picture());
-        game.Seconds(1.5f);
-        ASSERT_TRUE(game.IsShown("Canvas/GamePanel"));
-    }
-    static GameObject* FirstTrayPiece() {
-        return jigsaw::PieceListView::Instance()
-            ->content->transform()
-            ->GetChild(0)
-            ->GetComponentInChildren<jigsaw::Piece>()
-            ->gameObject();
-    }
-    static Vector2 SlotPoint(GameObject* piece) {
-        auto* slot = dynamic_cast<engine::ui::RectTransform*>(piece->transform()->parent());
-        const auto corners = slot->GetWorldCorners();
-        const Vector3 s =
-            jigsaw::GameCamera::Instance()->uiCamera()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        return {s.x, s.y};
-    }
     /// Out of the tray, lying on the board.
     static bool OnBoard(GameObject* piece) {
         return piece->transform()->GetComponentInParent<jigsaw::PieceListView>(true) == nullptr &&
                piece->activeInHierarchy();
     }
     /// Pulls the first tray piece straight up out of the strip, onto the board.
-    static GameObject* PullFirstUp(GameHarness& game) {
-        GameObject* piece = FirstTrayPiece();
-        const Vector2 from = SlotPoint(piece);
+    static GameObject* PullFirstUp(GameHarness& game, PuzzlePlayer& hands) {
+        GameObject* piece = hands.TrayPiece(0);
+        const Vector2 from = hands.SlotOnScreen(0).center();
         game.Drag(from, from + Vector2(0, 260), 16);
         game.Frames(2);
         return piece;
@@ -97,28 +56,31 @@ TEST_F(GuideRoadTest, TheFirstPuzzleTeachesTheDragUntilAPieceLeavesTheTrayAndNev
     testing_support::TempFolder data;
     {
         GameHarness game(540, 960, Player::New, data.path());
-        Start(game, false);
+        PuzzlePlayer hands(game);
+        hands.Start(3, false);
         ASSERT_TRUE(game.IsShown(kDragLesson)) << game.DumpUiTree();
         game.Screenshot("guide-drag-lesson");
         // The tray is left free under the lesson: the finger takes a piece out of it.
-        GameObject* piece = PullFirstUp(game);
+        GameObject* piece = PullFirstUp(game, hands);
         EXPECT_TRUE(OnBoard(piece)) << "the drag that ends the lesson still brings its piece";
         EXPECT_TRUE(game.FramesUntil([&] { return NoLessonOpen(game); }, 120)) << game.DumpUiTree();
         EXPECT_EQ(StoredLessons(game), "[0]");
 
         game.Tap("Canvas/GamePanel/BackButton");
         game.Seconds(1.5f);
-        Start(game, false);
+        hands.Start(3, false);
         EXPECT_TRUE(NoLessonOpen(game)) << "once per installation";
     }
     GameHarness again(540, 960, Player::New, data.path());
-    Start(again, false);
+    PuzzlePlayer againHands(again);
+    againHands.Start(3, false);
     EXPECT_TRUE(NoLessonOpen(again)) << "not after a restart either";
 }
 
 TEST_F(GuideRoadTest, ATapOnTheDragLessonEndsItAsLeavingTheTrayDoes) {
     GameHarness game(540, 960, Player::New);
-    Start(game, false);
+    PuzzlePlayer hands(game);
+    hands.Start(3, false);
     ASSERT_TRUE(game.IsShown(kDragLesson));
     game.Tap({270, 600});
     EXPECT_TRUE(game.FramesUntil([&] { return NoLessonOpen(game); }, 120));
@@ -127,17 +89,17 @@ TEST_F(GuideRoadTest, ATapOnTheDragLessonEndsItAsLeavingTheTrayDoes) {
 
 TEST_F(GuideRoadTest, TheFirstPieceLeftTurnedGetsTheTurnLessonAndTheTapTurnsIt) {
     GameHarness game(540, 960, Player::New);
-    Start(game, true);
+    PuzzlePlayer hands(game);
+    hands.Start(3, true);
     ASSERT_TRUE(game.IsShown(kDragLesson));
-    GameObject* piece = PullFirstUp(game);
+    GameObject* piece = PullFirstUp(game, hands);
     ASSERT_TRUE(OnBoard(piece));
     ASSERT_TRUE(game.FramesUntil([&] { return game.IsShown(kTurnLesson); }, 120)) << game.DumpUiTree();
     game.Seconds(0.6f);
     game.Screenshot("guide-turn-lesson");
 
     // The circle lies on the piece the lesson is about.
-    const Vector3 centre = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
-    const Vector3 s = jigsaw::GameCamera::Instance()->camera()->WorldToScreenPoint(centre);
+    const Vector2 s = hands.PieceOnScreen(piece);
     const Vector2 circle = game.ScreenPoint(std::string(kTurnLesson) + "/Circle");
     EXPECT_NEAR(circle.x, s.x, 4.0f);
     EXPECT_NEAR(circle.y, s.y, 4.0f);
@@ -153,9 +115,10 @@ TEST_F(GuideRoadTest, TheFirstPieceLeftTurnedGetsTheTurnLessonAndTheTapTurnsIt) 
 
 TEST_F(GuideRoadTest, APlayerWhoHasSeenBothLessonsMeetsNone) {
     GameHarness game(540, 960);  // a returning player: [0,1] stored
-    Start(game, true);
+    PuzzlePlayer hands(game);
+    hands.Start(3, true);
     EXPECT_TRUE(NoLessonOpen(game));
-    EXPECT_TRUE(OnBoard(PullFirstUp(game)));
+    EXPECT_TRUE(OnBoard(PullFirstUp(game, hands)));
     game.Seconds(0.5f);
     EXPECT_TRUE(NoLessonOpen(game));
 }
@@ -169,7 +132,8 @@ TEST_F(GuideRoadTest, AHandEditedLessonListKeepsTheLessonsWorkingAndIsWrittenBac
         jigsaw::CGamePrefs::Save();
     }
     GameHarness game(540, 960, Player::New, data.path());
-    Start(game, true);
+    PuzzlePlayer hands(game);
+    hands.Start(3, true);
     ASSERT_TRUE(game.IsShown(kDragLesson));
     game.Tap({270, 600});
     game.Seconds(1.0f);
