@@ -13,6 +13,7 @@
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
 #include "content/puzzle/BoardScene.h"
+#include "content/scene/InterfaceScale.h"
 #include "content/scene/ToastOverlay.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -90,11 +91,17 @@ void BuildScene() {
     };
     GameDialogs::Connect(panel);
     auto* screensScaler = screens->GetComponent<CanvasScaler>();
-    board.frame->topClearPixels = [screensScaler] {
-        const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
-                                     static_cast<float>(engine::Screen::height()));
-        return GamePanelScreen::kTopBand * screensScaler->ScaleFactorFor(screen);
+    // The panel's buttons stand in two rows along the top of an upright screen and in columns at
+    // the sides of a wide one.
+    const auto panelPixels = [screensScaler](float upright, float wide) {
+        return [screensScaler, upright, wide] {
+            const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                                         static_cast<float>(engine::Screen::height()));
+            return (InterfaceScale::IsLandscape() ? wide : upright) * screensScaler->ScaleFactorFor(screen);
+        };
     };
+    board.frame->topClearPixels = panelPixels(GamePanelScreen::kTopBand, GamePanelScreen::kLandscapeTopBand);
+    board.frame->sideClearPixels = panelPixels(0, GamePanelScreen::kSideBand);
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
