@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GameHarness.h"
-#include "PuzzleHands.h"
+#include "PuzzlePlayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/ui/Text.h"
@@ -109,8 +109,8 @@ TEST_F(OwnPictureRoadTest, ADroppedPhotoIsPlayedKeptAndContinuedAfterARestart) {
         StartAtFourByFour(game);
         EXPECT_TRUE(game.IsShown("Canvas/GamePanel/HintButton")) << "the full game panel";
 
-        PuzzleHands hands(game);
-        for (int i = 0; i < 8; ++i) hands.PullFirstOntoItsCell();
+        PuzzlePlayer hands(game);
+        for (int i = 0; i < 8; ++i) hands.PlaceFirstTrayPiece();
         EXPECT_EQ(hands.Tray().slotCount(), 8);
         game.Screenshot("own-picture-2-half");
         BackHome(game);
@@ -126,7 +126,7 @@ TEST_F(OwnPictureRoadTest, ADroppedPhotoIsPlayedKeptAndContinuedAfterARestart) {
         game.Seconds(0.6f);
         EXPECT_EQ(TextAt(game, std::string(kDifficulty) + "/StartButton/Label"), "Continue");
         StartAsShown(game);
-        EXPECT_EQ(PuzzleHands(game).Tray().slotCount(), 8) << "the placed half stays placed";
+        EXPECT_EQ(PuzzlePlayer(game).Tray().slotCount(), 8) << "the placed half stays placed";
         BackHome(game);
         // The original goes; the game's own copy stays.
         std::filesystem::remove(photo);
@@ -144,7 +144,7 @@ TEST_F(OwnPictureRoadTest, ADroppedPhotoIsPlayedKeptAndContinuedAfterARestart) {
         Near(game.PixelAt(game.ScreenPoint(std::string(kDifficulty) + "/PictureCard/Picture", {0.3f, 0.45f})),
              kLeft));
     StartAsShown(game);
-    EXPECT_EQ(PuzzleHands(game).Tray().slotCount(), 8) << "continued after the restart";
+    EXPECT_EQ(PuzzlePlayer(game).Tray().slotCount(), 8) << "continued after the restart";
     game.Screenshot("own-picture-4-continued");
 }
 
@@ -154,7 +154,7 @@ TEST_F(OwnPictureRoadTest, DroppingTheSamePhotoAgainFindsItsPuzzle) {
     game.DropFile(photo);
     game.Seconds(0.6f);
     StartAtFourByFour(game);
-    PuzzleHands(game).PullFirstOntoItsCell();
+    PuzzlePlayer(game).PlaceFirstTrayPiece();
     BackHome(game);
     // The same bytes under another name are the same picture.
     const std::filesystem::path copy = pictures / "renamed.png";
@@ -205,7 +205,7 @@ TEST_F(OwnPictureRoadTest, RemovingAPictureFromMyPuzzlesTakesItsRecordAndCopy) {
     game.DropFile(Photo("gone-soon.png"));
     game.Seconds(0.6f);
     StartAtFourByFour(game);
-    PuzzleHands(game).PullFirstOntoItsCell();
+    PuzzlePlayer(game).PlaceFirstTrayPiece();
     BackHome(game);
     OpenMyPuzzles(game);
     const std::string remove = std::string(kFirstEntry) + "/Picture/RemoveButton";
@@ -236,7 +236,7 @@ TEST_F(OwnPictureRoadTest, APuzzleWhoseCopyIsGoneShowsAPlaceholderAndCanBeRemove
         game.DropFile(Photo("lost.png"));
         game.Seconds(0.6f);
         StartAtFourByFour(game);
-        PuzzleHands(game).PullFirstOntoItsCell();
+        PuzzlePlayer(game).PlaceFirstTrayPiece();
         BackHome(game);
     }
     std::filesystem::remove_all(Kept());
@@ -265,8 +265,8 @@ TEST_F(OwnPictureRoadTest, PlayingTheSameFileFromTheCommandLineContinuesItsPuzzl
         game.DropFile(photo);
         game.Seconds(0.6f);
         StartAtFourByFour(game);
-        PuzzleHands hands(game);
-        for (int i = 0; i < 3; ++i) hands.PullFirstOntoItsCell();
+        PuzzlePlayer hands(game);
+        for (int i = 0; i < 3; ++i) hands.PlaceFirstTrayPiece();
         BackHome(game);
     }
     TempFolder run;
