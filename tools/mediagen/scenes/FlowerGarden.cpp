@@ -269,14 +269,15 @@ void FlowerStall(Canvas& c, Rng& rng) {
 
 void Hibiscus(Canvas& c, Rng& rng) {
     // A soft green depth with out-of-focus light, then sharp leaves and flowers in front.
-    c.Fill(Radial(400, 400, 900, {{0, Color::Hex(0x3A7A5A)}, {1, Color::Hex(0x12302A)}}));
+    c.Fill(Textured(Radial(400, 400, 900, {{0, Color::Hex(0x3A7A5A)}, {1, Color::Hex(0x12302A)}}), rng.Fork(),
+                    0.2f, 25));
     for (int k = 0; k < 40; ++k) {
         Path bokeh;
         float x = rng.Range(0, kDesign), y = rng.Range(0, kDesign), r = rng.Range(20, 70);
         bokeh.AddCircle(x, y, r);
         c.Fill(bokeh, Mix(Color::Hex(0x8AD08A), Color::Hex(0xF8F0B0), rng.Unit()), rng.Range(0.08f, 0.22f));
     }
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < 26; ++k)
         Leaf(c, rng, rng.Range(0, kDesign), rng.Range(0, kDesign), rng.Range(0, 2 * kPi), rng.Range(200, 300),
              rng.Range(110, 150), Color::Hex(0x2A6A32));
     Color red =
@@ -293,13 +294,19 @@ void Hibiscus(Canvas& c, Rng& rng) {
             float px = x + std::cos(a) * r * 0.55f, py = y + std::sin(a) * r * 0.55f;
             Path petal;
             petal.AddEllipse(px, py, r * 0.6f, r * 0.5f, a);
-            Color pc = Vary(rng, red, 0.04f);
-            // Veins run out from the throat; the petal's ruffled edge is lighter.
+            Color pc = Vary(rng, red, 0.06f);
+            Noise ruffle(rng.Fork());
+            float nx = -std::sin(a), ny = std::cos(a);
+            // Veins run out from the throat and wander; the petal's ruffled edge is lighter and
+            // each petal is lit across, so that neighbours read apart.
             c.Fill(petal, [=](float qx, float qy) {
                 float dx = qx - x, dy = qy - y, d = std::hypot(dx, dy) / r;
-                float vein = 0.5f + 0.5f * std::sin(std::atan2(dy, dx) * 40);
+                float wander = ruffle.Fbm(qx / 60, qy / 60, 3);
+                float vein = 0.5f + 0.5f * std::sin(std::atan2(dy, dx) * 46 + 3 * wander);
+                float across = ((qx - px) * nx + (qy - py) * ny) / (r * 0.5f);
                 Color col = Mix(Color::Hex(0x6A0A1A), pc, Smooth(0.08f, 0.4f, d));
-                return col * (0.9f + 0.1f * vein + 0.25f * Smooth(0.7f, 1.1f, d));
+                return col * (0.8f + 0.2f * vein + 0.25f * Smooth(0.7f, 1.1f, d) + 0.12f * across) *
+                       (1 + 0.08f * ruffle.Fbm(qx / 9, qy / 9, 3));
             });
         }
         float sa = turn + 0.9f;
