@@ -12,6 +12,7 @@
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
+#include "content/pictures/OwnPictureDialogs.h"
 #include "content/puzzle/BoardScene.h"
 #include "content/scene/InterfaceScale.h"
 #include "content/scene/ToastOverlay.h"
@@ -20,6 +21,7 @@
 #include "core/ApplicationStart.h"
 #include "core/DontDestroyLoader.h"
 #include "core/MainController.h"
+#include "core/PictureDropReceiver.h"
 #include "dialogs/ScreenHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -125,6 +127,8 @@ void BuildScene() {
     controller->homePanel = home->gameObject();
     controller->gamePanel = game->gameObject();
     controller->transitionImage = fade;
+    // Pictures dropped on the window, on any screen.
+    controllerObject->AddComponent<jigsaw::PictureDropReceiver>();
 }
 
 }  // namespace
@@ -138,6 +142,7 @@ void MainScene::Register() {
     GuideDialogTemplate::Register();
     GameDialogs::Register();
     DesktopVideoCardTemplate::Register();
+    OwnPictureDialogs::Register();
 }
 
 }  // namespace jigsaw::content
