@@ -21,6 +21,8 @@ void BoardFrame::Frame(float n) {
     const float top = s - (topClearPixels ? topClearPixels() : 0.0f) * worldPerPixel;
     const float bottom = -s + (bottomClearPixels ? bottomClearPixels() : 0.0f) * worldPerPixel;
     const BoardPlacement placement = BoardLayout::FitBoard(n, halfWidth, top, bottom, maxSize, minSize);
+    const float reach = BoardLayout::ScatterReach(n) * placement.side;
+    fitted_ = reach <= halfWidth + 1e-4f && 2.0f * reach <= top - bottom + 1e-4f;
 
     framedN_ = n;
     framedWidth_ = width;
@@ -48,19 +50,28 @@ void BoardFrame::LateUpdate() {
     framedWidth_ = width;
     framedHeight_ = height;
     GameCamera* camera = GameCamera::Instance();
-    if (camera == nullptr) return;
-    const float side = static_cast<float>(width) - 2.0f * (sideClearPixels ? sideClearPixels() : 0.0f);
-    const float top = static_cast<float>(height) - (topClearPixels ? topClearPixels() : 0.0f);
+    // A board kept larger than its screen allows is left as it is.
+    if (camera == nullptr || !fitted_) return;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float sideClear = sideClearPixels ? sideClearPixels() : 0.0f;
+    const float top = h - (topClearPixels ? topClearPixels() : 0.0f);
     const float bottom = bottomClearPixels ? bottomClearPixels() : 0.0f;
-    if (side <= 0 || top <= bottom) return;
-    // The board with its bands spans twice the reach; the free area must hold it both ways.
+    if (w <= 2.0f * sideClear || top <= bottom) return;
+    // The board with its bands spans twice the reach.
     const float span = 2.0f * BoardLayout::ScatterReach(framedN_) * transform()->localScale().x;
-    const float worldPerPixel = std::max(span / side, span / (top - bottom));
     const engine::Vector3 board = transform()->position();
-    const float freeMiddle = (top + bottom) * 0.5f - static_cast<float>(height) * 0.5f;
-    const engine::Vector3 at = camera->transform()->position();
-    camera->SetRestingView({board.x, board.y - freeMiddle * worldPerPixel, at.z},
-                           worldPerPixel * static_cast<float>(height) * 0.5f);
+    // The view the camera follows the new shape with (the board's width kept) may still hold the
+    // board and its bands in the free area: then the player's zoom stays as it is.
+    const engine::Vector3 rest = camera->originPos;
+    const float restPerPixel = 2.0f * camera->originOrthographicSize / h;
+    const float half = span * 0.5f / restPerPixel;
+    const float cx = w * 0.5f + (board.x - rest.x) / restPerPixel;
+    const float cy = h * 0.5f + (board.y - rest.y) / restPerPixel;
+    if (cx - half >= sideClear && cx + half <= w - sideClear && cy - half >= bottom && cy + half <= top)
+        return;
+    const float worldPerPixel = std::max(span / (w - 2.0f * sideClear), span / (top - bottom));
+    const float freeMiddle = (top + bottom) * 0.5f - h * 0.5f;
+    camera->SetRestingView({board.x, board.y - freeMiddle * worldPerPixel, rest.z}, worldPerPixel * h * 0.5f);
 }
 
 }  // namespace jigsaw

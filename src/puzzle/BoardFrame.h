@@ -34,13 +34,15 @@ public:
     void Frame(float n);
 
 protected:
-    /// A window resized after the build: the board and every piece keep their places, and the
-    /// camera's resting view is moved and sized so that the board and its bands fit the new
-    /// free area.
+    /// A window resized after the build: the board and every piece keep their places; when the
+    /// board and its bands no longer fit the new free area at the camera's resting view, that
+    /// view is moved and sized so that they do (and shown at once).
     void LateUpdate() override;
 
 private:
     float framedN_ = 0;
+    // The board and its bands fitted the free area when framed.
+    bool fitted_ = false;
     int framedWidth_ = 0, framedHeight_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "content/media/AssetFile.h"
 #include "content/media/IconFiles.h"
+#include "content/scene/CrispIcon.h"
 #include "content/scene/ShapeLayout.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -64,13 +65,15 @@ std::array<std::shared_ptr<engine::Sprite>, 2> ButtonLooks() {
     return {engine::Sprite::FromTexture(texture, normal->border()), normal};
 }
 
-// A square card button with an icon in the middle.
+// A square card button with an icon in the middle, kept crisp at every scale unless `crisp` is
+// false (an icon that later shows another picture).
 Button* IconButton(const char* name, engine::Transform* parent, Vector2 anchor, float size, Vector2 position,
-                   const char* icon, RawImage** iconImage = nullptr) {
+                   const char* icon, RawImage** iconImage = nullptr, bool crisp = true) {
     RectTransform* node = UiBuilder::Node(name, parent, anchor, {size, size}, position);
     Button* button = UiBuilder::AddButton(node, "", Palette::card, Palette::ink);
     RectTransform* iconNode = UiBuilder::Node("Icon", node, {0.5f, 0.5f}, {size * 0.62f, size * 0.62f});
     RawImage* image = AddIcon(iconNode, IconArt::Texture(icon, static_cast<int>(size * 1.3f)));
+    if (crisp) iconNode->gameObject()->AddComponent<CrispIcon>()->file = icon;
     if (iconImage != nullptr) *iconImage = image;
     return button;
 }
@@ -180,7 +183,7 @@ void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* ski
 
     RawImage* skinIcon = nullptr;
     Button* skinButton = IconButton("SkinButton", root, {0, 1}, size, {kSide + size + kGap, kRow1},
-                                    IconFiles::SKINS, &skinIcon);
+                                    IconFiles::SKINS, &skinIcon, false);
     panel->skinBtnIco = skinIcon;
     layout->Add(skinButton->GetComponent<RectTransform>(),
                 Placement::At({0, 1}, {size, size}, {kSide, kRow2}));

@@ -35,6 +35,7 @@
 #include "puzzle/PieceListItem.h"
 #include "puzzle/PieceListView.h"
 #include "puzzle/PiecesContainer.h"
+#include "puzzle/TrayPieceClip.h"
 
 namespace jigsaw {
 
@@ -209,6 +210,9 @@ BoardScene BoardScene::Build() {
     scroll->SetViewport(viewport);
 
     scene.tray = trayRect->gameObject()->AddComponent<PieceListView>();
+    auto* clip = trayRect->gameObject()->AddComponent<TrayPieceClip>();
+    clip->viewport = viewport;
+    clip->content = content;
     scene.tray->scrollRect = scroll;
     scene.tray->content = row;
 
