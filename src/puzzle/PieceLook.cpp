@@ -1,6 +1,9 @@
 #include "puzzle/PieceLook.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
+#include "puzzle/GameOperatorByBoxCollider.h"
 #include "puzzle/Piece.h"
 #include "puzzle/PiecesContainer.h"
 
@@ -15,6 +18,23 @@ constexpr float kLooseDropX = 0.045f, kLooseDropY = -0.055f;
 // Just behind the piece (its local +z faces the camera), above anything lower in the stack.
 constexpr float kShadowDepth = -0.0003f;
 
+// How far behind the piece its shadow lies, in the piece's own units: behind the lowest piece of
+// its group, so that joined pieces cover each other's shadows and the group casts one shadow
+// round its outline instead of dark seams inside it.
+float ShadowDepth(engine::GameObject* piece) {
+    const engine::Transform* t = piece->transform();
+    const float own = t->localPosition().z;
+    float lowest = own;
+    if (const GameOperatorByBoxCollider* op = GameOperatorByBoxCollider::Instance()) {
+        if (const auto found = op->connectedPieces.find(piece); found != op->connectedPieces.end())
+            for (const engine::GameObject* member : found->second)
+                if (member->transform()->parent() == t->parent())
+                    lowest = std::min(lowest, member->transform()->localPosition().z);
+    }
+    const float scale = t->localScale().z;
+    return (scale > 0 ? (lowest - own) / scale : 0.0f) + kShadowDepth;
+}
+
 void Show(engine::GameObject* piece, std::string_view name, bool visible, float dropX, float dropY) {
     engine::GameObject* shadow = PieceLook::Child(piece, name);
     if (shadow == nullptr) return;
@@ -25,7 +45,7 @@ void Show(engine::GameObject* piece, std::string_view name, bool visible, float 
         const float cell = component != nullptr ? component->W() : 0.0f;
         engine::Vector3 local =
             piece->transform()->InverseTransformVector(engine::Vector3(dropX, dropY, 0) * cell);
-        local.z = kShadowDepth;
+        local.z = ShadowDepth(piece);
         shadow->transform()->SetLocalPosition(local);
     }
     shadow->SetActive(visible);

@@ -72,7 +72,7 @@ TEST_F(PieceLookTest, EachStateShowsItsShadowAndAPlacementItsGlow) {
     EXPECT_EQ(Look(other), "-L-") << "poured out again";
 }
 
-TEST_F(PieceLookTest, AJoinGlowsTheDroppedPieceAndItsNewNeighbourButCastsNoShadowOff) {
+TEST_F(PieceLookTest, AJoinGlowsTheDroppedPieceAndItsNewNeighbourAndTheirShadowsLieUnderBoth) {
     Begin(3);
     PourOut();
     GameObject* still = At(1, 1);
@@ -83,6 +83,12 @@ TEST_F(PieceLookTest, AJoinGlowsTheDroppedPieceAndItsNewNeighbourButCastsNoShado
     Drag(dropped, still->transform()->position() + Target(dropped) - Target(still));
     ASSERT_EQ(scene.op->connectedPieces[dropped].size(), 1u) << "no join";
     EXPECT_EQ(Look(dropped), "-LG");
+    // Joined pieces cover each other's shadows: both shadows lie behind both bodies.
+    for (GameObject* piece : {still, dropped}) {
+        const float shadow = PieceLook::Child(piece, PieceLook::kLooseShadowName)->transform()->position().z;
+        EXPECT_GT(shadow, still->transform()->position().z) << piece->name();
+        EXPECT_GT(shadow, dropped->transform()->position().z) << piece->name();
+    }
     Steps(12);
     EXPECT_EQ(Look(still), "-LG") << "the glow passes to the piece it joined";
     Steps(60);
