@@ -192,6 +192,11 @@ void GameHarness::PressKey(engine::KeyCode key) {
     Frames(1);
 }
 
+void GameHarness::DropFile(const std::filesystem::path& file) {
+    display_->DropFile(file.string());
+    Frames(1);
+}
+
 void GameHarness::Resize(int width, int height) {
     display_->Resize(width, height);
 }
