@@ -169,7 +169,9 @@ void LayOutForLandscape(ShapeLayout* layout, RectTransform* frame) {
     auto* picture = dynamic_cast<RectTransform*>(frame->Find("PictureCard"));
     layout->Add(picture,
                 Placement::At({0, 0.5f}, picture->sizeDelta(), {60 + picture->sizeDelta().x / 2, 0}));
-    top("Title", -110);
+    // The title keeps clear of the close button in the corner.
+    auto* title = dynamic_cast<RectTransform*>(frame->Find("Title"));
+    layout->Add(title, Placement::At({0.5f, 1}, {560, title->sizeDelta().y}, {kColumn - 60, -110}));
     top("PiecesText", -330);
     top("Slider", -450);
     top("RotateRow", -610);
