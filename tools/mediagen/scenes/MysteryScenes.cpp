@@ -545,17 +545,21 @@ void SweetShop(Canvas& c, Rng& rng) {
         c.Fill(board, Textured(Color::Hex(0x8A5A3A), rng.Fork(), 0.2f, 6));
         for (int k = 0; k < 6; ++k) {
             float x = 170 + k * 137, w = 100, h = 140;
-            Path jar, lid, sweetsPath;
+            Path jar, lid;
             jar.AddRoundRect(x - w / 2, base - h, w, h, 18);
             lid.AddRoundRect(x - w / 2 + 8, base - h - 20, w - 16, 24, 8);
             Color col = sweets[(k + shelf * 2) % sweets.size()];
-            for (int s = 0; s < 26; ++s)
-                sweetsPath.AddCircle(x + rng.Range(-w / 2 + 12, w / 2 - 12), base - rng.Range(12, h - 30),
-                                     rng.Range(7, 12));
             c.Fill(jar, Color::Hex(0xE8F0F4), 0.5f);
-            c.Fill(sweetsPath, [=](float px, float py) {
-                return Mix(col, Color{1, 1, 1}, 0.5f * (std::sin(px / 3 + py / 3) > 0.6f)) * 1.0f;
-            });
+            // Round sweets packed in layers from the bottom of the jar, each a glossy ball.
+            for (int row = 0; row < 5; ++row)
+                for (int s = 0; s < 4; ++s) {
+                    float r = rng.Range(10, 13), sx = x - 33 + s * 22 + (row % 2) * 11 + rng.Range(-2, 2);
+                    float sy = base - 16 - row * 21 + rng.Range(-2, 2);
+                    if (sx > x + w / 2 - 12) continue;
+                    Path sweet;
+                    sweet.AddCircle(sx, sy, r);
+                    c.Fill(sweet, Sphere(sx, sy, r, Vary(rng, col, 0.08f), 0.7f));
+                }
             Path glare;
             glare.AddRoundRect(x - w / 2 + 10, base - h + 14, 12, h - 40, 6);
             c.Fill(glare, Color{1, 1, 1}, 0.45f);
@@ -564,7 +568,7 @@ void SweetShop(Canvas& c, Rng& rng) {
         }
     }
     Path bars;
-    bars.AddRect(508, 290, 8, 580).AddRect(100, 560, 824, 8);
+    bars.AddRect(508, 290, 8, 580);
     c.Fill(bars, Color::Hex(0x2A5A4A));
     Path sill;
     sill.AddRect(50, 900, 924, 40);
