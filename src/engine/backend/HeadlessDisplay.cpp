@@ -28,10 +28,11 @@ FrameEvents HeadlessDisplay::PollEvents() {
     const ScreenMapping screen = mapping();
     // Taken out first: whatever is injected meanwhile belongs to the next frame.
     polling_.swap(queue_);
+    const bool arrived = !polling_.empty();
     for (const SDL_Event& e : polling_) SdlEventMapper::Apply(e, screen, outcome);
     polling_.clear();
     Screen::SetResolution(surface_.width(), surface_.height());
-    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained, arrived};
 }
 
 void HeadlessDisplay::Render() {
@@ -40,6 +41,10 @@ void HeadlessDisplay::Render() {
 
 void HeadlessDisplay::Present() {
     surface_.device().Present();
+}
+
+bool HeadlessDisplay::WaitForEvents(double seconds) {
+    return !queue_.empty() || FrameBackend::WaitForEvents(seconds);
 }
 
 bool HeadlessDisplay::SaveScreenshot(const std::string& path) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageDecoder.h"
@@ -61,14 +64,21 @@ FrameEvents SdlWindow::PollEvents() {
     EventOutcome outcome;
     const ScreenMapping m = mapping();
     SDL_Event event;
+    bool arrived = false;
     while (SDL_PollEvent(&event)) {
+        arrived = true;
         // The close button of this window quits like the application's own quit.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) outcome.quit = true;
         SdlEventMapper::Apply(event, m, outcome);
     }
     if (outcome.toggleFullscreen) ToggleFullscreen();
     UpdateScreen();
-    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained, arrived};
+}
+
+bool SdlWindow::WaitForEvents(double seconds) {
+    const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 void SdlWindow::UpdateScreen() {

@@ -90,6 +90,13 @@ void Lifecycle::ReleaseHeld() {
     s.releasing = false;
 }
 
+bool Lifecycle::HasPendingWork() {
+    const LifecycleState& s = S();
+    const auto alive = [](const auto& ref) { return ref.get() != nullptr; };
+    return std::any_of(s.startQueue.begin(), s.startQueue.end(), alive) ||
+           std::any_of(s.destroyQueue.begin(), s.destroyQueue.end(), alive);
+}
+
 int Lifecycle::liveBehaviourCount() {
     const auto& list = S().updateList;
     return static_cast<int>(

@@ -75,6 +75,12 @@ int TweenManager::KillAll(bool complete) {
     return killed;
 }
 
+bool TweenManager::HasWork() const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<Tween>& tween) {
+        return tween->killed_ || tween->nested_ || tween->IsPlaying();
+    });
+}
+
 int TweenManager::ActiveCount() const {
     return static_cast<int>(std::count_if(
         tweens_.begin(), tweens_.end(),

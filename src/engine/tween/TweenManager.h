@@ -25,6 +25,9 @@ public:
     int Kill(const void* target, bool complete = false);
     /// Kills every tween; answers how many.
     int KillAll(bool complete = false);
+    /// Whether the next Update has anything to do: a tween that plays (in its delay or running), or
+    /// a killed one still to be let go.
+    bool HasWork() const;
     /// Tweens alive at the top level (nested tweens count as part of their sequence).
     int ActiveCount() const;
 
