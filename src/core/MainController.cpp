@@ -102,6 +102,7 @@ void MainController::Transition(bool backHome) {
     // From the first moment to the last the curtain takes every touch: neither the screen being
     // left nor the one coming up answers while they swap.
     if (curtain != nullptr) curtain->blocksRaycasts = true;
+    goingHome_ = backHome;
     transition_ = engine::Tweens::NewSequence();
     if (!backHome) transition_->AppendInterval(0.3f);
     auto fade = [curtain](float to) { return engine::ui::UITweens::Fade(curtain, to, 0.3f); };
@@ -114,7 +115,9 @@ void MainController::Transition(bool backHome) {
     engine::WeakRef<engine::ui::CanvasGroup> weakCurtain(curtain);
     transition_->AppendCallback([self, backHome, weakCurtain] {
         if (engine::ui::CanvasGroup* c = weakCurtain.get()) c->blocksRaycasts = false;
-        if (self) self->isHome = backHome;
+        if (!self) return;
+        self->isHome = backHome;
+        self->goingHome_ = false;
     });
     transition_->SetTarget(this);
 }
@@ -124,6 +127,9 @@ void MainController::Update() {
         if (!Dialog::TryCloseDialog()) {
             if (isHome) {
                 engine::Application::Quit();
+            } else if (goingHome_) {
+                // The way home is already under way; a second press must not run the back
+                // button again (a second save, report and curtain).
             } else if (GamePanel* panel = gamePanel ? gamePanel->GetComponent<GamePanel>() : nullptr) {
                 // Exactly the panel's back button (board reset, progress saved, looks reset).
                 panel->OnBackKey();

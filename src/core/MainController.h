@@ -47,6 +47,8 @@ protected:
 private:
     void ShowScreens(bool home);
     std::shared_ptr<engine::Sequence> transition_;
+    /// True from a switch home's start to its end: a back key then repeats a request under way.
+    bool goingHome_ = false;
     bool listening_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/Reg.h"
 #include "dialogs/Dialog.h"
+#include "engine/app/Application.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -181,6 +182,26 @@ TEST_F(BackKeyRoadTest, WithTheSkinBarOpenTheBackKeyFirstClosesIt) {
     game.Seconds(0.8f);
     EXPECT_TRUE(game.IsShown("Canvas/HomePanel"));
     EXPECT_EQ(GameReportsOf(game, "back"), 1);
+}
+
+TEST_F(BackKeyRoadTest, PressingTheBackKeyAgainDuringTheWayHomeDoesNotGoBackTwice) {
+    GameHarness game(540, 960);
+    StartNearlySolved(game);
+    game.host().ClearCalls();
+
+    game.PressKey(engine::KeyCode::Escape);
+    game.Seconds(0.2f);
+    game.PressKey(engine::KeyCode::Escape);
+    game.Seconds(0.2f);
+    game.PressKey(engine::KeyCode::Escape);
+    // The switch home keeps the time of the first press: 0.6 s from it.
+    game.Seconds(0.3f);
+
+    EXPECT_TRUE(game.IsShown("Canvas/HomePanel"));
+    EXPECT_FALSE(game.IsShown(kPanel));
+    EXPECT_EQ(GameReportsOf(game, "back"), 1);
+    EXPECT_EQ(ratingsOffered, 1);
+    EXPECT_FALSE(engine::Application::quitRequested()) << "the game still runs";
 }
 
 }  // namespace

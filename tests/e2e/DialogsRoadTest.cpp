@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GameHarness.h"
-#include "PuzzleHands.h"
+#include "PuzzlePlayer.h"
 #include "dialogs/CategoryListDialog.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/JigsawClearDialog.h"
@@ -66,7 +66,7 @@ TEST(DialogsRoadTest, ASolvedPuzzleEndsWithTheCompletionDialogAndARecommendation
     ASSERT_NE(played, nullptr) << game.DumpUiTree();
     ASSERT_TRUE(game.IsShown("Canvas/GamePanel")) << game.DumpUiTree();
     ASSERT_EQ(played->size, 4);
-    PuzzleHands hands(game);
+    PuzzlePlayer hands(game);
     hands.EmptyTheTray();
     ASSERT_TRUE(played->isComplete());
     game.Seconds(3.0f);  // the solved zoom, the card landing, the ribbon and the firework
@@ -138,8 +138,8 @@ TEST(DialogsRoadTest, TheFirstWayHomeOffersTheRatingAndLaterOnesDoNot) {
 TEST(DialogsRoadTest, TheBroomAsksBeforeItClears) {
     GameHarness game(540, 960);
     ASSERT_NE(StartFromHome(game, 0), nullptr);
-    PuzzleHands hands(game);
-    hands.PullFirstOntoItsCell();
+    PuzzlePlayer hands(game);
+    hands.PlaceFirstTrayPiece();
     const auto clears = [&game] {
         int n = 0;
         for (const auto& call : game.host().CallsOf("sendRealTimeEvents"))

@@ -203,6 +203,19 @@ void PuzzlePlayer::PullOut(int slot, Vector3 dropAt) {
     game_.Frames(2);
 }
 
+void PuzzlePlayer::PlaceFirstTrayPiece() {
+    GameObject* piece = TrayPiece(0);
+    ASSERT_NE(piece, nullptr) << "the tray is empty";
+    PullOut(0, Target(piece));
+}
+
+void PuzzlePlayer::EmptyTheTray() {
+    for (int guard = 0; guard < 400 && Tray().slotCount() > 0; ++guard) {
+        PlaceFirstTrayPiece();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 void PuzzlePlayer::DragPiece(GameObject* piece, Vector3 by) {
     const Vector2 from = PieceOnScreen(piece);
     const Vector3 grip = BoardWorld(from);

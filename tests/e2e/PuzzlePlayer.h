@@ -76,6 +76,10 @@ public:
     /// Pulls the piece of `slot` up out of the tray and, in the same drag, carries it so that it
     /// is released with its origin at the world point `dropAt`.
     void PullOut(int slot, engine::Vector3 dropAt);
+    /// Pulls the first piece of the tray out and drops it on its cell.
+    void PlaceFirstTrayPiece();
+    /// Places every piece left in the tray, one drag each.
+    void EmptyTheTray();
     /// Grabs a loose piece by its body centre and drags it by `by` world units.
     void DragPiece(engine::GameObject* piece, engine::Vector3 by);
     /// Grabs a loose piece by its body centre and drags it down into the middle of the tray.
