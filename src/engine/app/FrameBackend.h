@@ -27,8 +27,8 @@ public:
     /// Shows the finished frame (a window may wait for the display here).
     virtual void Present() = 0;
     /// Waits up to `seconds` for a platform event, leaving it for the next PollEvents; true when one
-    /// came. A platform without events of its own just lets the time pass.
-    virtual bool WaitForEvents(double seconds);
+    /// came. A platform that cannot wait answers true at once, so that the loop steps every frame.
+    virtual bool WaitForEvents(double /*seconds*/) { return true; }
 };
 
 /// No window, no input, no drawing: runs the scene's logic alone.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/backend/SdlEventMapper.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageDecoder.h"
@@ -44,7 +47,9 @@ void HeadlessDisplay::Present() {
 }
 
 bool HeadlessDisplay::WaitForEvents(double seconds) {
-    return !queue_.empty() || FrameBackend::WaitForEvents(seconds);
+    // Input is injected between frames, never during a wait: only the time can pass here.
+    if (queue_.empty() && seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return !queue_.empty();
 }
 
 bool HeadlessDisplay::SaveScreenshot(const std::string& path) {

@@ -26,7 +26,7 @@ public:
     FrameEvents PollEvents() override;
     void Render() override;
     void Present() override;
-    /// Injected input ends a wait at once.
+    /// Sleeps unless input was injected (then answers at once).
     bool WaitForEvents(double seconds) override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool) override {}
