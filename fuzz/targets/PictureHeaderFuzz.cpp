@@ -1,14 +1,21 @@
 // The picture header check: any bytes give a kind and a size or a reason, never a crash, and no
-// picture it lets through is past the limits, whatever box it is drawn in.
+// picture it lets through is past the limits, whatever box it is drawn in. The JPEG end check
+// never crashes either, and a file that reaches its end still does with bytes after it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "FuzzCheck.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/JpegEnd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();
-    const engine::ImageHeader header = engine::ImageHeader::ReadBytes(fuzz::Text(data, size));
+    const auto text = fuzz::Text(data, size);
+    const engine::ImageHeader header = engine::ImageHeader::ReadBytes(text);
+    if (engine::JpegEnd::Reached(text))
+        fuzz::Check(engine::JpegEnd::Reached(std::string(text) + "trailer"),
+                    "bytes after the end are allowed");
     fuzz::Check(header.width >= 0 && header.height >= 0, "sizes are never negative");
     // The first bytes double as the box an SVG is asked to fill, so boxes get fuzzed too.
     const int boxWidth = size > 0 ? data[0] * 97 : 0;

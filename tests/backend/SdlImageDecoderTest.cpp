@@ -170,6 +170,18 @@ TEST_F(ImageFiles, ACmykJpegDecodesWithItsOwnColours) {
     }
 }
 
+// The JPEG decoder fills a cut-short file with grey and calls it a picture: the image says so.
+TEST_F(ImageFiles, ACutShortJpegIsMarked) {
+    std::string error;
+    const auto whole = decoder.Decode(Write("whole.jpg", kCmykQuadrants), 0, 0, error);
+    ASSERT_TRUE(whole.has_value()) << error;
+    EXPECT_FALSE(whole->cutShort);
+    const auto cut = decoder.Decode(Write("cut.jpg", kCmykQuadrants.substr(0, 300)), 0, 0, error);
+    ASSERT_TRUE(cut.has_value()) << error;
+    EXPECT_TRUE(cut->cutShort);
+    EXPECT_EQ(cut->width, 32) << "still the picture's size";
+}
+
 TEST_F(ImageFiles, TextureLoadReadsRowsBottomUp) {
     Image image(1, 2);
     image.Set(0, 0, {255, 0, 0, 255});  // top row

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "EdgeMap.h"
 #include "FlatArea.h"
 #include "content/media/PictureManifest.h"
 #include "engine/core/AssetPath.h"
@@ -79,6 +80,27 @@ TEST_F(GeneratedMedia, NoPictureHasALargeFlatArea) {
             SDL_FreeSurface(s);
             EXPECT_LT(share, 0.03) << pic.file;
         }
+}
+
+std::vector<mediatest::EdgeMap> ThumbnailEdgeMaps(const jigsaw::PictureCategoryEntry& cat) {
+    std::vector<mediatest::EdgeMap> maps;
+    for (const auto& pic : cat.pictures) {
+        SDL_Surface* s = IMG_Load((kAssets / pic.thumbnail).string().c_str());
+        EXPECT_NE(s, nullptr) << pic.thumbnail;
+        maps.push_back(s ? mediatest::EdgeMapOf(s) : mediatest::EdgeMap{});
+        SDL_FreeSurface(s);
+    }
+    return maps;
+}
+
+TEST_F(GeneratedMedia, NoTwoPicturesOfACategoryAreNearTwins) {
+    for (const auto& cat : manifest().categories()) {
+        auto maps = ThumbnailEdgeMaps(cat);
+        for (size_t i = 0; i < maps.size(); ++i)
+            for (size_t j = i + 1; j < maps.size(); ++j)
+                EXPECT_LT(mediatest::Likeness(maps[i], maps[j]), mediatest::kTwinLikeness)
+                    << cat.pictures[i].thumbnail << " and " << cat.pictures[j].thumbnail;
+    }
 }
 
 TEST_F(GeneratedMedia, TheGameFindsItsAssetsBesideTheExecutable) {

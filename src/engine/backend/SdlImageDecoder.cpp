@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/JpegEnd.h"
 
 namespace engine {
 
@@ -39,6 +42,11 @@ bool HasAdobeMarker(const std::string& path) {
 
 // SDL_image hands a four-channel (CMYK) JPEG back as its raw inks in a 32-bit surface: read as
 // RGBA they are yellow, magenta, cyan and black. Turned here into the colours they print.
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void InksToColours(Image& image, bool inverted) {
     for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
         std::uint8_t* p = image.pixels.data() + i;
@@ -119,6 +127,12 @@ std::optional<Image> SdlImageDecoder::Decode(const std::string& path, int width,
     if (image.empty()) {
         error = "cannot be decoded";
         return std::nullopt;
+    }
+    // The JPEG decoder reports success for a file cut short; whoever asked decides whether a
+    // partly grey picture will do.
+    if (header.format == ImageFormat::Jpeg && !JpegEnd::Reached(FileBytes(path))) {
+        image.cutShort = true;
+        Debug::LogWarning(path + " is cut short: the missing part shows grey");
     }
     return image;
 }

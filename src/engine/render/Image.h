@@ -13,6 +13,8 @@ struct Image {
     int height = 0;
     /// width * height * 4 bytes, R G B A per pixel, row 0 at the top.
     std::vector<std::uint8_t> pixels;
+    /// The file ended before the picture did: the decoder filled the rest (JPEG fills it grey).
+    bool cutShort = false;
 
     Image() = default;
     Image(int w, int h, Color32 fill = {0, 0, 0, 0});

@@ -1,4 +1,5 @@
-// Abstract patterns: mosaics, waves, truchet arcs, concentric rings and confetti geometry.
+// Abstract patterns: mosaics, waves, truchet arcs, concentric rings, shards, swirls, honeycombs,
+// marbled paper, kaleidoscopes, contour maps, op-art checkers and tartans.
 #include <cmath>
 
 #include "Composers.h"
@@ -222,11 +223,156 @@ void Swirl(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
     });
 }
 
+void Honeycomb(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
+    // Bevelled hexagonal tiles whose colour drifts across the square in broad waves.
+    float size = rng.Range(44, 64), angle = rng.Range(0, kPi);
+    Noise drift(rng.Fork()), tex(rng.Fork());
+    std::vector<Stop> stops;
+    for (size_t i = 0; i < pal.size(); ++i)
+        stops.push_back({static_cast<float>(i) / (pal.size() - 1), pal[i]});
+    c.Fill([=](float x, float y) {
+        // Axial hex coordinates, rounded to the nearest cell centre.
+        float q = (x * std::sqrt(3.0f) / 3 - y / 3) / size, r = y * 2 / 3 / size;
+        float cx = q, cz = r, cy = -q - r;
+        float rx = std::round(cx), ry = std::round(cy), rz = std::round(cz);
+        float dx = std::fabs(rx - cx), dy = std::fabs(ry - cy), dz = std::fabs(rz - cz);
+        if (dx > dy && dx > dz)
+            rx = -ry - rz;
+        else if (dy <= dz)
+            rz = -rx - ry;
+        float px = size * std::sqrt(3.0f) * (rx + rz / 2), py = size * 1.5f * rz;
+        float ex = x - px, ey = y - py;
+        // Distance to the hexagon's edge, for the grout and the bevel.
+        float ax = std::fabs(ex), ay = std::fabs(ey);
+        float inner = size * 0.866f - std::max(ax, ax * 0.5f + ay * 0.866f);
+        float t = 0.5f + 0.5f * std::sin((px * std::cos(angle) + py * std::sin(angle)) / 170 +
+                                         2 * drift.Fbm(px / 300, py / 300, 3));
+        Color col = Sample(stops, t) * (0.85f + 0.3f * Smooth(0, 14, inner) * (0.5f - ey / size * 0.5f));
+        col = col * (1 + 0.06f * tex.Fbm(x / 12, y / 12, 3));
+        return Mix(Color::Hex(0x2A2A30), col, Smooth(1, 4, inner));
+    });
+}
+
+void Marbling(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
+    // Marbled paper: stripes of ink combed and dragged by a twice-warped flow.
+    Noise warp(rng.Fork()), warp2(rng.Fork());
+    float comb = rng.Range(30, 50), turn = rng.Range(0, kPi);
+    std::vector<Stop> stops;
+    for (size_t i = 0; i <= pal.size(); ++i)
+        stops.push_back({static_cast<float>(i) / pal.size(), pal[i % pal.size()]});
+    c.Fill([=](float x, float y) {
+        float u = x * std::cos(turn) + y * std::sin(turn), v = -x * std::sin(turn) + y * std::cos(turn);
+        float w1 = warp.Fbm(u / 260, v / 260, 4) * 120;
+        float w2 = warp2.Fbm((u + w1) / 140, (v - w1) / 140, 4) * 70;
+        float combed = std::sin((u + w2) / comb) * 30;
+        float band = std::fmod((v + w1 + w2 + combed) / 130 + 50, 1.0f);
+        Color col = Sample(stops, band);
+        float vein =
+            Smooth(0.02f, 0.0f, std::fabs(std::fmod((v + w1 + w2 + combed) / 26 + 50, 1.0f) - 0.5f) - 0.47f);
+        return Mix(col, Color::Hex(0xF8F4EC), vein * 0.7f);
+    });
+}
+
+void Kaleidoscope(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
+    // One wedge of noise-born shapes, mirrored round the centre twelve times.
+    Noise shapes(rng.Fork()), hue(rng.Fork());
+    int folds = rng.Chance(0.5f) ? 6 : 8;
+    float cx = 512, cy = 512;
+    std::vector<Stop> stops;
+    for (size_t i = 0; i <= pal.size(); ++i)
+        stops.push_back({static_cast<float>(i) / pal.size(), pal[(i + 1) % pal.size()]});
+    c.Fill([=](float x, float y) {
+        float dx = x - cx, dy = y - cy, r = std::hypot(dx, dy), a = std::atan2(dy, dx) + kPi;
+        float sector = 2 * kPi / (2 * folds);
+        float fa = std::fmod(a, 2 * sector);
+        if (fa > sector) fa = 2 * sector - fa;
+        float u = std::cos(fa) * r, v = std::sin(fa) * r;
+        float n = shapes.Fbm(u / 90, v / 90, 4);
+        float cell = std::fmod(n * 4 + r / 160 + 10, 1.0f);
+        Color col = Sample(stops, std::fmod(cell + hue.Value(u / 200, v / 200) * 0.2f + 1, 1.0f));
+        float lead = Smooth(0.05f, 0.0f, std::min(cell, 1 - cell));
+        return Mix(col * (0.9f + 0.15f * std::sin(r / 9)), Color::Hex(0x1A1A22), lead);
+    });
+}
+
+void Contours(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
+    // A height field read as a coloured map: bands by height, a fine line at every step.
+    Noise height(rng.Fork());
+    float steps = rng.Range(12, 18);
+    std::vector<Stop> stops;
+    for (size_t i = 0; i < pal.size(); ++i)
+        stops.push_back({static_cast<float>(i) / (pal.size() - 1), pal[i]});
+    c.Fill([=](float x, float y) {
+        float h = 0.5f + 0.5f * height.Fbm(x / 300, y / 300, 5);
+        float level = std::floor(h * steps) / steps, frac = h * steps - std::floor(h * steps);
+        Color col = Sample(stops, Clamp01(level));
+        float line = Smooth(0.08f, 0.0f, std::min(frac, 1 - frac));
+        float shade = 0.9f + 0.2f * frac;
+        return Mix(col * shade, Color::Hex(0x1A1A1A), line * 0.75f);
+    });
+}
+
+void BulgeChecker(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
+    // A checkerboard swelling over a few lenses, in the manner of op art.
+    struct Lens {
+        float x, y, r;
+    };
+    std::vector<Lens> lenses;
+    for (int k = 0; k < 3; ++k)
+        lenses.push_back({rng.Range(200, 824), rng.Range(200, 824), rng.Range(180, 300)});
+    float cell = rng.Range(36, 52);
+    Color a = pal[0], b = pal[pal.size() - 1];
+    Noise tex(rng.Fork());
+    c.Fill([=](float x, float y) {
+        float u = x, v = y, light = 0;
+        for (const Lens& l : lenses) {
+            float dx = x - l.x, dy = y - l.y, d = std::hypot(dx, dy) / l.r;
+            if (d < 1) {
+                float k = 1 - 0.55f * (1 - d * d);
+                u = l.x + dx * k;
+                v = l.y + dy * k;
+                light += (1 - d) * 0.25f - dx / l.r * 0.12f;
+            }
+        }
+        bool dark =
+            (static_cast<int>(std::floor(u / cell)) + static_cast<int>(std::floor(v / cell))) % 2 == 0;
+        Color col = dark ? a : b;
+        return col * (0.92f + light + 0.06f * tex.Fbm(x / 10, y / 10, 2));
+    });
+}
+
+void Tartan(Canvas& c, Rng& rng, const std::vector<Color>& pal) {
+    // Woven tartan: a sett of stripes crossing itself, with a twill weave showing the threads.
+    std::vector<std::pair<float, Color>> sett;
+    float total = 0;
+    for (int k = 0; k < 6; ++k) {
+        float w = rng.Range(8, 60);
+        sett.push_back({w, pal[rng.Int(0, static_cast<int>(pal.size()) - 1)]});
+        total += w;
+    }
+    auto stripe = [=](float t) {
+        float m = std::fmod(t, 2 * total);
+        if (m > total) m = 2 * total - m;
+        for (const auto& [w, col] : sett) {
+            if (m < w) return col;
+            m -= w;
+        }
+        return sett.back().second;
+    };
+    Noise fuzz(rng.Fork());
+    c.Fill([=](float x, float y) {
+        Color warp = stripe(x), weft = stripe(y);
+        float twill = std::fmod(std::floor(x / 3) + std::floor(y / 3), 4.0f) < 2 ? 1.0f : 0.0f;
+        Color col = Mix(warp, weft, twill * 0.8f + 0.1f);
+        return col * (0.88f + 0.1f * twill + 0.06f * fuzz.Fbm(x / 5, y / 5, 2));
+    });
+}
+
 }  // namespace
 
 void ComposeAbstract(Canvas& c, Rng& rng, int variant) {
     std::vector<Color> pal = Palette(rng);
-    switch (variant % 6) {
+    switch (variant % 12) {
         case 0:
             Mosaic(c, rng, pal);
             break;
@@ -242,8 +388,26 @@ void ComposeAbstract(Canvas& c, Rng& rng, int variant) {
         case 4:
             Shards(c, rng, pal);
             break;
-        default:
+        case 5:
             Swirl(c, rng, pal);
+            break;
+        case 6:
+            Honeycomb(c, rng, pal);
+            break;
+        case 7:
+            Marbling(c, rng, pal);
+            break;
+        case 8:
+            Kaleidoscope(c, rng, pal);
+            break;
+        case 9:
+            Contours(c, rng, pal);
+            break;
+        case 10:
+            BulgeChecker(c, rng, pal);
+            break;
+        default:
+            Tartan(c, rng, pal);
             break;
     }
     Finish(c, rng, 0.15f);

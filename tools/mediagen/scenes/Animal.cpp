@@ -1,41 +1,17 @@
 // Animals, stylised but plain to see: a cat at home, a fox in an autumn wood, owls under the moon,
 // fish on a coral reef, penguins on the ice, butterflies over a garden, giraffes and an elephant
-// on the savanna and a family of ducks on a pond.
+// on the savanna and a family of ducks on a pond (the field, garden and jungle animals live in
+// AnimalCountry.cpp).
 #include <algorithm>
 #include <cmath>
 
+#include "AnimalCountry.h"
 #include "Composers.h"
 #include "SceneKit.h"
 
 namespace mediagen {
 
 namespace {
-
-// Fur: the base colour with soft stripes (tabby) and fine hair texture.
-Paint Fur(Color base, Color stripe, float stripeAmount, uint64_t seed) {
-    Noise n(seed), hair(seed ^ 0x4A17ull);
-    return [=](float x, float y) {
-        float wobble = n.Fbm(x / 80, y / 80, 3) * 30;
-        float s = Smooth(0.45f, 0.85f, std::sin((y + wobble) / 19));
-        float fine = hair.Value(x / 3, y / 9) * 0.06f;
-        return Mix(base, stripe, s * stripeAmount) * (1 + fine);
-    };
-}
-
-void Eye(Canvas& c, float x, float y, float rx, float ry, Color iris, bool slit) {
-    Path white;
-    white.AddEllipse(x, y, rx, ry);
-    c.Fill(white, Radial(x, y - ry * 0.3f, rx * 1.2f, {{0, iris * 1.25f}, {1, iris * 0.7f}}));
-    Path pupil;
-    if (slit)
-        pupil.AddEllipse(x, y, rx * 0.22f, ry * 0.8f);
-    else
-        pupil.AddCircle(x, y, std::min(rx, ry) * 0.55f);
-    c.Fill(pupil, Color::Hex(0x141018));
-    Path glint;
-    glint.AddCircle(x - rx * 0.3f, y - ry * 0.35f, std::min(rx, ry) * 0.2f);
-    c.Fill(glint, Color{1, 1, 1}, 0.95f);
-}
 
 void Cat(Canvas& c, Rng& rng, int alt) {
     Wallpaper(c, rng,
@@ -767,9 +743,9 @@ void DuckPond(Canvas& c, Rng& rng) {
 }  // namespace
 
 void ComposeAnimal(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 8) {
+    switch (variant % 12) {
         case 0:
-            Cat(c, rng, variant / 8);
+            Cat(c, rng, variant / 12);
             break;
         case 1:
             Fox(c, rng);
@@ -789,8 +765,20 @@ void ComposeAnimal(Canvas& c, Rng& rng, int variant) {
         case 6:
             Savanna(c, rng);
             break;
-        default:
+        case 7:
             DuckPond(c, rng);
+            break;
+        case 8:
+            HorseField(c, rng);
+            break;
+        case 9:
+            Tortoise(c, rng);
+            break;
+        case 10:
+            Hedgehog(c, rng);
+            break;
+        default:
+            Parrot(c, rng);
             break;
     }
     Finish(c, rng, 0.2f);

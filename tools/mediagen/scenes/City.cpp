@@ -1,8 +1,10 @@
 // Cities: skylines by night and by day, canal houses with their reflections, a hillside town above
-// a harbour, a shopping street with a tram and a lane strung with lanterns at dusk.
+// a harbour, a shopping street with a tram and a lane strung with lanterns at dusk (more in
+// CityLife.cpp).
 #include <algorithm>
 #include <cmath>
 
+#include "CityLife.h"
 #include "Composers.h"
 #include "SceneKit.h"
 
@@ -449,24 +451,42 @@ void LanternAlley(Canvas& c, Rng& rng) {
 }  // namespace
 
 void ComposeCity(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 6) {
+    switch (variant % 12) {
         case 0:
             Skyline(c, rng, true);
             break;
         case 1:
-            CanalHouses(c, rng, variant / 6);
+            CanalHouses(c, rng, variant / 12);
             break;
         case 2:
             Skyline(c, rng, false);
             break;
         case 3:
-            HillTown(c, rng, variant / 6);
+            HillTown(c, rng, variant / 12);
             break;
         case 4:
-            ShopStreet(c, rng, variant / 6);
+            ShopStreet(c, rng, variant / 12);
+            break;
+        case 5:
+            LanternAlley(c, rng);
+            break;
+        case 6:
+            Rooftops(c, rng);
+            break;
+        case 7:
+            SteepStreet(c, rng);
+            break;
+        case 8:
+            RainyNeon(c, rng);
+            break;
+        case 9:
+            WinterSquare(c, rng);
+            break;
+        case 10:
+            AerialBlocks(c, rng);
             break;
         default:
-            LanternAlley(c, rng);
+            FerrisWheel(c, rng);
             break;
     }
     Finish(c, rng, 0.2f);

@@ -1,40 +1,14 @@
 // Food seen from above or on the table: pizza, doughnuts, fruit, layered cakes, sushi, cupcakes,
-// a cooked breakfast and ice cream cones.
+// a cooked breakfast and ice cream cones (more dishes in FoodKitchen.cpp).
 #include <cmath>
 
 #include "Composers.h"
+#include "FoodKitchen.h"
 #include "SceneKit.h"
 
 namespace mediagen {
 
 namespace {
-
-void WoodTable(Canvas& c, Rng& rng, Color wood) {
-    Noise grain(rng.Fork()), knots(rng.Fork());
-    float plank = rng.Range(150, 210);
-    c.Fill([=](float x, float y) {
-        int row = static_cast<int>(std::floor(y / plank));
-        float shift = row * 131.0f;
-        float g = grain.Fbm((x + shift) / 300, y / 12 + row * 7, 5);
-        float rings = std::sin((x + shift) / 18 + g * 6) * 0.5f + 0.5f;
-        float tone = 0.85f + 0.1f * grain.Value(row * 3.7f, 1.5f);
-        float seam = Smooth(0, 3, std::fmod(y, plank)) * Smooth(0, 3, plank - std::fmod(y, plank));
-        return wood * (tone * (0.82f + 0.2f * rings + 0.08f * g) * (0.55f + 0.45f * seam));
-    });
-}
-
-void Tablecloth(Canvas& c, Rng& rng, Color a, Color b) {
-    Noise weave(rng.Fork());
-    float cell = rng.Range(60, 90);
-    c.Fill([=](float x, float y) {
-        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f,
-              by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
-        Color col = Mix(Color{1, 1, 1} * 0.96f, a, 0.5f * (bx + by));
-        col = Mix(col, b, 0.15f * bx * by);
-        float thread = 0.05f * std::sin(x * 1.6f) * std::sin(y * 1.6f) + 0.06f * weave.Fbm(x / 50, y / 50, 3);
-        return col * (1 + thread);
-    });
-}
 
 void Pizza(Canvas& c, Rng& rng) {
     WoodTable(c, rng, Vary(rng, Color::Hex(0xB07A48)));
@@ -548,7 +522,7 @@ void IceCream(Canvas& c, Rng& rng) {
 }  // namespace
 
 void ComposeFood(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 8) {
+    switch (variant % 12) {
         case 0:
             Pizza(c, rng);
             break;
@@ -570,8 +544,20 @@ void ComposeFood(Canvas& c, Rng& rng, int variant) {
         case 6:
             Breakfast(c, rng);
             break;
-        default:
+        case 7:
             IceCream(c, rng);
+            break;
+        case 8:
+            Burger(c, rng);
+            break;
+        case 9:
+            BreadBasket(c, rng);
+            break;
+        case 10:
+            WatermelonPicnic(c, rng);
+            break;
+        default:
+            VegetableBoard(c, rng);
             break;
     }
     Finish(c, rng, 0.2f);

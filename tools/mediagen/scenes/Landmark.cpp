@@ -1,10 +1,11 @@
 // Landmarks, drawn in the game's own hand: desert pyramids, a lattice tower over a city, a red
 // suspension bridge, a clock tower by the river, a pagoda below a snowy peak, a lighthouse on the
-// rocks and a domed palace over its reflecting pool.
+// rocks and a domed palace over its reflecting pool (more in LandmarkWonders.cpp).
 #include <algorithm>
 #include <cmath>
 
 #include "Composers.h"
+#include "LandmarkWonders.h"
 #include "SceneKit.h"
 
 namespace mediagen {
@@ -484,27 +485,42 @@ void Palace(Canvas& c, Rng& rng, int alt) {
 }  // namespace
 
 void ComposeLandmark(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 7) {
+    switch (variant % 12) {
         case 0:
-            Pyramids(c, rng, variant / 7);
+            Pyramids(c, rng, variant / 12);
             break;
         case 1:
-            LatticeTower(c, rng, variant / 7);
+            LatticeTower(c, rng, variant / 12);
             break;
         case 2:
-            Bridge(c, rng, variant / 7);
+            Bridge(c, rng, variant / 12);
             break;
         case 3:
-            ClockTower(c, rng, variant / 7);
+            ClockTower(c, rng, variant / 12);
             break;
         case 4:
-            Pagoda(c, rng, variant / 7);
+            Pagoda(c, rng, variant / 12);
             break;
         case 5:
-            Lighthouse(c, rng, variant / 7);
+            Lighthouse(c, rng, variant / 12);
+            break;
+        case 6:
+            Palace(c, rng, variant / 12);
+            break;
+        case 7:
+            LeaningTower(c, rng);
+            break;
+        case 8:
+            Colosseum(c, rng);
+            break;
+        case 9:
+            OnionDomes(c, rng);
+            break;
+        case 10:
+            Stonehenge(c, rng);
             break;
         default:
-            Palace(c, rng, variant / 7);
+            GreatWall(c, rng);
             break;
     }
     Finish(c, rng, 0.2f);

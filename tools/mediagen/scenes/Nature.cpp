@@ -1,8 +1,10 @@
-// Landscapes: mountain lakes, rolling meadows and forests under changing skies.
+// Landscapes: mountain lakes, rolling meadows and forests under changing skies, beaches,
+// waterfalls and a winter wood (more in NatureWild.cpp).
 #include <cmath>
 #include <memory>
 
 #include "Composers.h"
+#include "NatureWild.h"
 #include "SceneKit.h"
 
 namespace mediagen {
@@ -359,7 +361,14 @@ void Winter(Canvas& c, Rng& rng) {
 
 void ComposeNature(Canvas& c, Rng& rng, int variant) {
     const Mood& m = kMoods[(variant + rng.Int(0, 1) * 2) % kMoods.size()];
-    int kind = variant % 6;
+    int kind = variant % 12;
+    if (kind >= 6) {
+        using Scene = void (*)(Canvas&, Rng&);
+        static const Scene wild[] = {Canyon, BirchWood, Aurora, RiceTerraces, SeaCliffs, BambooGrove};
+        wild[kind - 6](c, rng);
+        Finish(c, rng);
+        return;
+    }
     if (kind >= 3) {
         // These scenes paint their own skies.
         if (kind == 3)

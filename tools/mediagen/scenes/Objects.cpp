@@ -1,9 +1,10 @@
 // Everyday objects: a desk seen from above, a bookshelf, crayons and toy blocks, tea time on a
 // tablecloth, a sewing basket of yarn and buttons, a kitchen wall of pans and jars, and a party of
-// balloons and gifts.
+// balloons and gifts (more in ObjectsRoom.cpp).
 #include <cmath>
 
 #include "Composers.h"
+#include "ObjectsRoom.h"
 #include "SceneKit.h"
 
 namespace mediagen {
@@ -594,7 +595,7 @@ void Party(Canvas& c, Rng& rng) {
 }  // namespace
 
 void ComposeObjects(Canvas& c, Rng& rng, int variant) {
-    switch (variant % 7) {
+    switch (variant % 12) {
         case 0:
             Desk(c, rng);
             break;
@@ -613,8 +614,23 @@ void ComposeObjects(Canvas& c, Rng& rng, int variant) {
         case 5:
             Kitchen(c, rng);
             break;
-        default:
+        case 6:
             Party(c, rng);
+            break;
+        case 7:
+            WallClocks(c, rng);
+            break;
+        case 8:
+            ChessGame(c, rng);
+            break;
+        case 9:
+            Bicycle(c, rng);
+            break;
+        case 10:
+            Guitar(c, rng);
+            break;
+        default:
+            TreasureMap(c, rng);
             break;
     }
     Finish(c, rng, 0.2f);

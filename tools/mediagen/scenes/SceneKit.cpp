@@ -175,6 +175,58 @@ void Finish(Canvas& canvas, Rng& rng, float vignette) {
     });
 }
 
+void WoodTable(Canvas& c, Rng& rng, Color wood) {
+    Noise grain(rng.Fork()), knots(rng.Fork());
+    float plank = rng.Range(150, 210);
+    c.Fill([=](float x, float y) {
+        int row = static_cast<int>(std::floor(y / plank));
+        float shift = row * 131.0f;
+        float g = grain.Fbm((x + shift) / 300, y / 12 + row * 7, 5);
+        float rings = std::sin((x + shift) / 18 + g * 6) * 0.5f + 0.5f;
+        float tone = 0.85f + 0.1f * grain.Value(row * 3.7f, 1.5f);
+        float seam = Smooth(0, 3, std::fmod(y, plank)) * Smooth(0, 3, plank - std::fmod(y, plank));
+        return wood * (tone * (0.82f + 0.2f * rings + 0.08f * g) * (0.55f + 0.45f * seam));
+    });
+}
+
+void Tablecloth(Canvas& c, Rng& rng, Color a, Color b) {
+    Noise weave(rng.Fork());
+    float cell = rng.Range(60, 90);
+    c.Fill([=](float x, float y) {
+        float bx = std::sin(x / cell * kPi) > 0 ? 1.0f : 0.0f,
+              by = std::sin(y / cell * kPi) > 0 ? 1.0f : 0.0f;
+        Color col = Mix(Color{1, 1, 1} * 0.96f, a, 0.5f * (bx + by));
+        col = Mix(col, b, 0.15f * bx * by);
+        float thread = 0.05f * std::sin(x * 1.6f) * std::sin(y * 1.6f) + 0.06f * weave.Fbm(x / 50, y / 50, 3);
+        return col * (1 + thread);
+    });
+}
+
+Paint Fur(Color base, Color stripe, float stripeAmount, uint64_t seed) {
+    Noise n(seed), hair(seed ^ 0x4A17ull);
+    return [=](float x, float y) {
+        float wobble = n.Fbm(x / 80, y / 80, 3) * 30;
+        float s = Smooth(0.45f, 0.85f, std::sin((y + wobble) / 19));
+        float fine = hair.Value(x / 3, y / 9) * 0.06f;
+        return Mix(base, stripe, s * stripeAmount) * (1 + fine);
+    };
+}
+
+void Eye(Canvas& c, float x, float y, float rx, float ry, Color iris, bool slit) {
+    Path white;
+    white.AddEllipse(x, y, rx, ry);
+    c.Fill(white, Radial(x, y - ry * 0.3f, rx * 1.2f, {{0, iris * 1.25f}, {1, iris * 0.7f}}));
+    Path pupil;
+    if (slit)
+        pupil.AddEllipse(x, y, rx * 0.22f, ry * 0.8f);
+    else
+        pupil.AddCircle(x, y, std::min(rx, ry) * 0.55f);
+    c.Fill(pupil, Color::Hex(0x141018));
+    Path glint;
+    glint.AddCircle(x - rx * 0.3f, y - ry * 0.35f, std::min(rx, ry) * 0.2f);
+    c.Fill(glint, Color{1, 1, 1}, 0.95f);
+}
+
 Color Vary(Rng& rng, Color c, float amount) {
     float k = 1 + rng.Range(-amount, amount);
     return {c.r * k * (1 + rng.Range(-amount, amount) * 0.5f), c.g * k,

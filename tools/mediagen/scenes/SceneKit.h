@@ -34,6 +34,14 @@ Path RidgeLine(const std::function<float(float x)>& ridge, float width);
 Path Outline(const Path& shape, float width);
 /// Last touch for every picture: gentle grain and vignette, so that no area is flat.
 void Finish(Canvas& canvas, Rng& rng, float vignette = 0.25f);
+/// A table of wooden planks seen from above, filling the square.
+void WoodTable(Canvas& c, Rng& rng, Color wood);
+/// A woven gingham cloth in two colours, filling the square.
+void Tablecloth(Canvas& c, Rng& rng, Color a, Color b);
+/// Fur: the base colour with soft stripes (tabby) and fine hair texture.
+Paint Fur(Color base, Color stripe, float stripeAmount, uint64_t seed);
+/// A round or slit-pupilled eye with a glint.
+void Eye(Canvas& c, float x, float y, float rx, float ry, Color iris, bool slit);
 /// A palette colour drifted slightly in hue and brightness.
 Color Vary(Rng& rng, Color c, float amount = 0.08f);
 
