@@ -160,6 +160,21 @@ void GameHarness::DragThrough(std::initializer_list<Vector2> points, int steps) 
     Frames(1);
 }
 
+void GameHarness::Press(Vector2 screen) {
+    display_->Finger(kFinger, engine::TouchPhase::Began, screen);
+    Frames(1);
+}
+
+void GameHarness::MoveTo(Vector2 screen) {
+    display_->Finger(kFinger, engine::TouchPhase::Moved, screen);
+    Frames(1);
+}
+
+void GameHarness::Release(Vector2 screen) {
+    display_->Finger(kFinger, engine::TouchPhase::Ended, screen);
+    Frames(1);
+}
+
 void GameHarness::Drag(std::string_view path, Vector2 by, int steps) {
     const Vector2 from = ScreenPoint(path);
     Drag(from, from + by, steps);

@@ -75,6 +75,11 @@ public:
     /// Press at the first point, move through the others (`steps` frames from each to the next),
     /// release at the last: a finger that changes direction on its way.
     void DragThrough(std::initializer_list<engine::Vector2> points, int steps = 10);
+    /// A finger held down: pressed at a point, moved, lifted; one frame each, so that what each
+    /// frame shows can be looked at while the finger is down.
+    void Press(engine::Vector2 screen);
+    void MoveTo(engine::Vector2 screen);
+    void Release(engine::Vector2 screen);
     /// The mouse moved to `screen`, then its wheel turned by `delta` (y > 0: away from the player).
     void Wheel(engine::Vector2 screen, engine::Vector2 delta);
     void PressKey(engine::KeyCode key);

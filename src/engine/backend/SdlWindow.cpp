@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,23 @@
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+namespace {
+
+// Without a graphics device node there is no GPU to render with, and asking SDL for an
+// accelerated renderer only loads Mesa's software OpenGL (tens of megabytes, a large share of
+// the start-up) to draw on the CPU anyway. A renderer named in SDL_RENDER_DRIVER is still tried.
+bool GpuMayExist() {
+#ifdef __linux__
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return true;
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
     // Android's back button arrives as a key (Escape to the game) instead of closing the app, and
@@ -31,7 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (!settings.software) {
+    if (!settings.software && GpuMayExist()) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
     }

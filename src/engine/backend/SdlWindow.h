@@ -1,7 +1,7 @@
 #pragma once
 // The game's window: portrait by default, resizable, high-DPI aware, drawn by SDL's GPU renderer
-// with vsync (software when no GPU renderer exists), full screen on request (F11). While it is
-// open, images decode and texts rasterise through SDL.
+// with vsync (software when no GPU renderer or no graphics device exists), full screen on request
+// (F11). While it is open, images decode and texts rasterise through SDL.
 #include <cstdint>
 #include <memory>
 #include <string>

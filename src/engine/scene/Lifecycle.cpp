@@ -370,10 +370,10 @@ void Lifecycle::Teardown(GameObject& root) {
 void Lifecycle::Unlink(GameObject& object) {
     Transform* t = object.transform_;
     if (t->parent_ != nullptr) {
-        std::erase(t->parent_->children_, t);
+        Transform::Leave(t->parent_->children_, t);
         t->parent_ = nullptr;
     } else if (object.scene_ != nullptr) {
-        std::erase(object.scene_->roots_, t);
+        Transform::Leave(object.scene_->roots_, t);
     }
 }
 
