@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "content/puzzle/BoardScene.h"
+#include "BenchBoard.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/backend/HeadlessDisplay.h"
 #include "engine/math/Random.h"
@@ -25,32 +25,8 @@
 
 namespace {
 
-std::shared_ptr<engine::Texture2D> Picture() {
-    engine::Image image(512, 512);
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            image.Set(x, y, {static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 2), 140, 255});
-    return std::make_shared<engine::Texture2D>(std::move(image));
-}
-
-struct Board {
-    explicit Board(int n) : display(540, 960), loop(display) {
-        engine::Time::Reset(1.0f / 60.0f);
-        engine::Random::InitState(7);
-        scene = jigsaw::BoardScene::Build();
-        scene.puzzle->image = Picture();
-        scene.puzzle->levelData = std::make_shared<jigsaw::LevelData>(1, 1, n, false);
-        loop.Step();  // the first frame cuts the puzzle
-    }
-    ~Board() {
-        engine::TweenManager::Main().KillAll();
-        engine::Lifecycle::ProcessDestroyQueue();
-        engine::SceneManager::UnloadAll();
-    }
-    engine::HeadlessDisplay display;
-    engine::FrameLoop loop;
-    jigsaw::BoardScene scene;
-};
+using bench::Board;
+using bench::InputOnly;
 
 // Restart of a puzzle of the same size: every piece object is reused, as when a player replays.
 void BM_Restart(benchmark::State& state) {
@@ -81,15 +57,6 @@ void BM_FirstBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstBuild)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The platform side of a frame without drawing: the display's input, no rendering.
-struct InputOnly final : engine::FrameBackend {
-    explicit InputOnly(engine::HeadlessDisplay& d) : display(d) {}
-    engine::FrameEvents PollEvents() override { return display.PollEvents(); }
-    void Render() override {}
-    void Present() override {}
-    engine::HeadlessDisplay& display;
-};
 
 // One frame of drag input and update, with or without software rendering, while a piece is
 // dragged across a board with all 1,024 pieces out of the tray and in view.

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "content/puzzle/PlayScene.h"
 #include "content/scene/MainScene.h"
 #include "core/ApplicationStart.h"
 #include "core/GameStateReadout.h"
+#include "core/PictureDropReceiver.h"
 #include "core/Reg.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameLoop.h"
@@ -25,12 +25,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
+#include "pictures/PictureImport.h"
 #include "platform/ActiveHost.h"
 #include "puzzle/PlayRequest.h"
 
 namespace {
-
-constexpr const char* kPlayScene = "Play";
 
 int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRequest>& play) {
     engine::Debug::SetLogEnabled(options.log);
@@ -74,20 +73,19 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
     if (!options.apiUrl.empty()) Core::Reg::SetDomain(options.apiUrl);
     if (play) {
         // The display has installed the image decoder; a picture that cannot be read ends the run
-        // here, before anything is written.
+        // here, before anything is written. The game brings it in once it is up.
         std::string error;
-        auto picture = jigsaw::PlayScene::LoadPicture(play->image, error);
-        if (picture == nullptr) {
+        std::optional<jigsaw::PreparedPicture> picture = jigsaw::PictureImport::Prepare(play->image, error);
+        if (!picture) {
             std::cerr << "quorvane-jigsaw: " << error << "\n";
             return 1;
         }
-        engine::SceneManager::RegisterScene(
-            kPlayScene, [request = *play, picture] { jigsaw::PlayScene::Build(request, picture); });
-        engine::SceneManager::LoadScene(kPlayScene);
-    } else {
-        jigsaw::content::MainScene::Register();
-        engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
+        jigsaw::PictureDropReceiver::LaunchAtStart(
+            {std::move(*picture), play->cutChosen ? std::optional<int>(play->pieces) : std::nullopt,
+             play->rotate});
     }
+    jigsaw::content::MainScene::Register();
+    engine::SceneManager::LoadScene(jigsaw::content::MainScene::kName);
 
     // A terminal's Ctrl+C, a logout or a system shutdown ends the game through its normal quit,
     // which saves the player's progress.

@@ -4,7 +4,9 @@
 
 #include "core/Reg.h"
 #include "dialogs/PictureLoader.h"
+#include "dialogs/RemovePictureDialog.h"
 #include "engine/scene/CloneMap.h"
+#include "pictures/OwnPictureFiles.h"
 #include "storage/GameProgressManager.h"
 
 namespace jigsaw {
@@ -23,7 +25,9 @@ ImageListItem::ImageListItem(const ImageListItem& other)
       glass(other.glass),
       progress(other.progress),
       rotate(other.rotate),
-      pieces(other.pieces) {}
+      pieces(other.pieces),
+      removeBtn(other.removeBtn),
+      missingPicture(other.missingPicture) {}
 
 void ImageListItem::OnCloned(const engine::CloneMap& map) {
     RecyclableListItem::OnCloned(map);
@@ -33,9 +37,18 @@ void ImageListItem::OnCloned(const engine::CloneMap& map) {
     progress = map.Map(progress);
     rotate = map.Map(rotate);
     pieces = map.Map(pieces);
+    removeBtn = map.Map(removeBtn);
+}
+
+// Buttons do not copy their callbacks, so every item (template or copy) wires its own.
+void ImageListItem::Awake() {
+    if (engine::ui::Button* button = removeBtn.get())
+        button->onClick.Add(this, &ImageListItem::OnRemoveClick);
 }
 
 void ImageListItem::OnDestroy() {
+    if (engine::ui::Button* button = removeBtn.get())
+        button->onClick.Remove(this, &ImageListItem::OnRemoveClick);
     StopListening();
     RecyclableListItem::OnDestroy();
 }
@@ -45,7 +58,10 @@ void ImageListItem::Initialize(const LevelRecord&) {}
 void ImageListItem::Setup(const LevelRecord& data) {
     levelData = data;
     std::shared_ptr<engine::Texture2D> picture;
-    if (const PictureLoader* catalogue = PictureLoader::Instance(); catalogue != nullptr && data) {
+    if (OwnPictureFiles::IsOwn(data.get())) {
+        picture = OwnPictureFiles::Small(*data);
+        if (!picture) picture = missingPicture;
+    } else if (const PictureLoader* catalogue = PictureLoader::Instance(); catalogue != nullptr && data) {
         // A record of a picture the catalogue no longer holds shows an empty frame, not a crash.
         try {
             picture = catalogue->GetThumbnailByCategory(data->cateId, data->id);
@@ -88,7 +104,16 @@ void ImageListItem::Refresh() {
     }
     if (engine::GameObject* cover = glass.get())
         cover->SetActive(levelData && levelData->cateId == kMysteryCategory);
+    if (engine::ui::Button* remove = removeBtn.get())
+        remove->gameObject()->SetActive(OwnPictureFiles::IsOwn(levelData.get()));
     RefreshStep();
+}
+
+void ImageListItem::OnRemoveClick() {
+    if (!OwnPictureFiles::IsOwn(levelData.get())) return;
+    const LevelRecord record = levelData;
+    std::shared_ptr<engine::Texture2D> shown = rawImage ? rawImage->texture() : nullptr;
+    RemovePictureDialog::ShowDialog(std::move(shown), [record] { OwnPictureFiles::Remove(*record); });
 }
 
 std::string ImageListItem::ProgressText(int percent) {

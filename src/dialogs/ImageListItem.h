@@ -37,6 +37,10 @@ public:
     engine::WeakRef<engine::GameObject> rotate;
     /// "{0} Pieces".
     engine::WeakRef<engine::ui::Text> pieces;
+    /// Shown on a picture of the player's own: asks before removing it and its record.
+    engine::WeakRef<engine::ui::Button> removeBtn;
+    /// Shown in place of a picture of the player's own whose kept copy is gone.
+    std::shared_ptr<engine::Texture2D> missingPicture;
     /// Not used.
     std::function<void(engine::Vector2)> callback;
     /// The record shown.
@@ -51,6 +55,8 @@ public:
     void Removed() override;
     /// Shows what the progress store holds for exactly this record.
     void Refresh();
+    /// The remove button: asks whether the player's picture and its record should go.
+    void OnRemoveClick();
 
     static std::string ProgressText(int percent);
     static std::string PiecesText(int size);
@@ -62,6 +68,7 @@ public:
 protected:
     ImageListItem(const ImageListItem& other);
     void OnCloned(const engine::CloneMap& map) override;
+    void Awake() override;
     void OnDestroy() override;
     /// What a kind of item adds to a refresh.
     virtual void RefreshStep() {}

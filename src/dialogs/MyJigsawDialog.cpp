@@ -2,8 +2,10 @@
 
 #include "core/Reg.h"
 #include "dialogs/DialogUtil.h"
+#include "dialogs/RemovePictureDialog.h"
 #include "dialogs/SelectDifficultyDialog.h"
 #include "engine/scene/CloneMap.h"
+#include "pictures/OwnPictureFiles.h"
 #include "services/SoundHelper.h"
 #include "storage/GameProgressManager.h"
 
@@ -33,13 +35,31 @@ MyJigsawDialog* MyJigsawDialog::ShowDialog() {
     return dynamic_cast<MyJigsawDialog*>(DialogUtil::ShowDialog(kTemplateName));
 }
 
+void MyJigsawDialog::OnDestroy() {
+    if (removedToken_) OwnPictureFiles::EvtRemoved().Remove(*removedToken_);
+    Dialog::OnDestroy();
+}
+
 void MyJigsawDialog::Show() {
     Dialog::Show();
+    FillLists();
+    SelectTab(true);
+    if (!removedToken_)
+        removedToken_ = OwnPictureFiles::EvtRemoved().Add([this](std::int32_t id) { OnPictureRemoved(id); });
+}
+
+void MyJigsawDialog::FillLists() {
+    ingList.clear();
+    finishedList.clear();
     for (const LevelRecord& record : GameProgressManager::Instance().GetPlayedList()) {
         if (!record) continue;
         (record->isComplete() ? finishedList : ingList).push_back(record);
     }
-    SelectTab(true);
+}
+
+void MyJigsawDialog::OnPictureRemoved(std::int32_t) {
+    FillLists();
+    SelectTab(unfinishedShown_);
 }
 
 void MyJigsawDialog::ShowAppearance() {
@@ -47,6 +67,7 @@ void MyJigsawDialog::ShowAppearance() {
 }
 
 void MyJigsawDialog::SelectTab(bool unfinished) {
+    unfinishedShown_ = unfinished;
     if (SelectButton* tab = ingBtn.get()) tab->SetSelect(unfinished);
     if (SelectButton* tab = finishBtn.get()) tab->SetSelect(!unfinished);
     const std::vector<LevelRecord>& shown = unfinished ? ingList : finishedList;
@@ -74,6 +95,13 @@ void MyJigsawDialog::SetupsList(std::vector<LevelRecord> list) {
 
 void MyJigsawDialog::OnItemClick(const LevelRecord& data) {
     if (!data) return;
+    if (OwnPictureFiles::IsOwn(data.get()) && !OwnPictureFiles::HasPicture(*data)) {
+        // Nothing left to cut: what the player can still do is let it go.
+        const std::shared_ptr<engine::Texture2D> missing =
+            itemTemplate ? itemTemplate->missingPicture : nullptr;
+        RemovePictureDialog::ShowDialog(missing, [data] { OwnPictureFiles::Remove(*data); });
+        return;
+    }
     SelectDifficultyDialog::ShowDialog(data);
     // Reported under "daily" like the daily list, as the analytics expect.
     Core::Reg::PlatformAPI().ReportRealTimeEvent("daily", std::to_string(data->cateId),

@@ -1,7 +1,10 @@
 #pragma once
 // The player's own puzzles in two tabs, unfinished and finished, in the store's order; a tap
-// opens the difficulty dialog for the record.
+// opens the difficulty dialog for the record (or, for a picture of the player's own whose kept
+// copy is gone, offers to remove it).
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "dialogs/ImageListItem.h"
 #include "dialogs/RecyclableListHandler.h"
 #include "dialogs/SelectButton.h"
+#include "engine/core/Event.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/RectTransform.h"  // ScrollRect.h needs it whole
 #include "engine/ui/ScrollRect.h"
@@ -58,9 +62,17 @@ public:
 protected:
     MyJigsawDialog(const MyJigsawDialog& other);
     void OnCloned(const engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     void SelectTab(bool unfinished);
+    // Sorts the store's records into the two lists afresh.
+    void FillLists();
+    // A picture of the player's own was removed: the lists lose its records.
+    void OnPictureRemoved(std::int32_t id);
+
+    bool unfinishedShown_ = true;
+    std::optional<engine::Event<std::int32_t>::Token> removedToken_;
 };
 
 }  // namespace jigsaw

@@ -11,6 +11,7 @@
 #include "dialogs/PictureLoader.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "pictures/OwnPictureFiles.h"
 #include "services/Timer.h"
 #include "storage/GameProgressManager.h"
 
@@ -71,7 +72,9 @@ SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<engin
 SelectDifficultyDialog* SelectDifficultyDialog::ShowDialog(std::shared_ptr<LevelData> levelData) {
     std::shared_ptr<engine::Texture2D> picture;
     const PictureLoader* catalogue = PictureLoader::Instance();
-    if (levelData && catalogue != nullptr) {
+    if (OwnPictureFiles::IsOwn(levelData.get())) {
+        picture = OwnPictureFiles::Picture(*levelData);
+    } else if (levelData && catalogue != nullptr) {
         // A record of a picture the catalogue no longer holds (an older catalogue's) opens with no
         // picture rather than failing the tap.
         try {
@@ -208,21 +211,28 @@ void SelectDifficultyDialog::SetLineV(int size) {
     }
 }
 
+std::shared_ptr<LevelData> SelectDifficultyDialog::StartRecord(std::shared_ptr<LevelData> played,
+                                                               std::shared_ptr<LevelData> offered, int size,
+                                                               bool rotate) {
+    if (!played) {
+        if (!offered) return nullptr;
+        offered->size = size;
+        offered->rotate = rotate;
+        GameProgressManager::Instance().AddNewPlayedData(offered);
+        return offered;
+    }
+    if (played->isComplete() || played->size != size || played->rotate != rotate)
+        played->Restart(size, rotate);
+    return played;
+}
+
 void SelectDifficultyDialog::OnSubmitClick() {
     if (isClicked) return;
     isClicked = true;
-    const int size = ChosenSize();
-    const bool rotate = ChosenRotate();
-    if (!playedData) {
-        // Every opener passes a record; without one there is nothing to start.
-        if (!dialogContext || !dialogContext->levelData) return;
-        playedData = dialogContext->levelData;
-        playedData->size = size;
-        playedData->rotate = rotate;
-        GameProgressManager::Instance().AddNewPlayedData(playedData);
-    } else if (playedData->isComplete() || playedData->size != size || playedData->rotate != rotate) {
-        playedData->Restart(size, rotate);
-    }
+    playedData = StartRecord(playedData, dialogContext ? dialogContext->levelData : nullptr, ChosenSize(),
+                             ChosenRotate());
+    // Every opener passes a record; without one there is nothing to start.
+    if (!playedData) return;
     engine::ui::RawImage* image = rawImage.get();
     std::shared_ptr<engine::Texture2D> picture = image != nullptr ? image->texture() : nullptr;
     Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),

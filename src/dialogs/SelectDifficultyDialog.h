@@ -57,9 +57,15 @@ public:
     /// Opens a new copy of the dialog for `texture` and `levelData`, with the banner hidden.
     static SelectDifficultyDialog* ShowDialog(std::shared_ptr<engine::Texture2D> texture,
                                               std::shared_ptr<LevelData> levelData);
-    /// The same with the record's picture from the catalogue (PictureLoader); a record whose
-    /// picture the catalogue lacks opens the dialog with no picture.
+    /// The same with the record's picture from the catalogue (PictureLoader), or the kept copy of
+    /// a picture of the player's own; a record whose picture is missing opens the dialog with no
+    /// picture.
     static SelectDifficultyDialog* ShowDialog(std::shared_ptr<LevelData> levelData);
+    /// The record a start with that cut plays, as the start button decides: the stored match
+    /// `played` continued when unfinished with the same cut, else restarted; without one,
+    /// `offered` given the cut and added to the progress store.
+    static std::shared_ptr<LevelData> StartRecord(std::shared_ptr<LevelData> played,
+                                                  std::shared_ptr<LevelData> offered, int size, bool rotate);
 
     void Show() override;
     /// The start button.

@@ -18,6 +18,8 @@ public:
     /// The cuts a player can choose for a catalogue picture (the difficulty slider's range).
     static constexpr std::int32_t kMinChoiceSize = 4;
     static constexpr std::int32_t kMaxChoiceSize = 16;
+    /// The category of the player's own pictures: a value no catalogue category has.
+    static constexpr std::int32_t kOwnCategory = -3;
 
     /// The picture's number within its category (the daily picture: day of the month minus 1).
     std::int32_t id = 0;

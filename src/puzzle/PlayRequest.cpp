@@ -45,6 +45,7 @@ PlayRequestParse PlayRequest::Parse(std::span<const std::string_view> args) {
         if (options) parsed.error = "--pieces and --rotate go with --play IMAGE";
         return parsed;
     }
+    request.cutChosen = options;
     parsed.request = std::move(request);
     return parsed;
 }

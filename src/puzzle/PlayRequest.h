@@ -22,6 +22,8 @@ struct PlayRequest {
     /// N: the picture is cut into N x N pieces.
     int pieces = kDefaultPieces;
     bool rotate = false;
+    /// --pieces or --rotate was given: the puzzle starts with that cut, without asking.
+    bool cutChosen = false;
 
     /// Reads --play, --pieces and --rotate from `args` (program name excluded); other arguments
     /// are left to their owners. --pieces and --rotate without --play are errors too.

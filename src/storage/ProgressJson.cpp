@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/storage/StoredJson.h"
+#include "puzzle/PlayRequest.h"
 #include "storage/GameProgressData.h"
 
 namespace jigsaw {
@@ -70,7 +71,10 @@ void ReadFields(const Json& json, LevelData& record) {
     record.id = WholeNumber(json, "id");
     record.cateId = WholeNumber(json, "cateId");
     record.size = WholeNumber(json, "size");
-    if (record.size < LevelData::kMinChoiceSize || record.size > LevelData::kMaxChoiceSize)
+    // The player's own pictures are cut as finely or coarsely as the command line allows.
+    const bool own = record.cateId == LevelData::kOwnCategory;
+    if (record.size < (own ? PlayRequest::kMinPieces : LevelData::kMinChoiceSize) ||
+        record.size > (own ? PlayRequest::kMaxPieces : LevelData::kMaxChoiceSize))
         Wrong("\"size\" " + std::to_string(record.size) + " is out of range");
     record.rotate = Field(json, "rotate").get<bool>();
     record.bigUrl = Field(json, "bigUrl").get<std::string>();

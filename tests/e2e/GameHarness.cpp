@@ -43,7 +43,8 @@ constexpr std::int64_t kFinger = 1;
 GameHarness::GameHarness(int width, int height, Host hostKind)
     : GameHarness(width, height, Player::Returning, {}, hostKind) {}
 
-GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder, Host hostKind)
+GameHarness::GameHarness(int width, int height, Player player, std::filesystem::path dataFolder,
+                         Host hostKind)
     : dataPath_(dataFolder.empty() ? data_.path() : std::move(dataFolder)) {
     // A fresh process, as far as the game can tell.
     engine::SceneManager::UnloadAll();
@@ -191,6 +192,11 @@ void GameHarness::PressKey(engine::KeyCode key) {
     display_->Key(key, true);
     Frames(1);
     display_->Key(key, false);
+    Frames(1);
+}
+
+void GameHarness::DropFile(const std::filesystem::path& file) {
+    display_->DropFile(file.string());
     Frames(1);
 }
 

@@ -87,6 +87,8 @@ public:
     void Resize(int width, int height);
     /// The player switches to another window (the game's window loses the focus).
     void LoseFocus();
+    /// The player drops `file` onto the window; seen in the next frame.
+    void DropFile(const std::filesystem::path& file);
 
     // Time.
     void Frames(int count = 1);

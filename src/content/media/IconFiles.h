@@ -40,7 +40,10 @@ public:
     static constexpr const char* GUIDE_CIRCLE = "icons/guide_circle.svg";
     static constexpr const char* ROTATE = "icons/rotate.svg";                ///< the rotation mark
     static constexpr const char* MYSTERY_COVER = "icons/mystery_cover.svg";  ///< the `glass` cover
-    static constexpr const char* NONE = "icons/none.svg";  ///< a daily picture not reached yet
+    static constexpr const char* NONE = "icons/none.svg";      ///< a daily picture not reached yet
+    static constexpr const char* REMOVE = "icons/remove.svg";  ///< removes a picture of the player's own
+    static constexpr const char* PICTURE_MISSING = "icons/picture_missing.svg";  ///< its kept copy is gone
+    static constexpr const char* YOUR_PICTURES = "icons/your_pictures.svg";      ///< the home entry
 
     /// Every icon above, relative to the asset folder.
     static const std::vector<std::string>& All();

@@ -12,6 +12,7 @@
 #include "content/home/HomeScreen.h"
 #include "content/home/PictureCatalogue.h"
 #include "content/home/ScreenShapeMatch.h"
+#include "content/pictures/OwnPictureDialogs.h"
 #include "content/puzzle/BoardScene.h"
 #include "content/scene/ToastOverlay.h"
 #include "content/scene/UiArt.h"
@@ -19,6 +20,7 @@
 #include "core/ApplicationStart.h"
 #include "core/DontDestroyLoader.h"
 #include "core/MainController.h"
+#include "core/PictureDropReceiver.h"
 #include "dialogs/ScreenHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -118,6 +120,8 @@ void BuildScene() {
     controller->homePanel = home->gameObject();
     controller->gamePanel = game->gameObject();
     controller->transitionImage = fade;
+    // Pictures dropped on the window, on any screen.
+    controllerObject->AddComponent<jigsaw::PictureDropReceiver>();
 }
 
 }  // namespace
@@ -131,6 +135,7 @@ void MainScene::Register() {
     GuideDialogTemplate::Register();
     GameDialogs::Register();
     DesktopVideoCardTemplate::Register();
+    OwnPictureDialogs::Register();
 }
 
 }  // namespace jigsaw::content

@@ -1,20 +1,16 @@
-#include "content/puzzle/PlayScene.h"
+#include "pictures/SquarePicture.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "content/audio/AudioControllerObject.h"
 #include "engine/render/ImageDecoder.h"
-#include "engine/render/Texture2D.h"
-#include "puzzle/GameJigsawPuzzle.h"
-#include "puzzle/LevelData.h"
+#include "puzzle/PlayRequest.h"
 
 namespace jigsaw {
 
-namespace {
-
-// The centred square of `image`, box-filtered down to at most `side` pixels a side. The puzzle maps
-// its picture onto a square board, so a photo of another shape would otherwise be stretched.
-engine::Image CentreSquare(const engine::Image& image, int side) {
+// The puzzle maps its picture onto a square board, so a photo of another shape would otherwise be
+// stretched.
+engine::Image SquarePicture::CentreSquare(const engine::Image& image, int side) {
     const int crop = std::min(image.width, image.height);
     const int x0 = (image.width - crop) / 2;
     const int y0 = (image.height - crop) / 2;
@@ -42,9 +38,8 @@ engine::Image CentreSquare(const engine::Image& image, int side) {
     return result;
 }
 
-// A see-through part of a picture would leave its pieces invisible on the table and in the tray: the
-// picture is laid on the interface's paper colour, fully opaque.
-void LayOnPaper(engine::Image& image) {
+// A see-through part of a picture would leave its pieces invisible on the table and in the tray.
+void SquarePicture::LayOnPaper(engine::Image& image) {
     constexpr int kPaper[3] = {246, 241, 231};
     for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
         std::uint8_t* p = image.pixels.data() + i;
@@ -55,33 +50,24 @@ void LayOnPaper(engine::Image& image) {
     }
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture2D> PlayScene::LoadPicture(const std::string& path, std::string& error) {
+std::optional<engine::Image> SquarePicture::Load(const std::string& path, std::string& error) {
     error = PlayRequest::CheckImageFile(path);
-    if (!error.empty()) return nullptr;
+    if (!error.empty()) return std::nullopt;
     engine::ImageDecoder* decoder = engine::ImageDecoder::Current();
     std::string why = "no picture decoder";
     std::optional<engine::Image> image = decoder != nullptr ? decoder->Decode(path, 0, 0, why) : std::nullopt;
     if (!image || image->empty()) {
         error = "cannot read picture \"" + path + "\": " + why;
-        return nullptr;
+        return std::nullopt;
+    }
+    // A copy or download that stopped half way would become a puzzle of blank grey pieces.
+    if (image->cutShort) {
+        error =
+            "cannot read picture \"" + path + "\": the file is cut short (it ends before the picture does)";
+        return std::nullopt;
     }
     LayOnPaper(*image);
-    auto texture = std::make_shared<engine::Texture2D>(CentreSquare(*image, kMaxPictureSide));
-    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    texture->SetName(path);
-    return texture;
-}
-
-BoardScene PlayScene::Build(const PlayRequest& request, std::shared_ptr<engine::Texture2D> picture) {
-    // The placing sound comes from the game's audio controller and its shipped clips.
-    AudioControllerObject::Build();
-    BoardScene scene = BoardScene::Build();
-    // A picture of the player's own, outside the catalogue: category and number 0.
-    scene.puzzle->levelData = std::make_shared<LevelData>(0, 0, request.pieces, request.rotate);
-    scene.puzzle->image = std::move(picture);
-    return scene;
+    return CentreSquare(*image, kMaxSide);
 }
 
 }  // namespace jigsaw
