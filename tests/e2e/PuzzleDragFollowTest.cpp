@@ -27,7 +27,7 @@ void ExpectThePieceFollows(GameHarness& game, Vector2 finger, engine::Color32 pi
                            const std::string& road) {
     for (const Vector2& jump : kJumps) {
         const Vector2 next = finger + jump;
-        game.MoveTo(next);
+        game.FingerMove(next, 1);
         EXPECT_TRUE(PuzzlePlayer::Near(game.PixelAt(next), piece, kTolerance))
             << road << ": the frame after the finger moved to " << next.x << "," << next.y
             << " shows no piece under it";
@@ -35,7 +35,7 @@ void ExpectThePieceFollows(GameHarness& game, Vector2 finger, engine::Color32 pi
             << road << ": the piece is still drawn where the finger was, " << finger.x << "," << finger.y;
         finger = next;
     }
-    game.Release(finger);
+    game.FingerUp();
 }
 
 // An 8 x 8 puzzle just started, and the first piece of its tray with the colour it shows.
@@ -60,7 +60,7 @@ TEST_F(PuzzleDragFollowTest, ALoosePieceIsDrawnUnderTheFingerInTheFrameItMoves) 
     // Dropped in the middle of the board, away from its own cell in the corner.
     player.PullOut(0, player.BoardWorld({game.width() * 0.5f, game.height() * 0.55f}));
     const Vector2 grip = player.PieceOnScreen(piece);
-    game.Press(grip);
+    game.FingerDown(grip);
     ExpectThePieceFollows(game, grip, colour, "loose piece");
 }
 
@@ -68,11 +68,11 @@ TEST_F(PuzzleDragFollowTest, APiecePulledFromTheTrayFollowsTheFingerAtOnce) {
     const Vector2 slot = player.SlotOnScreen(0).center();
     // Straight up and out over the strip's top edge, where it leaves the tray for the board, then
     // on over the board; after that the fast jumps.
-    game.Press(slot);
+    game.FingerDown(slot);
     const Vector2 edge{slot.x, player.TrayOnScreen().yMax() + 24};
     const Vector2 out{slot.x + 150, game.height() * 0.45f};
-    for (int i = 1; i <= 4; ++i) game.MoveTo(slot + (edge - slot) * (static_cast<float>(i) / 4));
-    for (int i = 1; i <= 4; ++i) game.MoveTo(edge + (out - edge) * (static_cast<float>(i) / 4));
+    game.FingerMove(edge, 4);
+    game.FingerMove(out, 4);
     ASSERT_EQ(piece->transform()->parent(), player.Pieces().transform())
         << "the piece left the tray for the board\n"
         << game.DumpUiTree();
