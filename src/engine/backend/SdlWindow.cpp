@@ -50,7 +50,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (!settings.software && GpuMayExist()) {
+    const bool gpu = GpuMayExist();
+    // Nor should the software renderer's window surface be backed by OpenGL then.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!settings.software && gpu) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
     }
