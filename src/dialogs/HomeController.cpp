@@ -10,6 +10,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "puzzle/LevelData.h"
 #include "services/SoundHelper.h"
 
 namespace jigsaw {
@@ -23,7 +24,10 @@ void WarnNotOpened(const char* dialogName) {
 }  // namespace
 
 HomeController::HomeController(const HomeController& other)
-    : MonoBehaviour(other), scrollRect(other.scrollRect), itemTemplate(other.itemTemplate) {}
+    : MonoBehaviour(other),
+      scrollRect(other.scrollRect),
+      itemTemplate(other.itemTemplate),
+      yourPicturesCover(other.yourPicturesCover) {}
 
 void HomeController::OnCloned(const engine::CloneMap& map) {
     scrollRect = map.Map(scrollRect);
@@ -56,6 +60,8 @@ void HomeController::Init() {
         mystery->Init(mysteries->second.front().Thumbnail(), static_cast<int>(EPictureCategory::Mystery),
                       "Mystery", true);
     }
+    if (HomeListItem* yours = AddTile("YourPictures"))
+        yours->Init(yourPicturesCover, LevelData::kOwnCategory, "Your pictures", false);
     for (const auto& [category, picture] : loader->GetHomeCategoryList()) {
         const std::string title = ToString(category);
         if (HomeListItem* tile = AddTile(title))

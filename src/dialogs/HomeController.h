@@ -21,8 +21,11 @@ public:
     engine::WeakRef<engine::ui::ScrollRect> scrollRect;
     /// The tile template.
     engine::WeakRef<HomeListItem> itemTemplate;
+    /// The picture on the tile of the player's own pictures.
+    std::shared_ptr<engine::Texture2D> yourPicturesCover;
 
-    /// Builds the tiles from the picture catalogue: the mystery tile, then one per category.
+    /// Builds the tiles from the picture catalogue: the mystery tile, the tile of the player's own
+    /// pictures, then one per category.
     void Init();
     /// Opens the player's puzzles.
     void OnCollectionClick();

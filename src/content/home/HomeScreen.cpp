@@ -155,6 +155,7 @@ HomeController* HomeScreen::Build(RectTransform* root) {
     BuildButtons(root, controller);
     controller->scrollRect = BuildTileView(root);
     controller->itemTemplate = BuildTileTemplate(root);
+    controller->yourPicturesCover = IconArt::Texture(IconFiles::YOUR_PICTURES, 512);
     return controller;
 }
 
