@@ -10,7 +10,6 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "puzzle/LevelData.h"
 #include "services/SoundHelper.h"
 
 namespace jigsaw {
@@ -27,11 +26,21 @@ HomeController::HomeController(const HomeController& other)
     : MonoBehaviour(other),
       scrollRect(other.scrollRect),
       itemTemplate(other.itemTemplate),
-      yourPicturesCover(other.yourPicturesCover) {}
+      yourPicturesTemplate(other.yourPicturesTemplate) {}
 
 void HomeController::OnCloned(const engine::CloneMap& map) {
     scrollRect = map.Map(scrollRect);
     itemTemplate = map.Map(itemTemplate);
+    yourPicturesTemplate = map.Map(yourPicturesTemplate);
+}
+
+void HomeController::AddYourPicturesTile() {
+    const YourPicturesTile* original = yourPicturesTemplate.get();
+    engine::ui::ScrollRect* scroll = scrollRect.get();
+    if (original == nullptr || scroll == nullptr || scroll->content() == nullptr) return;
+    YourPicturesTile* tile = engine::Object::Instantiate(original, scroll->content(), false);
+    tile->gameObject()->SetActive(true);
+    tile->gameObject()->SetName("Tile_YourPictures");
 }
 
 HomeListItem* HomeController::AddTile(const std::string& title) {
@@ -60,13 +69,12 @@ void HomeController::Init() {
         mystery->Init(mysteries->second.front().Thumbnail(), static_cast<int>(EPictureCategory::Mystery),
                       "Mystery", true);
     }
-    if (HomeListItem* yours = AddTile("YourPictures"))
-        yours->Init(yourPicturesCover, LevelData::kOwnCategory, "Your pictures", false);
     for (const auto& [category, picture] : loader->GetHomeCategoryList()) {
         const std::string title = ToString(category);
         if (HomeListItem* tile = AddTile(title))
             tile->Init(picture.Thumbnail(), static_cast<int>(category), title, false);
     }
+    AddYourPicturesTile();
 }
 
 void HomeController::OnCollectionClick() {

@@ -6,11 +6,9 @@
 #include "dialogs/CategoryListDialogContext.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogUtil.h"
-#include "dialogs/YourPicturesDialog.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
-#include "puzzle/LevelData.h"
 
 namespace jigsaw {
 
@@ -47,11 +45,6 @@ void HomeListItem::Init(std::shared_ptr<engine::Texture2D> texture, int id, cons
 }
 
 void HomeListItem::OnClick() {
-    if (cateId == LevelData::kOwnCategory) {
-        YourPicturesDialog::ShowDialog();
-        Core::Reg::PlatformAPI().ReportRealTimeEvent("home", "your_pictures", "");
-        return;
-    }
     const std::string title = nameText ? nameText->text() : std::string();
     // The list refuses a second copy of itself.
     if (!Dialog::CheckDialogShowing("CategoryListDialog")) {

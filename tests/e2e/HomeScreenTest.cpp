@@ -38,9 +38,8 @@ int Difference(engine::Color32 a, engine::Color32 b) {
 TEST(HomeScreenTest, ShowsTheMysteryTileFirstAndOneTilePerCategory) {
     GameHarness game(540, 960);
     const auto tiles = Tiles(game);
-    const std::vector<std::string> titles = {"Mystery",  "Your pictures", "Nature", "Food",
-                                             "Flower",   "Objects",       "Animal", "City",
-                                             "Abstract", "Landmark",      "Cartoon"};
+    const std::vector<std::string> titles = {"Mystery", "Nature", "Food",     "Flower",   "Objects",
+                                             "Animal",  "City",   "Abstract", "Landmark", "Cartoon"};
     ASSERT_EQ(tiles.size(), titles.size()) << game.DumpUiTree();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_EQ(tiles[i]->nameText->text(), titles[i]);
@@ -55,7 +54,7 @@ TEST(HomeScreenTest, ShowsTheMysteryTileFirstAndOneTilePerCategory) {
     const std::string mystery = std::string(kContent) + "/" + tiles[0]->name() + "/Picture";
     const engine::Color32 cover = game.PixelAt(game.ScreenPoint(mystery, {0.2f, 0.5f}));
     EXPECT_LT(Difference(cover, engine::Color32(0xB7, 0x9C, 0xF2, 255)), 40) << "the lavender cover";
-    const std::string nature = std::string(kContent) + "/" + tiles[2]->name() + "/Picture";
+    const std::string nature = std::string(kContent) + "/" + tiles[1]->name() + "/Picture";
     int differing = 0;
     for (float fx : {0.25f, 0.5f, 0.75f}) {
         for (float fy : {0.25f, 0.5f, 0.75f}) {
@@ -119,9 +118,9 @@ TEST(HomeScreenTest, TheWheelScrollsTheTilesAndLeavesTheBoardAlone) {
 TEST(HomeScreenTest, ATileTapIsReportedAndOpensItsCategoryList) {
     GameHarness game(540, 960);
     const auto tiles = Tiles(game);
-    ASSERT_GE(tiles.size(), 3u);
+    ASSERT_GE(tiles.size(), 2u);
     game.host().ClearCalls();
-    game.Tap(std::string(kContent) + "/Tile_Nature");
+    game.Tap(std::string(kContent) + "/" + tiles[1]->name());
     game.Frames(1);
     EXPECT_TRUE(jigsaw::Dialog::CheckDialogShowing("CategoryListDialog"));
     EXPECT_EQ(jigsaw::Dialog::dialogs().size(), 1u);

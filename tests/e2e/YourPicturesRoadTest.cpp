@@ -59,6 +59,9 @@ protected:
         ASSERT_TRUE(engine::ImageDecoder::Current()->WritePng(image, file.string()));
     }
     void OpenBrowser(GameHarness& game) {
+        // The last tile: the wheel brings it into view.
+        for (int i = 0; i < 4; ++i) game.Wheel(game.ScreenPoint("Canvas/HomePanel/Tiles"), {0, -10});
+        game.Seconds(0.6f);
         game.Tap("Canvas/HomePanel/Tiles/Content/Tile_YourPictures");
         game.Seconds(0.6f);
         ASSERT_TRUE(game.IsShown(kBrowser)) << game.DumpUiTree();
