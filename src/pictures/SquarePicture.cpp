@@ -74,6 +74,12 @@ std::optional<engine::Image> SquarePicture::Load(const std::string& path, std::s
         error = "cannot read picture \"" + path + "\": " + why;
         return std::nullopt;
     }
+    // A copy or download that stopped half way would become a puzzle of blank grey pieces.
+    if (image->cutShort) {
+        error =
+            "cannot read picture \"" + path + "\": the file is cut short (it ends before the picture does)";
+        return std::nullopt;
+    }
     LayOnPaper(*image);
     return CentreSquare(*image, kMaxSide);
 }

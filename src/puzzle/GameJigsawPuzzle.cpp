@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/GameCamera.h"
+#include "puzzle/PieceLook.h"
 #include "puzzle/PiecesContainer.h"
 #include "services/AudioController.h"
 
@@ -53,14 +54,19 @@ std::shared_ptr<engine::Tween> LightTo(GameObject* piece, float value) {
 
 void GameJigsawPuzzle::PiecePlaced(GameObject* piece, bool isPreset) {
     // The glow rises on the piece, then passes to its placed neighbours.
+    const std::vector<GameObject*> neighbours = GetPlacedNeighbor(piece);
     auto sequence = engine::Tweens::NewSequence();
     if (auto up = LightTo(piece, 0.2f)) sequence->Append(up);
     if (auto down = LightTo(piece, 0.01f)) sequence->Append(down);
-    for (GameObject* neighbour : GetPlacedNeighbor(piece)) {
+    for (GameObject* neighbour : neighbours) {
         if (auto up = LightTo(neighbour, 0.2f)) sequence->Insert(0.2f, up);
         if (auto down = LightTo(neighbour, 0.01f)) sequence->Insert(0.4f, down);
     }
+    // A placed piece lies flat: no shadow.
+    PieceLook::Rest(piece);
+    // Restored pieces appear behind the curtain: no outline glow or settle for them.
     if (isPreset) return;
+    placementEffect_.Play(piece, neighbours, PlacementEffect::kPlaced);
     if (playSound) {
         playSound("piece_down");
     } else if (AudioController* audio = AudioController::Instance()) {
@@ -73,6 +79,18 @@ void GameJigsawPuzzle::PiecePlaced(GameObject* piece, bool isPreset) {
         local.z = 0;
         piece->transform()->SetLocalPosition(local);
     }
+}
+
+void GameJigsawPuzzle::SnappedOutside(GameObject* piece, const std::vector<GameObject*>& chain) {
+    std::vector<GameObject*> beside;
+    const auto& positions = piecesContainer->piecePositions;
+    if (const auto own = positions.find(piece->name()); own != positions.end()) {
+        for (GameObject* other : chain)
+            if (const auto found = positions.find(other->name());
+                found != positions.end() && AreNeighbours(found->second, own->second))
+                beside.push_back(other);
+    }
+    placementEffect_.Play(piece, beside, PlacementEffect::kJoined);
 }
 
 void GameJigsawPuzzle::PuzzleSolved(int moves, float time) {

@@ -1,13 +1,14 @@
 #pragma once
 // The game's puzzle component: stacks handled pieces above the others, lights placed pieces up
-// with their placed neighbours, plays the placing sound, and ends a solved puzzle with a zoom and
-// the JIGSAW_SOLOVED event.
+// with their placed neighbours (an outline glow and a settle into the cell; a smaller one for a
+// join), plays the placing sound, and ends a solved puzzle with a zoom and the JIGSAW_SOLOVED event.
 #include <functional>
 #include <list>
 #include <string_view>
 
 #include "engine/math/AnimationCurve.h"
 #include "puzzle/JigsawPuzzle.h"
+#include "puzzle/PlacementEffect.h"
 
 namespace jigsaw {
 
@@ -30,11 +31,12 @@ public:
     void DeactivatePiece(engine::GameObject*) override {}
     void PiecePlaced(engine::GameObject* piece, bool isPreset) override;
     void PuzzleSolved(int moves, float time) override;
+    /// A join on the board: the dropped piece glows and settles a little, and its new neighbours glow.
+    void SnappedOutside(engine::GameObject* piece, const std::vector<engine::GameObject*>& chain) override;
     engine::GameObject* ScatterPiece(engine::GameObject*) override { return nullptr; }
 
 private:
-    void LightUp(engine::GameObject* piece, float delay);
-
+    PlacementEffect placementEffect_;
     bool _solved = false;
     int _moves = 0;
     float _time = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Shows the baked soft shadow under the piece being held (and the pieces joined to it) and hides
-// it again when the piece is let go, placed or sent to the tray. Costs one comparison per frame
+// Lifts the piece being held (and the pieces joined to it) onto its larger baked shadow and lets
+// it rest again when it is let go, placed or sent to the tray. Costs one comparison per frame
 // while nothing changes.
 #include <vector>
 
@@ -21,6 +21,8 @@ private:
     void Show(bool visible);
 
     engine::GameObject* held_ = nullptr;
+    // The held piece's turn when its shadows were laid: a tap turns it while it stays held.
+    int heldTurn_ = 0;
     std::vector<engine::GameObject*> shown_;
 };
 

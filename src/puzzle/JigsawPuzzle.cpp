@@ -184,10 +184,7 @@ std::vector<GameObject*> JigsawPuzzle::GetPlacedNeighbor(GameObject* piece) cons
         GameObject* other = placed->GetChild(i)->gameObject();
         const auto found = positions.find(other->name());
         if (found == positions.end()) continue;
-        const GridPosition q = found->second;
-        if (q == p) continue;
-        if ((q.x == p.x && std::abs(q.y - p.y) == 1.0f) || (q.y == p.y && std::abs(q.x - p.x) == 1.0f))
-            neighbours.push_back(other);
+        if (AreNeighbours(found->second, p)) neighbours.push_back(other);
     }
     return neighbours;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "puzzle/PieceLook.h"
 #include "puzzle/PieceTurns.h"
 #include "puzzle/PiecesContainer.h"
 
@@ -40,6 +41,9 @@ Vector2 Piece::OffsetByRotate(const engine::Transform* trans, float v) {
 
 void Piece::PushToUI(engine::Transform* slot, bool useAnim, float time) {
     engine::Transform* t = transform();
+    // Tweens stop before the board placement is remembered: a settle into place ends by putting
+    // back the scale the piece rests at, and that is the scale to come back with.
+    engine::Tweens::Kill(t);
     parent = t->parent();
     position = t->position();
     scale = t->localScale();
@@ -50,7 +54,7 @@ void Piece::PushToUI(engine::Transform* slot, bool useAnim, float time) {
     // the size the player saw.
     const float factor = (ws / t->localScale().x) / slot->lossyScale().x;
     t->SetLocalScale(t->localScale() * factor);
-    engine::Tweens::Kill(t);
+    PieceLook::Rest(gameObject());
 
     const Vector2 offset = OffsetByRotate(t, 125.0f);
     const Vector3 rest(offset.x, offset.y, -0.1f);
@@ -78,6 +82,7 @@ Vector2 Piece::PopByUI(Vector3 pos) {
     t->SetLocalScale(scale);
     engine::Tweens::Kill(t);
     gameObject()->SetLayer(engine::LayerMask::NameToLayer("DragPiece"));
+    PieceLook::Rest(gameObject());
     return OffsetByRotate(t, 1.0f);
 }
 

@@ -147,17 +147,29 @@ void GameHarness::Drag(Vector2 from, Vector2 to, int steps) {
 
 void GameHarness::DragThrough(std::initializer_list<Vector2> points, int steps) {
     if (points.size() == 0) return;
-    const Vector2* at = points.begin();
-    display_->Finger(kFinger, engine::TouchPhase::Began, *at);
+    FingerDown(*points.begin());
+    for (const Vector2* to = points.begin() + 1; to != points.end(); ++to) FingerMove(*to, steps);
+    FingerUp();
+}
+
+void GameHarness::FingerDown(Vector2 screen) {
+    finger_ = screen;
+    display_->Finger(kFinger, engine::TouchPhase::Began, screen);
     Frames(1);
-    for (const Vector2* to = at + 1; to != points.end(); at = to++) {
-        for (int i = 1; i <= steps; ++i) {
-            display_->Finger(kFinger, engine::TouchPhase::Moved,
-                             *at + (*to - *at) * (static_cast<float>(i) / steps));
-            Frames(1);
-        }
+}
+
+void GameHarness::FingerMove(Vector2 to, int steps) {
+    const Vector2 from = finger_;
+    for (int i = 1; i <= steps; ++i) {
+        finger_ = from + (to - from) * (static_cast<float>(i) / steps);
+        display_->Finger(kFinger, engine::TouchPhase::Moved, finger_);
+        Frames(1);
     }
-    display_->Finger(kFinger, engine::TouchPhase::Ended, *(points.end() - 1));
+    finger_ = to;
+}
+
+void GameHarness::FingerUp() {
+    display_->Finger(kFinger, engine::TouchPhase::Ended, finger_);
     Frames(1);
 }
 
@@ -210,9 +222,17 @@ std::filesystem::path GameHarness::Screenshot(const std::string& name) {
 }
 
 engine::Color32 GameHarness::PixelAt(Vector2 screen) const {
+    return PixelsAt({screen}).front();
+}
+
+std::vector<engine::Color32> GameHarness::PixelsAt(const std::vector<Vector2>& screen) const {
     const engine::Image frame = display_->ReadPixels();
+    std::vector<engine::Color32> seen;
+    seen.reserve(screen.size());
     // The frame's rows run from the top.
-    return frame.At(static_cast<int>(screen.x), frame.height - 1 - static_cast<int>(screen.y));
+    for (const Vector2 p : screen)
+        seen.push_back(frame.At(static_cast<int>(p.x), frame.height - 1 - static_cast<int>(p.y)));
+    return seen;
 }
 
 std::string GameHarness::DumpUiTree() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
@@ -75,6 +76,11 @@ public:
     /// Press at the first point, move through the others (`steps` frames from each to the next),
     /// release at the last: a finger that changes direction on its way.
     void DragThrough(std::initializer_list<engine::Vector2> points, int steps = 10);
+    /// A drag in parts, for a finger that holds still before it lets go: put the finger down at
+    /// `screen`, move it to `to` in `steps` frames, lift it where it is.
+    void FingerDown(engine::Vector2 screen);
+    void FingerMove(engine::Vector2 to, int steps = 10);
+    void FingerUp();
     /// The mouse moved to `screen`, then its wheel turned by `delta` (y > 0: away from the player).
     void Wheel(engine::Vector2 screen, engine::Vector2 delta);
     void PressKey(engine::KeyCode key);
@@ -104,6 +110,8 @@ public:
     std::filesystem::path Screenshot(const std::string& name);
     /// The colour of the last frame at a screen position (origin bottom-left).
     engine::Color32 PixelAt(engine::Vector2 screen) const;
+    /// Several pixels of the last frame, read at once.
+    std::vector<engine::Color32> PixelsAt(const std::vector<engine::Vector2>& screen) const;
     /// Every canvas's tree, one node per line: indent, name, screen rectangle, what it shows.
     /// Inactive nodes are listed as "(hidden)" without their children.
     std::string DumpUiTree() const;
@@ -114,6 +122,7 @@ private:
     std::shared_ptr<testing_support::RecordingHost> host_;
     std::unique_ptr<engine::HeadlessDisplay> display_;
     std::unique_ptr<engine::FrameLoop> loop_;
+    engine::Vector2 finger_;  // where the finger is while it is down
 };
 
 }  // namespace e2e

@@ -65,10 +65,12 @@ bool PuzzlePlayer::Near(engine::Color32 seen, engine::Color32 expected, int tole
            std::abs(seen.b - expected.b) <= tolerance;
 }
 
-void PuzzlePlayer::Start(int n, bool rotate, std::shared_ptr<engine::Texture2D> picture) {
+void PuzzlePlayer::Start(int n, bool rotate, std::shared_ptr<engine::Texture2D> picture,
+                         std::vector<jigsaw::GridPosition> placed) {
     // The same turns, tray order and scatter on every run.
     engine::Random::InitState(20261225);
     record_ = std::make_shared<jigsaw::LevelData>(4, 1, n, rotate);
+    record_->placedPieces = std::move(placed);
     Core::EventDispatcherExtension::DispatchEvent(Core::Reg::EventDispatcher(),
                                                   Core::Events::AppEventType::SET_GAME_DIFFICULTY, record_,
                                                   std::move(picture));

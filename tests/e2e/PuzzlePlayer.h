@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameHarness.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "puzzle/GridPosition.h"
 
 namespace engine {
 class GameObject;
@@ -38,8 +40,10 @@ public:
     /// Colours within `tolerance` in each of red, green and blue.
     static bool Near(engine::Color32 seen, engine::Color32 expected, int tolerance);
 
-    /// Starts an n x n puzzle as the difficulty dialog does and waits until the screen is up.
-    void Start(int n, bool rotate = false, std::shared_ptr<engine::Texture2D> picture = GradientPicture());
+    /// Starts an n x n puzzle as the difficulty dialog does and waits until the screen is up;
+    /// with `placed` cells it is a saved puzzle continued, those pieces already in their cells.
+    void Start(int n, bool rotate = false, std::shared_ptr<engine::Texture2D> picture = GradientPicture(),
+               std::vector<jigsaw::GridPosition> placed = {});
     std::shared_ptr<jigsaw::LevelData> record() const { return record_; }
 
     jigsaw::PieceListView& Tray() const;

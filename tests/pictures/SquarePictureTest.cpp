@@ -96,6 +96,9 @@ TEST_F(SquarePictureTest, MissingOrBrokenPicturesAreRefusedWithAReason) {
 TEST_F(SquarePictureTest, OversizedOrCutShortPicturesAreRefusedWithAReason) {
     using testing_support::HostilePictures;
     const std::string small = HostilePictures::BlackPng(32, 32);
+    // A real photo whose scan stops half way: its header is whole, so only the end gives it away.
+    const std::string photo =
+        testing_support::TempFolder::Read(std::filesystem::path(JIGSAW_ASSET_DIR) / "pictures/Nature/00.jpg");
     const struct {
         const char* name;
         std::string bytes, says;
@@ -105,6 +108,7 @@ TEST_F(SquarePictureTest, OversizedOrCutShortPicturesAreRefusedWithAReason) {
         {"huge.svg", HostilePictures::Svg("width='100000' height='100000'"), "too large"},
         {"cut.png", small.substr(0, small.size() - 20), "cannot be decoded"},
         {"cut.jpg", HostilePictures::JpegHeader(64, 64).substr(0, 10), "truncated JPEG"},
+        {"half.jpg", photo.substr(0, photo.size() / 2), "cut short"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder::Write(folder / c.name, c.bytes);

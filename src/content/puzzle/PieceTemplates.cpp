@@ -2,17 +2,15 @@
 
 #include <vector>
 
-#include "content/puzzle/PieceShadowBaker.h"
+#include "content/puzzle/PieceLookQuads.h"
 #include "content/puzzle/PieceShapeGeometry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/PuzzleGrid.h"
 
@@ -51,44 +49,6 @@ std::shared_ptr<engine::Mesh> PieceMesh(const PieceShapeGeometry& geometry, std:
     return mesh;
 }
 
-// The blurred outline as a black texture, on a quad laid over the piece and nudged down and to
-// the right of it, as if the held piece floated above the board.
-engine::GameObject* ShadowFor(const PieceShapeGeometry& geometry, engine::Transform* parent) {
-    const ShadowMask mask = PieceShadowBaker::Bake(geometry.outline, 48, 0.07f);
-    engine::Image image(mask.width, mask.height);
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x)
-            image.Set(x, y, engine::Color32{0, 0, 0, static_cast<std::uint8_t>(mask.At(x, y) * 0.55f)});
-    auto texture = std::make_shared<engine::Texture2D>(std::move(image));
-    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-
-    constexpr float kDropX = 0.07f, kDropY = -0.09f;
-    const OutlinePoint corners[4] = {{mask.min.x, mask.min.y},
-                                     {mask.max.x, mask.min.y},
-                                     {mask.max.x, mask.max.y},
-                                     {mask.min.x, mask.max.y}};
-    std::vector<engine::Vector3> positions;
-    for (const OutlinePoint& c : corners) {
-        const ShapeVertex v = PieceShapeBuilder::ToTemplate({c.x + kDropX, c.y + kDropY});
-        // Slightly behind the piece (its local +z faces the camera) and above anything lower in
-        // the stack.
-        positions.push_back({v.x, v.y, -0.0003f});
-    }
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetName("pieceShadow");
-    mesh->SetVertices(std::move(positions));
-    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-
-    engine::GameObject* shadow = engine::GameObject::Create(PieceTemplates::kShadowName, parent);
-    shadow->AddComponent<engine::MeshFilter>(mesh);
-    auto material = std::make_shared<engine::Material>(texture);
-    material->SetName("pieceShadow");
-    shadow->AddComponent<engine::MeshRenderer>(material);
-    shadow->SetActive(false);
-    return shadow;
-}
-
 }  // namespace
 
 engine::GameObject* PieceTemplates::Build(engine::Transform* parent,
@@ -102,7 +62,7 @@ engine::GameObject* PieceTemplates::Build(engine::Transform* parent,
         engine::GameObject* shape = engine::GameObject::Create(key + type, base->transform());
         shape->AddComponent<engine::MeshFilter>(PieceMesh(geometry, type));
         shape->AddComponent<engine::MeshRenderer>(pieceMaterial);
-        ShadowFor(geometry, shape->transform());
+        PieceLookQuads::Attach(geometry.outline, shape->transform());
     }
     return root;
 }
