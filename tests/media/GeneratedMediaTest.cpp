@@ -103,6 +103,24 @@ TEST_F(GeneratedMedia, NoTwoPicturesOfACategoryAreNearTwins) {
     }
 }
 
+TEST_F(GeneratedMedia, DailyAndMysteryPicturesAreTwinsOfNoOtherPicture) {
+    // They are pictures of their own, not a category's scenes met again. Across categories there
+    // are thousands of pairs, and two different scenes that both hold a centred group can come
+    // close, so only a likeness well above the twin line counts here.
+    const double crossTwinLikeness = mediatest::kTwinLikeness + 0.05;
+    std::vector<std::pair<const jigsaw::PictureCategoryEntry*, std::vector<mediatest::EdgeMap>>> all;
+    for (const auto& cat : manifest().categories()) all.emplace_back(&cat, ThumbnailEdgeMaps(cat));
+    for (size_t a = 0; a < all.size(); ++a)
+        for (size_t b = a + 1; b < all.size(); ++b) {
+            if (all[a].first->value >= 0 && all[b].first->value >= 0) continue;
+            for (size_t i = 0; i < all[a].second.size(); ++i)
+                for (size_t j = 0; j < all[b].second.size(); ++j)
+                    EXPECT_LT(mediatest::Likeness(all[a].second[i], all[b].second[j]), crossTwinLikeness)
+                        << all[a].first->pictures[i].thumbnail << " and "
+                        << all[b].first->pictures[j].thumbnail;
+        }
+}
+
 TEST_F(GeneratedMedia, TheGameFindsItsAssetsBesideTheExecutable) {
     engine::AssetPath::Set({});
     EXPECT_TRUE(std::filesystem::equivalent(engine::AssetPath::Get(), kAssets));

@@ -55,11 +55,10 @@ namespace {
 
 TEST(PictureGenerator, NoPixelEverBecomesNotANumber) {
     // A NaN from a degenerate paint is written out as black; catch it before it is quantised.
-    // Every kind of scene of every regular category comes up among its first eight pictures (the
-    // daily and mystery pictures reuse the same scenes).
+    // Every scene comes up: a regular category's kinds among its first twelve pictures, and every
+    // daily and mystery picture is a scene of its own.
     for (const auto& cat : Catalogue()) {
-        if (cat.value < 0) continue;
-        for (int id = 0; id < std::min(cat.count, 8); ++id) {
+        for (int id = 0; id < (cat.value < 0 ? cat.count : std::min(cat.count, 12)); ++id) {
             Canvas canvas(40, 40);
             RenderPicture(canvas, cat, id);
             int bad = 0;

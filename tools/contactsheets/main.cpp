@@ -1,5 +1,6 @@
 // Contact sheets for reviewing the media at a glance: one PNG per picture category with every
-// picture as a labelled thumbnail, and one with every icon and table skin.
+// picture as a labelled thumbnail, one of the whole catalogue at once (to spot a scene met again
+// in another category) and one with every icon and table skin.
 // Usage: jigsaw-contact-sheets --assets DIR --out DIR
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", (assets / "catalogue.json").c_str());
         return 1;
     }
+    std::vector<Tile> everything;
     for (const auto& cat : doc["categories"]) {
         std::vector<Tile> tiles;
         std::string name = cat["name"];
@@ -121,11 +123,14 @@ int main(int argc, char** argv) {
             SDL_Surface* img = IMG_Load((assets / pic["thumbnail"].get<std::string>()).string().c_str());
             if (!img) ++failures;
             tiles.push_back({img, label});
+            everything.push_back({img ? SDL_DuplicateSurface(img) : nullptr, label});
         }
         std::string title = name + " (" + std::to_string(tiles.size()) + " pictures, value " +
                             std::to_string(cat["value"].get<int>()) + ")";
         if (!WriteSheet(title, tiles, 6, kThumb, out / (name + ".png"), {246, 240, 232, 255})) ++failures;
     }
+    std::string overview = "The whole catalogue (" + std::to_string(everything.size()) + " pictures)";
+    if (!WriteSheet(overview, everything, 16, 120, out / "Catalogue.png", {246, 240, 232, 255})) ++failures;
 
     std::vector<Tile> tiles;
     std::ifstream skinsIn(assets / "skins.json");

@@ -107,6 +107,8 @@ BoardScene BoardScene::Build() {
     auto tableMaterial = std::make_shared<engine::Material>(tableTexture);
     tableMaterial->SetName("table");
     tableMaterial->SetMainTextureScale({12, 12});
+    // The planks are opaque: drawn without blending, the largest thing on screen costs least.
+    tableMaterial->SetBlendMode(engine::BlendMode::Opaque);
     scene.table = Quad("TableBackground", root, tableMaterial);
     scene.table->transform()->SetPosition({0, 0, 5});
     scene.table->transform()->SetLocalScale({48, 48, 1});

@@ -110,7 +110,9 @@ void SdlRenderDevice::Clear(Color32 color, std::optional<PixelRect> area) {
 void SdlRenderDevice::DrawTriangles(TextureId id, BlendMode blend, std::span<const DeviceVertex> vertices,
                                     std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
-    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                            : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     if (id != 0) {
         auto it = textures_.find(id);

@@ -99,7 +99,9 @@ private:
     static constexpr std::uint8_t Byte(float v) {
         // NaN fails every comparison inside clamp and would cast to garbage: read it as 0.
         if (!(v == v)) return 0;
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        // Adding a half and truncating rounds a non-negative value as lround does, without the
+        // library call: drawing converts colours per vertex.
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
 };
 

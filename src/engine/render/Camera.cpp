@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -77,9 +78,29 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+const Camera::ViewCache& Camera::View() const {
     const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    const Matrix4x4 placement = t->localToWorldMatrix();
+    const Rect pixels = pixelRect();
+    // Bit for bit: any change at all, however small, is a new view.
+    if (view_.valid && std::memcmp(&placement, &view_.placement, sizeof placement) == 0 &&
+        pixels == view_.pixels && orthographicSize_ == view_.size)
+        return view_;
+    view_.valid = true;
+    view_.placement = placement;
+    view_.pixels = pixels;
+    view_.size = orthographicSize_;
+    view_.worldToCamera = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    // Camera space to screen pixels: scale to the viewport and move to its centre.
+    const float halfHeight = orthographicSize_;
+    const float halfWidth = orthographicSize_ * aspect();
+    Matrix4x4 toScreen = Matrix4x4::identity();
+    toScreen(0, 0) = pixels.width / (2 * halfWidth);
+    toScreen(0, 3) = pixels.x + pixels.width * 0.5f;
+    toScreen(1, 1) = pixels.height / (2 * halfHeight);
+    toScreen(1, 3) = pixels.y + pixels.height * 0.5f;
+    view_.worldToScreen = toScreen * view_.worldToCamera;
+    return view_;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
@@ -98,9 +119,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
-    const Vector3 v = WorldToViewportPoint(position);
-    const Rect r = pixelRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+    return worldToScreenMatrix().MultiplyPoint3x4(position);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {

@@ -56,7 +56,9 @@ public:
     Ray ScreenPointToRay(Vector3 position) const;
 
     /// World to camera space: x right, y up, z along the view axis, in world units (scale ignored).
-    Matrix4x4 worldToCameraMatrix() const;
+    const Matrix4x4& worldToCameraMatrix() const { return View().worldToCamera; }
+    /// World to screen pixels (origin bottom-left); z stays the distance along the view axis.
+    const Matrix4x4& worldToScreenMatrix() const { return View().worldToScreen; }
     /// World to device pixels (origin top-left, y down) for an output of the given height; z stays the
     /// distance.
     Matrix4x4 WorldToDeviceMatrix(float outputHeight) const;
@@ -78,6 +80,19 @@ protected:
     void OnDisable() override;
 
 private:
+    // The matrices of the present view, worked out again only when the camera's placement, size
+    // or viewport changed: a frame asks for them once per point it turns into pixels.
+    struct ViewCache {
+        bool valid = false;
+        Matrix4x4 placement;
+        Rect pixels;
+        float size = 0;
+        Matrix4x4 worldToCamera;
+        Matrix4x4 worldToScreen;
+    };
+    const ViewCache& View() const;
+
+    mutable ViewCache view_;
     float orthographicSize_ = 5.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;

@@ -185,13 +185,15 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     const Vector2 scale = material.mainTextureScale();
     const Vector2 offset = material.mainTextureOffset();
     const Color base = material.color() * tint;
+    // Without vertex colours every vertex has the material's: converted once, not per vertex.
+    const Color32 base32(base);
 
     scratch_.resize(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector3 p = toDevice.MultiplyPoint3x4(positions[i]);
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2::zero();
-        const Color c = i < colors.size() ? colors[i] * base : base;
-        scratch_[i] = {p.x, p.y, Color32(c), uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
+        const Color32 c = i < colors.size() ? Color32(colors[i] * base) : base32;
+        scratch_[i] = {p.x, p.y, c, uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
     }
 
     // Device y points down, so a triangle that runs clockwise on screen has a positive cross

@@ -30,7 +30,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-enum class BlendMode { Alpha, Additive };
+/// Opaque overwrites what lies below (faster in software, where blending is per pixel): for
+/// things whose every pixel is opaque, such as the table.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 /// Texture handle of one device; 0 is no texture (untextured, vertex colours only).
 using TextureId = std::uint32_t;

@@ -42,10 +42,16 @@ public:
     /// copied tree at their copies here.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
+    /// Bits a higher layer sets on its component types so that a walk over every component of
+    /// every node each frame can tell them apart without a cast (the interface's drawing walk);
+    /// 0 for most components.
+    std::uint8_t roleBits() const { return roleBits_; }
+
 protected:
     Component() = default;
     /// Copies nothing of the original's place in the scene: the copy starts detached and asleep.
-    Component(const Component& other) : Object(other) {}
+    Component(const Component& other) : Object(other), roleBits_(other.roleBits_) {}
+    void AddRoleBits(std::uint8_t bits) { roleBits_ |= bits; }
 
     enum class Kind : std::uint8_t { Plain, Behaviour, Mono };
     void SetKind(Kind kind) { kind_ = kind; }
@@ -58,6 +64,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     Kind kind_ = Kind::Plain;
+    std::uint8_t roleBits_ = 0;
     bool awoken_ = false;   // Awake ran: the object was active in the hierarchy once
     bool live_ = false;     // OnEnable ran, and OnDisable not since
     bool started_ = false;  // Start ran

@@ -85,7 +85,7 @@ Vector3 Transform::lossyScale() const {
     return scale;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+const Matrix4x4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
         const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         worldMatrix_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
@@ -112,8 +112,9 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
-    return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+    // Through the cached world matrix: the interface turns every corner of every rectangle it
+    // draws or touches, and the chain of parents is walked only when something above moved.
+    return localToWorldMatrix().MultiplyPoint3x4(point);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {

@@ -46,7 +46,8 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    /// Cached: worked out again only after this transform or one above it changed.
+    const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     /// Local to world and back: points take position, rotation and scale; directions only the
     /// rotation; vectors rotation and scale.

@@ -3,6 +3,7 @@
 // outlines). Effects on one object apply in the order they were added, each to what the one
 // before left.
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/InterfaceRole.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine::ui {
@@ -12,7 +13,7 @@ public:
     virtual void ModifyMesh(UIMesh& mesh) = 0;
 
 protected:
-    BaseMeshEffect() = default;
+    BaseMeshEffect() { AddRoleBits(InterfaceRole::kMeshEffect); }
     BaseMeshEffect(const BaseMeshEffect& other) = default;
 };
 

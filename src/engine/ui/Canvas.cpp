@@ -250,42 +250,81 @@ Bounds Canvas::bounds() const {
     return b;
 }
 
-void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect> clip, bool isSelf) {
+bool Canvas::OutsideMask(const Transform& node, const Rect& clip) const {
+    if ((node.roleBits() & InterfaceRole::kRectTransform) == 0) return false;
+    const Rect r = ScreenRectOf(static_cast<const RectTransform&>(node), visitCamera_);
+    // Children may still reach a little past their cell (a card's border, a badge): within the
+    // cell's own size around it they count as near.
+    const Rect near(r.x - r.width, r.y - r.height, r.width * 3, r.height * 3);
+    return !near.Overlaps(clip);
+}
+
+void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect> clip, bool isSelf,
+                   bool inLayout) {
     GameObject* go = node->gameObject();
     if (!go->activeSelf()) return;
-    if (!isSelf) {
+    // What a mask hides wholly is neither drawn nor touched: skip it with everything below it
+    // (the slots of a long tray scrolled out of view) before turning any of it into pixels.
+    // Only the cells of a layout (the rows and grids of scroll views) are judged so: a layout
+    // sizes them to what they show, while any other node's rectangle says little of where its
+    // children are (a container of the default size with children placed far off).
+    if (clip && inLayout && OutsideMask(*node, *clip)) return;
+    // One walk over the components, by role bits rather than casts: this runs for every node
+    // in view every frame.
+    std::uint8_t roles = 0;
+    for (const auto& component : go->components()) roles |= component->roleBits();
+    if (!isSelf && (roles & InterfaceRole::kCanvas) != 0) {
         // A canvas of its own sorting draws itself.
-        if (const auto* nested = go->GetComponent<Canvas>();
-            nested != nullptr && nested->enabled() && nested->overrideSorting) {
-            return;
+        for (const auto& component : go->components()) {
+            if ((component->roleBits() & InterfaceRole::kCanvas) == 0) continue;
+            const auto* nested = static_cast<const Canvas*>(component.get());
+            if (nested->enabled() && nested->overrideSorting) return;
         }
     }
-    // One walk over the components (no lists made): this runs for every node every frame.
     std::optional<Rect> childClip = clip;
-    for (const auto& component : go->components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            if (!group->enabled()) continue;
-            alpha = group->ignoreParentGroups ? group->alpha() : alpha * group->alpha();
-            blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(component.get())) {
-            const auto* rect = dynamic_cast<const RectTransform*>(node);
-            if (mask->enabled() && rect != nullptr) childClip = Intersect(childClip, ScreenRectOf(*rect));
+    if ((roles & (InterfaceRole::kCanvasGroup | InterfaceRole::kRectMask)) != 0) {
+        for (const auto& component : go->components()) {
+            const std::uint8_t role = component->roleBits();
+            if ((role & InterfaceRole::kCanvasGroup) != 0) {
+                const auto* group = static_cast<const CanvasGroup*>(component.get());
+                if (!group->enabled()) continue;
+                alpha = group->ignoreParentGroups ? group->alpha() : alpha * group->alpha();
+                blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+            } else if ((role & InterfaceRole::kRectMask) != 0) {
+                if (static_cast<const RectMask2D*>(component.get())->enabled() &&
+                    (node->roleBits() & InterfaceRole::kRectTransform) != 0) {
+                    childClip = Intersect(
+                        childClip, ScreenRectOf(*static_cast<const RectTransform*>(node), visitCamera_));
+                }
+            }
         }
     }
-    for (const auto& component : go->components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-            graphic != nullptr && graphic->enabled()) {
-            drawn_.push_back({graphic, clip, alpha, blocks});
+    if ((roles & InterfaceRole::kGraphic) != 0) {
+        for (const auto& component : go->components()) {
+            if ((component->roleBits() & InterfaceRole::kGraphic) == 0) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (graphic->enabled()) drawn_.push_back({graphic, clip, alpha, blocks});
         }
     }
-    for (int i = 0; i < node->childCount(); ++i) Visit(node->GetChild(i), alpha, blocks, childClip, false);
+    const bool laysOut = (roles & InterfaceRole::kLayoutGroup) != 0;
+    for (int i = 0; i < node->childCount(); ++i)
+        Visit(node->GetChild(i), alpha, blocks, childClip, false, laysOut);
 }
 
 Rect Canvas::ScreenRectOf(const RectTransform& rect) const {
+    return ScreenRectOf(rect, EventCamera());
+}
+
+Rect Canvas::ScreenRectOf(const RectTransform& rect, const Camera* camera) {
     const auto corners = rect.GetWorldCorners();
-    Vector2 lo = WorldToScreen(corners[0]), hi = lo;
+    auto toScreen = [camera](const Vector3& world) {
+        if (camera == nullptr) return Vector2(world.x, world.y);
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return Vector2(s.x, s.y);
+    };
+    Vector2 lo = toScreen(corners[0]), hi = lo;
     for (const Vector3& c : corners) {
-        const Vector2 s = WorldToScreen(c);
+        const Vector2 s = toScreen(c);
         lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
@@ -299,7 +338,8 @@ const std::vector<Canvas::DrawnGraphic>& Canvas::CollectGraphics() {
     CanvasGroup::Effect above;
     if (!isRootCanvas() && transform()->parent() != nullptr)
         above = CanvasGroup::EffectOn(transform()->parent());
-    Visit(transform(), above.alpha, above.blocksRaycasts, std::nullopt, true);
+    visitCamera_ = EventCamera();
+    Visit(transform(), above.alpha, above.blocksRaycasts, std::nullopt, true, false);
     return drawn_;
 }
 
@@ -309,6 +349,7 @@ void Canvas::Render(RenderBatcher& batcher) {
     if (!DrawsForCamera(batcher.camera())) return;
     ForceUpdateCanvases();
     CollectGraphics();
+    const Camera* camera = EventCamera();
     const Rect view = batcher.camera() != nullptr ? batcher.camera()->pixelRect()
                                                   : Rect(0, 0, static_cast<float>(Screen::width()),
                                                          static_cast<float>(Screen::height()));
@@ -319,16 +360,21 @@ void Canvas::Render(RenderBatcher& batcher) {
         mesh_.Clear();
         graphic->PopulateMesh(mesh_);
         for (const auto& component : graphic->gameObject()->components()) {
-            if (auto* effect = dynamic_cast<BaseMeshEffect*>(component.get())) effect->ModifyMesh(mesh_);
+            if ((component->roleBits() & InterfaceRole::kMeshEffect) != 0)
+                static_cast<BaseMeshEffect*>(component.get())->ModifyMesh(mesh_);
         }
         if (mesh_.indices.empty()) continue;
         screenVertices_.clear();
-        const Transform* t = graphic->transform();
+        // One matrix from the graphic's own plane to screen pixels for all of its vertices.
+        const Matrix4x4 toScreen =
+            camera != nullptr ? camera->worldToScreenMatrix() * graphic->transform()->localToWorldMatrix()
+                              : graphic->transform()->localToWorldMatrix();
+        const float fade = std::clamp(item.alpha, 0.0f, 1.0f);
         for (const UIVertex& v : mesh_.vertices) {
             Color32 c = v.color;
-            c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(item.alpha, 0.0f, 1.0f)));
-            screenVertices_.push_back(
-                {WorldToScreen(t->TransformPoint({v.position.x, v.position.y, 0})), c, v.uv});
+            if (fade < 1.0f) c.a = static_cast<std::uint8_t>(c.a * fade + 0.5f);
+            const Vector3 s = toScreen.MultiplyPoint3x4({v.position.x, v.position.y, 0});
+            screenVertices_.push_back({{s.x, s.y}, c, v.uv});
         }
         std::optional<Rect> clip = item.clip;
         if (clipRect()) clip = Intersect(clip, *clipRect());

@@ -12,6 +12,7 @@
 #include "engine/render/RenderBatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/WeakRef.h"
+#include "engine/ui/InterfaceRole.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Renderer {
 public:
-    Canvas() = default;
+    Canvas() { AddRoleBits(InterfaceRole::kCanvas); }
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
@@ -92,12 +93,19 @@ protected:
     void OnDisable() override;
 
 private:
-    void Visit(Transform* node, float alpha, bool blocks, std::optional<Rect> clip, bool isSelf);
+    void Visit(Transform* node, float alpha, bool blocks, std::optional<Rect> clip, bool isSelf,
+               bool inLayout);
+    // Whether a layout's cell and everything below it lie wholly outside the mask's clip.
+    bool OutsideMask(const Transform& node, const Rect& clip) const;
     bool DrawsForCamera(const Camera* camera) const;
 
 public:
     /// The screen rectangle (pixels, origin bottom-left) around `rect` as this canvas shows it.
     Rect ScreenRectOf(const RectTransform& rect) const;
+
+private:
+    // The same through a camera already looked up (none: an overlay, whose world is the screen).
+    static Rect ScreenRectOf(const RectTransform& rect, const Camera* camera);
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
@@ -108,6 +116,8 @@ private:
     Vector2 placedScreen_{-1, -1};
     float placedFactor_ = -1;
     std::vector<DrawnGraphic> drawn_;
+    // The camera of the walk in progress, looked up once per walk rather than per corner.
+    const Camera* visitCamera_ = nullptr;
     UIMesh mesh_;
     std::vector<ScreenVertex> screenVertices_;
 };

@@ -2,11 +2,13 @@
 // A fade group: its alpha multiplies into everything drawn below it, and it can make its
 // subtree ignore input (interactable) or let touches pass through it (blocksRaycasts).
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/InterfaceRole.h"
 
 namespace engine::ui {
 
 class CanvasGroup : public MonoBehaviour {
 public:
+    CanvasGroup() { AddRoleBits(InterfaceRole::kCanvasGroup); }
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     /// Off: buttons, sliders and scroll views below it do not react.

@@ -194,18 +194,26 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::ProcessMouseHover() {
-    if (Input::touchCount() > 0) {
-        const Vector3 mouse = Input::mousePosition();
-        mouseOverWhileTouching_ = RaycastTop({mouse.x, mouse.y}).isValid();
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 position(mouse.x, mouse.y);
+    const bool touching = Input::touchCount() > 0;
+    // A still mouse is not cast again each frame (a cast walks every canvas): only when it moved,
+    // or when a finger came or went, since the mouse hovers only while no finger is down.
+    const bool moved = !hoverCastAt_ || !(position == *hoverCastAt_) || touching != hoverCastTouching_;
+    hoverCastAt_ = position;
+    hoverCastTouching_ = touching;
+    if (touching) {
+        if (moved) mouseOverWhileTouching_ = RaycastTop(position).isValid();
         return;
     }
     Tracked& tracked = pointers_[kMousePointer];
     Refresh(tracked);
     PointerEventData& data = tracked.data;
     data.pointerId = kMousePointer;
-    const Vector3 mouse = Input::mousePosition();
-    const Vector2 position(mouse.x, mouse.y);
-    UpdateRaycast(data, position, position - data.position);
+    if (moved)
+        UpdateRaycast(data, position, position - data.position);
+    else
+        data.delta = Vector2::zero();
     Store(tracked);
 }
 

@@ -6,6 +6,7 @@
 // handles them, so a drag that starts on a button inside a scroll view scrolls the view.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
     mutable std::vector<RaycastResult> scratch_;
     std::int64_t processedFrame_ = -1;
     bool mouseOverWhileTouching_ = false;
+    // Where the mouse was last cast for hovering, and whether a finger was down then.
+    std::optional<Vector2> hoverCastAt_;
+    bool hoverCastTouching_ = false;
 };
 
 }  // namespace engine::ui

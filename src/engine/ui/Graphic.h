@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/InterfaceRole.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     float ScreenPixelsPerUnit() const;
 
 protected:
-    Graphic() = default;
+    Graphic() { AddRoleBits(InterfaceRole::kGraphic); }
     Graphic(const Graphic& other) = default;
     void Awake() override;
 

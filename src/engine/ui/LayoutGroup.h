@@ -7,6 +7,7 @@
 
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/InterfaceRole.h"
 #include "engine/ui/LayoutTypes.h"
 
 namespace engine::ui {
@@ -35,7 +36,7 @@ public:
     static const std::vector<LayoutGroup*>& LiveGroups();
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() { AddRoleBits(InterfaceRole::kLayoutGroup); }
     LayoutGroup(const LayoutGroup& other);
 
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/InterfaceRole.h"
 
 namespace engine::ui {
 
@@ -18,7 +19,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { AddRoleBits(InterfaceRole::kRectTransform); }
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 value);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
@@ -86,6 +89,46 @@ TEST_F(CameraTest, TurnedCameraSeesTheWorldMirrored) {
     EXPECT_NEAR(right.z, 10.0f, 1e-3f);
     ExpectNear(camera->ScreenToWorldPoint(right), {1, 0, 0}, "round trip");
     ExpectNear(camera->ScreenPointToRay({270, 480, 0}).direction, {0, 0, -1}, "looks along -z");
+}
+
+TEST_F(CameraTest, ScreenPointsFollowEveryChangeOfTheView) {
+    // The view's matrices are kept between calls: each change below must be seen at once.
+    GameObject* rig = GameObject::Create("rig");
+    Camera* camera = MakeCamera({0, 0, -10}, 5);
+    camera->transform()->SetParent(rig->transform(), true);
+    const Vector3 world{1, 1, 0};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        Vector3 expected;  // the screen point of `world` afterwards, on a 540 x 960 screen
+    };
+    const float unit = 960.0f / 10.0f;  // pixels per world unit at size 5
+    const Change changes[] = {
+        {"as built", [] {}, {270 + unit, 480 + unit, 10}},
+        {"camera moved",
+         [&] {
+             camera->transform()->SetPosition({1, 0, -10});
+         },
+         {270, 480 + unit, 10}},
+        {"its parent moved",
+         [&] {
+             rig->transform()->SetPosition({0, 1, 0});
+         },
+         {270, 480, 10}},
+        {"zoomed out", [&] { camera->SetOrthographicSize(10); }, {270, 480, 10}},
+        {"parent back",
+         [&] {
+             rig->transform()->SetPosition({0, 0, 0});
+         },
+         {270, 480 + unit / 2, 10}},
+        {"screen resized", [] { Screen::SetResolution(1080, 1920); }, {540, 960 + unit, 10}},
+        {"viewport halved", [&] { camera->SetRect(Rect(0, 0, 0.5f, 1)); }, {270, 960 + unit, 10}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        ExpectNear(camera->WorldToScreenPoint(world), c.expected, c.name, 0.05f);
+        ExpectNear(camera->ScreenToWorldPoint(c.expected), world, std::string(c.name) + " back", 1e-3f);
+    }
 }
 
 TEST_F(CameraTest, CamerasListInDepthOrderAndMainIsTagged) {

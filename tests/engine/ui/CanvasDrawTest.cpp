@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/backend/HeadlessDisplay.h"
@@ -14,7 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -194,6 +198,57 @@ TEST_F(CanvasDrawTest, ANestedCanvasIsDrawnOnceAndFadesWithTheGroupsAboveIt) {
     EXPECT_NEAR(At(0, 0).r, 128, 4) << "drawn on its own, still once";
     holder->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     EXPECT_NEAR(At(0, 0).r, 64, 4) << "the group above the nested canvas fades it";
+}
+
+TEST_F(CanvasDrawTest, WhatAMaskHidesWhollyIsNeitherCollectedNorDrawn) {
+    // A strip like the piece tray's: a masked viewport 80 wide (edges at x = -40 and 40) and a
+    // row laid out from x = -55: card i spans -55 + 30i to -35 + 30i and holds a smaller badge.
+    RectTransform* viewport = Box(canvas->transform(), {80, 80}, {0, 0}, Color::clear());
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    GameObject* rowObject = GameObject::Create("row", viewport);
+    rowObject->SetLayer(5);
+    auto* row = rowObject->AddComponent<RectTransform>();
+    row->SetAnchors({0, 0.5f}, {0, 0.5f});
+    row->SetPivot({0, 0.5f});
+    row->SetSizeDelta({300, 20});
+    row->SetAnchoredPosition({-15, 0});
+    auto* layout = rowObject->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    layout->childAlignment = TextAnchor::MiddleLeft;
+    constexpr int kCards = 10;
+    for (int i = 0; i < kCards; ++i) {
+        RectTransform* card = Box(row, {20, 20}, {}, Color::green());
+        card->gameObject()->SetName("card" + std::to_string(i));
+        auto* element = card->gameObject()->AddComponent<LayoutElement>();
+        element->preferredWidth = 20;
+        element->preferredHeight = 20;
+        Box(card, {6, 6}, {}, Color::blue())->gameObject()->SetName("badge" + std::to_string(i));
+    }
+    // A node outside any layout, of the default size and placed far off, with its child in view:
+    // its own rectangle says nothing about where its children are.
+    GameObject* bare = GameObject::Create("bare", viewport);
+    bare->SetLayer(5);
+    bare->AddComponent<RectTransform>()->SetAnchoredPosition({500, 0});
+    Box(bare->transform(), {10, 10}, {-500, 30}, Color::red())->gameObject()->SetName("bareChild");
+
+    const Color32 left = At(-38, 0);
+    std::set<std::string> collected;
+    for (const Canvas::DrawnGraphic& g : canvas->CollectGraphics())
+        collected.insert(g.graphic->gameObject()->name());
+    // Cards 0 and 3 are half in view; card 4 (65 to 85) lies out by more than its own width.
+    for (int i = 0; i < kCards; ++i) {
+        const bool near = i <= 3;
+        EXPECT_EQ(collected.count("card" + std::to_string(i)), near ? 1u : 0u) << "card " << i;
+        EXPECT_EQ(collected.count("badge" + std::to_string(i)), near ? 1u : 0u) << "badge " << i;
+    }
+    EXPECT_EQ(collected.count("bareChild"), 1u);
+    EXPECT_TRUE(Near(left, Color32(0, 255, 0))) << "the card half in view on the left is drawn";
+    EXPECT_TRUE(Near(At(37, 0), Color32(0, 255, 0))) << "and the one on the right, up to the edge";
+    EXPECT_TRUE(Near(At(15, 0), Color32(0, 0, 255))) << "the badge of card 2";
+    EXPECT_TRUE(Near(At(0, 30), Color32(255, 0, 0))) << "the far-off node's child";
+    EXPECT_TRUE(Near(At(45, 0), Color32(0, 0, 0))) << "nothing past the mask's edge";
 }
 
 }  // namespace

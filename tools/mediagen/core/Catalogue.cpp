@@ -41,14 +41,10 @@ const std::vector<Category>& Catalogue() {
 
 void RenderPicture(Canvas& canvas, const Category& category, int id) {
     Rng rng(SeedOf(category.name, id));
-    const auto& regulars = Regulars();
-    int n = static_cast<int>(regulars.size());
-    for (const Regular& r : regulars)
+    for (const Regular& r : Regulars())
         if (r.category.value == category.value) return r.composer(canvas, rng, id);
-    // The two special categories borrow the regular composers with their own seeds: the daily
-    // pictures walk through the categories day by day, the mystery ones in a different stride.
-    if (category.value == -1) return regulars[id % n].composer(canvas, rng, id / n + 1);
-    regulars[(id * 5 + 2) % n].composer(canvas, rng, id + 2);
+    if (category.value == -1) return ComposeDaily(canvas, rng, id);
+    ComposeMystery(canvas, rng, id);
 }
 
 std::string PictureFile(const Category& category, int id, bool thumbnail) {

@@ -1,4 +1,4 @@
-// Cities: skylines by night and by day, canal houses with their reflections, a hillside town above
+// Cities: a skyline by night, canal houses with their reflections, a hillside town above
 // a harbour, a shopping street with a tram and a lane strung with lanterns at dusk (more in
 // CityLife.cpp).
 #include <algorithm>
@@ -15,8 +15,8 @@ namespace {
 const std::vector<Color> kBrightCity = {Color::Hex(0xE84A4A), Color::Hex(0xF6A623), Color::Hex(0xF8D74A),
                                         Color::Hex(0x5CB85C), Color::Hex(0x3A8FD8), Color::Hex(0x8A5AD0)};
 
-// A tower block with rows of windows. At night some windows glow; by day they reflect the sky.
-void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color wall, bool night, Color sky) {
+// A tower block at night with rows of windows, some of them glowing.
+void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color wall) {
     Path body;
     body.AddRect(x, top, w, base - top);
     int crown = rng.Int(0, 3);
@@ -28,86 +28,54 @@ void Tower(Canvas& c, Rng& rng, float x, float w, float top, float base, Color w
         Path mast;
         mast.AddRect(x + w * 0.48f, top - w * 0.8f, w * 0.04f + 1, w * 0.8f);
         c.Fill(mast, wall * 0.7f);
-        if (night) {
-            Path light;
-            light.AddCircle(x + w * 0.5f, top - w * 0.8f, 4);
-            c.Glow(light, 20, Color::Hex(0xFF4030), 0.8f);
-        }
+        Path light;
+        light.AddCircle(x + w * 0.5f, top - w * 0.8f, 4);
+        c.Glow(light, 20, Color::Hex(0xFF4030), 0.8f);
     }
     float ww = std::max(5.0f, w / rng.Int(5, 9)), wh = ww * rng.Range(0.9f, 1.5f);
     float gap = ww * 0.6f;
     Path lit, dark;
     for (float wy = top + gap; wy + wh < base - gap; wy += wh + gap)
-        for (float wx = x + gap; wx + ww < x + w - gap * 0.5f; wx += ww + gap) {
-            bool on = night ? rng.Chance(0.45f) : rng.Chance(0.2f);
-            (on ? lit : dark).AddRect(wx, wy, ww, wh);
-        }
-    if (night) {
-        c.Fill(dark, wall * 0.55f);
-        c.Glow(lit, 10, Color::Hex(0xF8C060) * 0.35f, 0.6f);
-        c.Fill(lit, Textured(Color::Hex(0xFFD88A), rng.Fork(), 0.15f, 12));
-    } else {
-        c.Fill(dark,
-               Linear(0, top, 0, base, {{0, Mix(sky, wall, 0.3f) * 1.1f}, {1, Mix(sky, wall, 0.5f) * 0.8f}}));
-        c.Fill(lit, Mix(sky, Color{1, 1, 1}, 0.5f));
-    }
+        for (float wx = x + gap; wx + ww < x + w - gap * 0.5f; wx += ww + gap)
+            (rng.Chance(0.45f) ? lit : dark).AddRect(wx, wy, ww, wh);
+    c.Fill(dark, wall * 0.55f);
+    c.Glow(lit, 10, Color::Hex(0xF8C060) * 0.35f, 0.6f);
+    c.Fill(lit, Textured(Color::Hex(0xFFD88A), rng.Fork(), 0.15f, 12));
 }
 
-void Skyline(Canvas& c, Rng& rng, bool night) {
+void NightSkyline(Canvas& c, Rng& rng) {
     float water = rng.Range(700, 780);
-    Color zenith = night ? Color::Hex(0x1A2454) : Color::Hex(0x4A90D8);
-    Color horizon = night ? Color::Hex(0xC86A6A) : Color::Hex(0xD8ECF6);
+    Color zenith = Color::Hex(0x1A2454), horizon = Color::Hex(0xC86A6A);
     Sky(c, zenith, horizon, water, rng.Fork());
-    if (!night)
-        Clouds(c, rng, 40, 300, 5, Color{1, 1, 1}, Color::Hex(0xB8C8DA));
-    else {
-        Path moon;
-        float mx = rng.Range(120, 900);
-        moon.AddCircle(mx, 140, 50).AddCircle(mx + 22, 128, 44, true);
-        c.Glow(moon, 60, Color::Hex(0xFFF0C0) * 0.4f, 0.6f);
-        c.Fill(moon, Color::Hex(0xFFF4D0));
-    }
+    Path moon;
+    float mx = rng.Range(120, 900);
+    moon.AddCircle(mx, 140, 50).AddCircle(mx + 22, 128, 44, true);
+    c.Glow(moon, 60, Color::Hex(0xFFF0C0) * 0.4f, 0.6f);
+    c.Fill(moon, Color::Hex(0xFFF4D0));
     // Three rows of towers; the far ones paler with haze.
     for (int row = 0; row < 3; ++row) {
         float depth = row / 2.0f;
         float x = rng.Range(-60, 0);
-        Color base = night ? Mix(Color::Hex(0x2A2E4A), Color::Hex(0x3A3A5A), depth)
-                           : Mix(Color::Hex(0x9AB0C8), Color::Hex(0x5A6A80), depth);
+        Color base = Mix(Color::Hex(0x2A2E4A), Color::Hex(0x3A3A5A), depth);
         while (x < kDesign) {
             float w = rng.Range(60, 140) * (0.7f + 0.4f * depth);
             float h = rng.Range(180, 460) * (1.1f - 0.3f * depth);
-            const std::vector<Color> nightWalls = {Color::Hex(0xC8A080), Color::Hex(0x8A9AB0),
-                                                   Color::Hex(0xB0B8C0), Color::Hex(0x6A7A8A)};
-            const std::vector<Color> dayWalls = {Color::Hex(0xE0B88A), Color::Hex(0xC87A5A),
-                                                 Color::Hex(0x6A9AD0), Color::Hex(0x5AAAA8),
-                                                 Color::Hex(0xF0E2C8), Color::Hex(0x9A8AC0)};
-            Color wall =
-                Vary(rng, Mix(base, rng.Pick(night ? nightWalls : dayWalls), night ? 0.35f : 0.65f), 0.06f);
-            Tower(c, rng, x, w, water - h, water + 2, wall, night, horizon);
+            const std::vector<Color> walls = {Color::Hex(0xC8A080), Color::Hex(0x8A9AB0),
+                                              Color::Hex(0xB0B8C0), Color::Hex(0x6A7A8A)};
+            Color wall = Vary(rng, Mix(base, rng.Pick(walls), 0.35f), 0.06f);
+            Tower(c, rng, x, w, water - h, water + 2, wall);
             x += w + rng.Range(-10, 14);
         }
     }
     // The river mirrors the skyline, broken into ripples.
-    Color river = night ? Color::Hex(0x1A2448) : Color::Hex(0x3A6A98);
-    Reflection(c, rng, water, water, 1.1f, river, 0.45f);
-    if (!night) {
-        // A strip of park along the water.
-        Path trees;
-        for (float x = -20; x < kDesign + 20; x += rng.Range(30, 50))
-            trees.AddCircle(x, water - 24 - rng.Range(0, 16), rng.Range(22, 34));
-        c.Fill(trees,
-               Textured(Radial(512, water - 80, 600, {{0, Color::Hex(0x6AAA4A)}, {1, Color::Hex(0x3A7A3A)}}),
-                        rng.Fork(), 0.25f, 8));
-    }
+    Reflection(c, rng, water, water, 1.1f, Color::Hex(0x1A2448), 0.45f);
     Path quay;
     quay.AddRect(-4, water - 6, kDesign + 8, 12);
-    c.Fill(quay, night ? Color::Hex(0x2A2A3A) : Color::Hex(0x8A8A8A));
-    if (night) {
-        Path lamps;
-        for (float x = 20; x < kDesign; x += rng.Range(60, 90)) lamps.AddCircle(x, water - 16, 4);
-        c.Glow(lamps, 30, Color::Hex(0xF8C060) * 0.5f, 0.8f);
-        c.Fill(lamps, Color::Hex(0xFFF0C0));
-    }
+    c.Fill(quay, Color::Hex(0x2A2A3A));
+    Path lamps;
+    for (float x = 20; x < kDesign; x += rng.Range(60, 90)) lamps.AddCircle(x, water - 16, 4);
+    c.Glow(lamps, 30, Color::Hex(0xF8C060) * 0.5f, 0.8f);
+    c.Fill(lamps, Color::Hex(0xFFF0C0));
 }
 
 void CanalHouses(Canvas& c, Rng& rng, int alt) {
@@ -453,13 +421,13 @@ void LanternAlley(Canvas& c, Rng& rng) {
 void ComposeCity(Canvas& c, Rng& rng, int variant) {
     switch (variant % 12) {
         case 0:
-            Skyline(c, rng, true);
+            NightSkyline(c, rng);
             break;
         case 1:
             CanalHouses(c, rng, variant / 12);
             break;
         case 2:
-            Skyline(c, rng, false);
+            LookingUp(c, rng);
             break;
         case 3:
             HillTown(c, rng, variant / 12);

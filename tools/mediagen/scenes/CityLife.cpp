@@ -438,4 +438,59 @@ void FerrisWheel(Canvas& c, Rng& rng) {
     Reflection(c, rng, water + 6, water, 1.0f, Color::Hex(0x2A2A5A), 0.4f);
 }
 
+void LookingUp(Canvas& c, Rng& rng) {
+    float vx = rng.Range(440, 580), vy = rng.Range(420, 560);
+    c.Fill(
+        Textured(Radial(vx, vy, 500,
+                        {{0, Color::Hex(0xD8ECF8)}, {0.5f, Color::Hex(0x6AA8E0)}, {1, Color::Hex(0x2A5AA8)}}),
+                 rng.Fork(), 0.06f, 60));
+    Clouds(c, rng, vy - 200, vy + 150, 3, Color{1, 1, 1}, Color::Hex(0xC8D8E8));
+    // The towers stand all round; each face runs from the street (far out of the frame) up to
+    // its roof, drawn toward the patch of sky overhead.
+    const std::vector<Color> glass = {Color::Hex(0x5A8AB8), Color::Hex(0x8AB0C8), Color::Hex(0x3A5A7A),
+                                      Color::Hex(0xB8A890), Color::Hex(0x6A9A98), Color::Hex(0xC8C8D0)};
+    float a = rng.Range(0, 2 * kPi);
+    int k = 0;
+    while (k < 12) {
+        float span = rng.Range(0.35f, 0.7f), a0 = a + k * 0.52f, a1 = a0 + span;
+        float top = rng.Range(170, 330), far = 1500;
+        auto at = [&](float ang, float r) { return Vec2{vx + std::cos(ang) * r, vy + std::sin(ang) * r}; };
+        Path face;
+        face.AddPolygon({at(a0, top), at(a1, top), at(a1, far), at(a0, far)});
+        Color col = Vary(rng, glass[k % glass.size()], 0.06f);
+        float light = 0.75f + 0.35f * std::cos((a0 + a1) / 2 + 2.2f);
+        Noise sheen(rng.Fork());
+        c.Fill(face, [=](float x, float y) {
+            float r = std::hypot(x - vx, y - vy);
+            float reflect = 0.5f + 0.5f * std::sin(r / 60 + 3 * sheen.Fbm(x / 200, y / 200, 2));
+            return Mix(col, Color::Hex(0xE8F4F8), 0.25f * reflect) * light *
+                   (0.8f + 0.3f * Smooth(top, top + 400, r)) * (0.94f + 0.08f * sheen.Value(x / 9, y / 9));
+        });
+        // Mullions run toward the sky; floors cross them, closer together the higher they are.
+        Path lines;
+        for (int m = 0; m <= 6; ++m) {
+            float ang = a0 + span * m / 6;
+            lines.AddStroke({at(ang, top), at(ang, far)}, 3);
+        }
+        for (float r = top + 14; r < far; r *= 1.09f) {
+            std::vector<Vec2> floor;
+            for (int s = 0; s <= 6; ++s) floor.push_back(at(a0 + span * s / 6, r));
+            lines.AddStroke(floor, 2 + r * 0.004f);
+        }
+        c.Fill(lines, col * 0.45f, 0.8f);
+        Path roof;
+        std::vector<Vec2> edge;
+        for (int s = 0; s <= 6; ++s) edge.push_back(at(a0 + span * s / 6, top));
+        roof.AddStroke(edge, 10);
+        c.Fill(roof, Color::Hex(0xE8E8EC));
+        ++k;
+    }
+    Path plane, trail;
+    float px = vx + rng.Range(-60, 60), py = vy + rng.Range(-60, 60);
+    plane.AddEllipse(px, py, 16, 4, 0.6f).AddEllipse(px, py, 3, 14, 0.6f);
+    trail.AddStroke({{px - 8, py - 6}, {px - 160, py - 120}}, 4);
+    c.Fill(trail, Color{1, 1, 1}, 0.7f);
+    c.Fill(plane, Color::Hex(0xF8F8F8));
+}
+
 }  // namespace mediagen

@@ -1,6 +1,7 @@
 #pragma once
 // City scenes beside those in City.cpp: rooftops and chimneys, a steep street of painted houses,
-// a rainy neon street, a winter market square, a city seen from the air and a big wheel at dusk.
+// a rainy neon street, a winter market square, a city seen from the air, a big wheel at dusk and
+// towers seen straight up from the street.
 #include "../core/Canvas.h"
 #include "../core/Rng.h"
 
@@ -17,6 +18,9 @@ void WinterSquare(Canvas& c, Rng& rng);
 /// City blocks, roads, a park and traffic seen from straight above.
 void AerialBlocks(Canvas& c, Rng& rng);
 /// A lit big wheel on a pier at dusk, the skyline behind and the water below.
+void FerrisWheel(Canvas& c, Rng& rng);
+/// Glass towers seen from the street straight up, their tops ringing a patch of sky.
+void LookingUp(Canvas& c, Rng& rng);
 void FerrisWheel(Canvas& c, Rng& rng);
 
 }  // namespace mediagen

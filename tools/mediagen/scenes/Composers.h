@@ -17,5 +17,8 @@ void ComposeCity(Canvas& canvas, Rng& rng, int variant);
 void ComposeAbstract(Canvas& canvas, Rng& rng, int variant);
 void ComposeLandmark(Canvas& canvas, Rng& rng, int variant);
 void ComposeCartoon(Canvas& canvas, Rng& rng, int variant);
+/// The daily and mystery pictures have scenes of their own, found in no category.
+void ComposeDaily(Canvas& canvas, Rng& rng, int variant);
+void ComposeMystery(Canvas& canvas, Rng& rng, int variant);
 
 }  // namespace mediagen

@@ -163,6 +163,14 @@ Path Outline(const Path& shape, float width) {
     return ink;
 }
 
+void Grain(Canvas& canvas, Rng& rng, float amount, float featureSize) {
+    Noise grain(rng.Fork());
+    canvas.Apply([&](float x, float y, Color& c) {
+        float g = grain.Fbm(x / featureSize, y / featureSize, 3) * amount;
+        c = c + Color{g, g, g};
+    });
+}
+
 void Finish(Canvas& canvas, Rng& rng, float vignette) {
     Noise grain(rng.Fork());
     canvas.Apply([&](float x, float y, Color& c) {

@@ -32,6 +32,8 @@ void Reflection(Canvas& canvas, Rng& rng, float top, float mirror, float stretch
 Path RidgeLine(const std::function<float(float x)>& ridge, float width);
 /// The contours of a shape traced with a round pen of the given width (cartoon ink lines).
 Path Outline(const Path& shape, float width);
+/// Adds a fine additive grain, so that even the darkest areas of a night scene keep detail.
+void Grain(Canvas& canvas, Rng& rng, float amount, float featureSize);
 /// Last touch for every picture: gentle grain and vignette, so that no area is flat.
 void Finish(Canvas& canvas, Rng& rng, float vignette = 0.25f);
 /// A table of wooden planks seen from above, filling the square.
