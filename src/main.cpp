@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataPath.h"
 #include "engine/time/Time.h"
+#include "pictures/PictureFolders.h"
 #include "pictures/PictureImport.h"
 #include "platform/ActiveHost.h"
 #include "puzzle/PlayRequest.h"
@@ -121,8 +122,14 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "quorvane-jigsaw";
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
-    // --play IMAGE [--pieces N] [--rotate] first; the engine's options are read from what is left.
-    const jigsaw::PlayRequestParse play = jigsaw::PlayRequest::Parse(arguments);
+    // --pictures DIR (any number), then --play IMAGE [--pieces N] [--rotate]; the engine's options
+    // are read from what is left.
+    const jigsaw::PictureFolders::Parse folders = jigsaw::PictureFolders::TakeArguments(arguments);
+    if (!folders.error.empty()) {
+        std::cerr << program << ": " << folders.error << "\n" << engine::CommandLine::Usage(program);
+        return 2;
+    }
+    const jigsaw::PlayRequestParse play = jigsaw::PlayRequest::Parse(folders.rest);
     if (!play.error.empty()) {
         std::cerr << program << ": " << play.error << "\n" << engine::CommandLine::Usage(program);
         return 2;

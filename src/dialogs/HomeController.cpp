@@ -23,11 +23,24 @@ void WarnNotOpened(const char* dialogName) {
 }  // namespace
 
 HomeController::HomeController(const HomeController& other)
-    : MonoBehaviour(other), scrollRect(other.scrollRect), itemTemplate(other.itemTemplate) {}
+    : MonoBehaviour(other),
+      scrollRect(other.scrollRect),
+      itemTemplate(other.itemTemplate),
+      yourPicturesTemplate(other.yourPicturesTemplate) {}
 
 void HomeController::OnCloned(const engine::CloneMap& map) {
     scrollRect = map.Map(scrollRect);
     itemTemplate = map.Map(itemTemplate);
+    yourPicturesTemplate = map.Map(yourPicturesTemplate);
+}
+
+void HomeController::AddYourPicturesTile() {
+    const YourPicturesTile* original = yourPicturesTemplate.get();
+    engine::ui::ScrollRect* scroll = scrollRect.get();
+    if (original == nullptr || scroll == nullptr || scroll->content() == nullptr) return;
+    YourPicturesTile* tile = engine::Object::Instantiate(original, scroll->content(), false);
+    tile->gameObject()->SetActive(true);
+    tile->gameObject()->SetName("Tile_YourPictures");
 }
 
 HomeListItem* HomeController::AddTile(const std::string& title) {
@@ -61,6 +74,7 @@ void HomeController::Init() {
         if (HomeListItem* tile = AddTile(title))
             tile->Init(picture.Thumbnail(), static_cast<int>(category), title, false);
     }
+    AddYourPicturesTile();
 }
 
 void HomeController::OnCollectionClick() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/HomeListItem.h"
+#include "dialogs/YourPicturesTile.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/RectTransform.h"  // ScrollRect.h needs it whole
@@ -21,8 +22,11 @@ public:
     engine::WeakRef<engine::ui::ScrollRect> scrollRect;
     /// The tile template.
     engine::WeakRef<HomeListItem> itemTemplate;
+    /// The template of the tile that opens the player's own pictures.
+    engine::WeakRef<YourPicturesTile> yourPicturesTemplate;
 
-    /// Builds the tiles from the picture catalogue: the mystery tile, then one per category.
+    /// Builds the tiles from the picture catalogue: the mystery tile, one per category, then the
+    /// tile of the player's own pictures.
     void Init();
     /// Opens the player's puzzles.
     void OnCollectionClick();
@@ -41,6 +45,7 @@ protected:
 
 private:
     HomeListItem* AddTile(const std::string& title);
+    void AddYourPicturesTile();
 };
 
 }  // namespace jigsaw

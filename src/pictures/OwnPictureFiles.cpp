@@ -112,6 +112,26 @@ void OwnPictureFiles::Remove(const LevelData& record) {
     EvtRemoved().Invoke(id);
 }
 
+bool OwnPictureFiles::IsKept(const std::string& fingerprint) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Folder() / PictureName(fingerprint), ec);
+}
+
+void OwnPictureFiles::RemoveKept(const std::string& fingerprint) {
+    const std::string name = PictureName(fingerprint);
+    for (const auto& record : GameProgressManager::Instance().GetPlayedList()) {
+        if (IsOwn(record.get()) && record->bigUrl == name) {
+            const std::shared_ptr<LevelData> held = record;
+            Remove(*held);
+            return;
+        }
+    }
+    LevelData unplayed(IdOf(fingerprint), kCategory, 0, false);
+    unplayed.bigUrl = name;
+    unplayed.thumbnailUrl = SmallName(fingerprint);
+    Remove(unplayed);
+}
+
 engine::Event<std::int32_t>& OwnPictureFiles::EvtRemoved() {
     static engine::Event<std::int32_t> removed;
     return removed;

@@ -44,6 +44,11 @@ public:
     /// Deletes the picture's copies and every record of it (any cut), saves the progress, and tells
     /// EvtRemoved.
     static void Remove(const LevelData& record);
+    /// The game keeps a copy of the picture with that fingerprint.
+    static bool IsKept(const std::string& fingerprint);
+    /// Removes the kept picture with that fingerprint as Remove does, records and all (a picture
+    /// brought in but never started has none).
+    static void RemoveKept(const std::string& fingerprint);
     /// Told after a picture was removed, with its id.
     static engine::Event<std::int32_t>& EvtRemoved();
 };

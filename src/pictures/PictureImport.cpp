@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/render/ImageDecoder.h"
 #include "engine/render/ImageHeader.h"
 #include "pictures/OwnPictureFiles.h"
 #include "pictures/PictureFingerprint.h"
@@ -14,21 +13,6 @@
 namespace jigsaw {
 
 namespace {
-
-// Written beside its place and renamed over it, so that a crash never leaves half a picture that
-// a later start would take for the player's copy.
-bool WritePicture(const engine::Image& image, const std::filesystem::path& file) {
-    engine::ImageDecoder* decoder = engine::ImageDecoder::Current();
-    const std::filesystem::path part = file.string() + ".part";
-    std::error_code ec;
-    if (decoder == nullptr || !decoder->WritePng(image, part.string())) {
-        std::filesystem::remove(part, ec);
-        return false;
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) std::filesystem::remove(part, ec);
-    return !ec;
-}
 
 // The id of the picture: its fingerprint's, moved on past any other picture that happens to
 // have the same 31 bits.
@@ -86,7 +70,8 @@ std::optional<ImportedPicture> PictureImport::Keep(PreparedPicture picture, std:
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         const engine::Image small = SquarePicture::CentreSquare(*picture.square, OwnPictureFiles::kSmallSide);
-        if (!WritePicture(*picture.square, folder / name) || !WritePicture(small, folder / smallName)) {
+        if (!SquarePicture::Write(*picture.square, folder / name) ||
+            !SquarePicture::Write(small, folder / smallName)) {
             error = "cannot keep a copy of the picture in " + folder.string();
             return std::nullopt;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 
 #include "engine/render/ImageDecoder.h"
 #include "puzzle/PlayRequest.h"
@@ -48,6 +49,19 @@ void SquarePicture::LayOnPaper(engine::Image& image) {
             p[c] = static_cast<std::uint8_t>((p[c] * a + kPaper[c] * (255 - a) + 127) / 255);
         p[3] = 255;
     }
+}
+
+bool SquarePicture::Write(const engine::Image& image, const std::filesystem::path& file) {
+    engine::ImageDecoder* decoder = engine::ImageDecoder::Current();
+    const std::filesystem::path part = file.string() + ".part";
+    std::error_code ec;
+    if (decoder == nullptr || !decoder->WritePng(image, part.string())) {
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) std::filesystem::remove(part, ec);
+    return !ec;
 }
 
 std::optional<engine::Image> SquarePicture::Load(const std::string& path, std::string& error) {

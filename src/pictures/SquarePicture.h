@@ -1,6 +1,7 @@
 #pragma once
 // A picture file made ready for cutting: the middle square of a wide or tall picture, at most
 // kMaxSide pixels a side, laid fully opaque on the paper colour.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     static engine::Image CentreSquare(const engine::Image& image, int side);
     /// Lays the see-through parts of `image` on the paper colour, so that every pixel is opaque.
     static void LayOnPaper(engine::Image& image);
+    /// Writes `image` as a PNG file beside `file` and renames it over `file`, so that a crash
+    /// never leaves half a picture that a later start would take for a whole one.
+    static bool Write(const engine::Image& image, const std::filesystem::path& file);
 };
 
 }  // namespace jigsaw

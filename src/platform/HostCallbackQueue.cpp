@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/time/FrameDemand.h"
 
 namespace jigsaw {
 
@@ -27,6 +28,8 @@ void HostCallbackQueue::UnregisterObject(const std::string& objectName) {
 
 void HostCallbackQueue::Post(std::string objectName, std::string method, std::string argument) {
     queue_.push_back({std::move(objectName), std::move(method), std::move(argument)});
+    // Delivered at the start of the next frame, which must therefore come.
+    engine::FrameDemand::Request();
 }
 
 void HostCallbackQueue::Drain() {

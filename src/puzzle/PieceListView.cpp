@@ -1,6 +1,6 @@
 #include "puzzle/PieceListView.h"
 
-#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -96,18 +96,12 @@ void PieceListView::Shuffle() {
     if (content == nullptr) return;
     Transform* row = content->transform();
     const int n = row->childCount();
-    // A uniform permutation drawn without replacement; the slot at position i at that moment
-    // moves to p[i].
-    std::vector<int> pool(static_cast<size_t>(n));
-    std::iota(pool.begin(), pool.end(), 0);
-    std::vector<int> p;
-    p.reserve(pool.size());
-    while (!pool.empty()) {
-        const int k = engine::Random::Range(0, static_cast<int>(pool.size()));
-        p.push_back(pool[static_cast<size_t>(k)]);
-        pool.erase(pool.begin() + k);
-    }
-    for (int i = 0; i < n; ++i) row->GetChild(i)->SetSiblingIndex(p[static_cast<size_t>(i)]);
+    // A uniform order of the slots (Fisher-Yates), taken by the row at once.
+    std::vector<Transform*> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = row->GetChild(i);
+    for (int i = n - 1; i > 0; --i)
+        std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(engine::Random::Range(0, i + 1))]);
+    row->SetChildOrder(order);
 }
 
 void PieceListView::PopAll() {

@@ -14,7 +14,7 @@ namespace {
 // Where a shadow falls, in cells on screen: down and to the right, as from a light at the top
 // left. The higher a piece floats, the farther its shadow falls.
 constexpr float kHeldDropX = 0.07f, kHeldDropY = -0.09f;
-constexpr float kLooseDropX = 0.045f, kLooseDropY = -0.055f;
+constexpr float kLooseDropX = 0.05f, kLooseDropY = -0.06f;
 // Just behind the piece (its local +z faces the camera), above anything lower in the stack.
 constexpr float kShadowDepth = -0.0003f;
 

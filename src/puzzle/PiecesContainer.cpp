@@ -199,7 +199,10 @@ void PiecesContainer::ScatterPieces(bool all) {
     while (!loose.empty()) {
         const int index = engine::Random::Range(0, static_cast<int>(loose.size()));
         GameObject* piece = loose[index];
-        loose.erase(loose.begin() + index);
+        // The last one takes its place: a draw without replacement that costs the same however
+        // many pieces are left (Fisher-Yates).
+        loose[index] = loose.back();
+        loose.pop_back();
         Transform* t = piece->transform();
         if (!all && t->parent() != node) continue;
         // A piece hidden by the edge filter waits where it was until the filter shows it again.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace jigsaw {
@@ -28,6 +29,7 @@ std::int32_t ScoreUpdater::StepFor(std::int64_t diff) {
 
 void ScoreUpdater::Update() {
     if (!isUpdatingScore) return;
+    engine::FrameDemand::Request();
     if (currentValue >= toValue) {
         isUpdatingScore = false;
         if (onComplete) onComplete(toValue);

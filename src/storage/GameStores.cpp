@@ -6,6 +6,7 @@
 #include "engine/storage/SaveSchedule.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/storage/StorageNotice.h"
+#include "engine/time/FrameDemand.h"
 #include "storage/GameOptions.h"
 #include "storage/GameProgressManager.h"
 
@@ -40,7 +41,11 @@ void GameStores::SaveChangesWhenDue(double frameSeconds) {
         if (!HasUnsavedChanges()) return;
         schedule.Changed(frameSeconds, now);
     }
-    if (!schedule.Due(frameSeconds, now)) return;
+    if (!schedule.Due(frameSeconds, now)) {
+        // A still window draws no frames; this one must come for the save.
+        engine::FrameDemand::RequestAt(schedule.dueFrameSeconds());
+        return;
+    }
     // A failed write keeps its changes pending: they are tried again one delay later.
     SaveAll();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/puzzle/BoardScene.h"
 #include "content/puzzle/PieceShapeGeometry.h"
@@ -11,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +24,7 @@
 #include "puzzle/JigsawMain.h"
 #include "puzzle/PieceListItem.h"
 #include "puzzle/PieceListView.h"
+#include "puzzle/PieceLook.h"
 #include "puzzle/PiecesContainer.h"
 
 namespace {
@@ -114,6 +118,39 @@ TEST_F(BoardContentTest, NineShapeTemplatesUnderTheBase) {
         << "types compare in upper case";
     EXPECT_EQ(scene.main->GetPiece("12", "TL"), nullptr);
     EXPECT_FALSE(scene.main->jigsaw->activeSelf()) << "the templates themselves never draw";
+}
+
+TEST_F(BoardContentTest, EveryShapeCarriesHiddenShadowsAndAGlowOverOneSharedTexture) {
+    // One texture for the masks of every shape: the shadows of a board of many shapes then draw
+    // together instead of one draw each.
+    scene.main->GetBasePieces();
+    const engine::Texture2D* atlas = nullptr;
+    std::vector<engine::Vector2> regions;
+    for (const char* type : {"TL", "T", "TR", "L", "C", "R", "BL", "B", "BR"}) {
+        engine::Transform* shape = scene.main->GetPiece("11", type);
+        ASSERT_NE(shape, nullptr) << type;
+        for (const char* part : {jigsaw::PieceLook::kHeldShadowName, jigsaw::PieceLook::kLooseShadowName,
+                                 jigsaw::PieceLook::kGlowName}) {
+            engine::Transform* quad = shape->Find(part);
+            ASSERT_NE(quad, nullptr) << type << " " << part;
+            EXPECT_FALSE(quad->gameObject()->activeSelf()) << type << " " << part;
+            const auto* renderer = quad->GetComponent<engine::MeshRenderer>();
+            const engine::Texture2D* texture = renderer->sharedMaterial()->mainTexture().get();
+            ASSERT_NE(texture, nullptr);
+            if (atlas == nullptr) atlas = texture;
+            EXPECT_EQ(texture, atlas) << type << " " << part;
+            // Its own part of the texture, holding its mask: something shows in the middle.
+            const auto& uv = quad->GetComponent<engine::MeshFilter>()->sharedMesh()->uv();
+            const engine::Vector2 middle = (uv[0] + uv[2]) * 0.5f;
+            EXPECT_EQ(std::count(regions.begin(), regions.end(), middle), 0) << type << " " << part;
+            regions.push_back(middle);
+            const engine::Color32 seen = texture->image().At(
+                static_cast<int>(middle.x * static_cast<float>(texture->width())),
+                static_cast<int>((1.0f - middle.y) * static_cast<float>(texture->height())));
+            if (std::string(part) != jigsaw::PieceLook::kGlowName)
+                EXPECT_GT(seen.a, 100) << type << " " << part;
+        }
+    }
 }
 
 TEST(TableArtTest, GeneratedArtSampledByRegion) {

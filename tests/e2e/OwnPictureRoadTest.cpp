@@ -293,5 +293,22 @@ TEST_F(OwnPictureRoadTest, PlayingTheSameFileFromTheCommandLineContinuesItsPuzzl
     EXPECT_EQ(process.Wait(), 0) << process.ErrorOutput();
 }
 
+TEST_F(OwnPictureRoadTest, APhotoDroppedDuringAPuzzleIsOfferedOverItAndStarts) {
+    GameHarness game(540, 960, GameHarness::Player::Returning, data.path());
+    PuzzlePlayer(game).Start(4);
+    game.DropFile(Photo("mid-game.png"));
+    game.Seconds(0.6f);
+    ASSERT_TRUE(game.IsShown(kDifficulty)) << game.DumpUiTree();
+    EXPECT_TRUE(game.IsShown("Canvas/GamePanel")) << "offered over the puzzle";
+    StartAtFourByFour(game);
+    PuzzlePlayer(game).PlaceFirstTrayPiece();
+    BackHome(game);
+    OpenMyPuzzles(game);
+    ASSERT_TRUE(game.IsShown(kFirstEntry)) << game.DumpUiTree();
+    EXPECT_TRUE(
+        Near(game.PixelAt(game.ScreenPoint(std::string(kFirstEntry) + "/Picture", {0.2f, 0.6f})), kLeft));
+    EXPECT_EQ(TextAt(game, std::string(kFirstEntry) + "/Picture/ProgressBadge/Progress"), "6%");
+}
+
 }  // namespace
 }  // namespace e2e

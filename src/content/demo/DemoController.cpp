@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace jigsaw {
@@ -23,7 +24,10 @@ void DemoController::Glow(engine::Transform* piece, float amount) {
 }
 
 void DemoController::Update() {
-    if (spinner) spinner->Rotate({0, 0, 40.0f * engine::Time::deltaTime()});
+    if (spinner) {
+        spinner->Rotate({0, 0, 40.0f * engine::Time::deltaTime()});
+        engine::FrameDemand::Request();
+    }
     if (!camera) return;
 
     const float wheel = Input::mouseScrollDelta().y;

@@ -124,18 +124,22 @@ void PictureListArt::FillItem(ImageListItem* item, RectTransform* node) {
     piecesNode->gameObject()->SetActive(false);
     item->pieces = pieces;
 
+    item->removeBtn = RemoveButton(picture);
+    item->missingPicture = IconArt::Texture(IconFiles::PICTURE_MISSING, 512);
+}
+
+Button* PictureListArt::RemoveButton(RectTransform* picture) {
     // Only the player's own pictures show it: a round button over the picture's top right corner.
     RectTransform* remove =
         UiBuilder::Node("RemoveButton", picture, {1, 1}, {100, 100}, {-16 - 50, -16 - 50});
-    Image* removeFace = UiBuilder::AddImage(remove, Palette::card);
-    removeFace->SetSprite(UiArt::Disc());
-    auto* removeButton = remove->gameObject()->AddComponent<Button>();
-    removeButton->SetTargetGraphic(removeFace);
-    removeButton->pressedScale = 0.92f;
+    Image* face = UiBuilder::AddImage(remove, Palette::card);
+    face->SetSprite(UiArt::Disc());
+    auto* button = remove->gameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    button->pressedScale = 0.92f;
     AddIcon(UiBuilder::Node("Icon", remove, {0.5f, 0.5f}, {64, 64}), IconFiles::REMOVE, 128);
     remove->gameObject()->SetActive(false);
-    item->removeBtn = removeButton;
-    item->missingPicture = IconArt::Texture(IconFiles::PICTURE_MISSING, 512);
+    return button;
 }
 
 Text* PictureListArt::DayLabel(RectTransform* item) {

@@ -40,9 +40,13 @@ public:
 
     /// The day number over a daily entry.
     static engine::ui::Text* DayLabel(engine::ui::RectTransform* item);
+    /// An entry's card "ItemTemplate" under `parent`: its face is the entry's button.
+    static engine::ui::RectTransform* ItemNode(engine::ui::RectTransform* parent);
+    /// The hidden round button over the top right corner of an entry's `picture` that removes a
+    /// picture of the player's own.
+    static engine::ui::Button* RemoveButton(engine::ui::RectTransform* picture);
 
 private:
-    static engine::ui::RectTransform* ItemNode(engine::ui::RectTransform* parent);
     static void FillItem(ImageListItem* item, engine::ui::RectTransform* node);
 };
 

@@ -9,6 +9,7 @@
 #include "content/scene/UiBuilder.h"
 #include "dialogs/HomeController.h"
 #include "dialogs/HomeListItem.h"
+#include "dialogs/YourPicturesTile.h"
 #include "engine/core/AssetPath.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -112,9 +113,19 @@ ScrollRect* BuildTileView(RectTransform* root) {
                                    static_cast<int>(kMargin));
 }
 
-HomeListItem* BuildTileTemplate(RectTransform* root) {
-    RectTransform* tile = UiBuilder::Node("TileTemplate", root, {0.5f, 0.5f},
-                                          {HomeScreen::kTileWidth, HomeScreen::kTileHeight});
+// The parts every tile shows: a card that is a button, a picture with the mystery cover over it
+// (hidden), and a title below.
+struct TileParts {
+    RectTransform* tile;
+    Button* button;
+    RawImage* image;
+    Text* name;
+    GameObject* glass;
+};
+
+TileParts BuildTileParts(RectTransform* root, const char* nodeName) {
+    RectTransform* tile =
+        UiBuilder::Node(nodeName, root, {0.5f, 0.5f}, {HomeScreen::kTileWidth, HomeScreen::kTileHeight});
     Image* face = UiBuilder::AddCard(tile, Palette::card);
     auto* button = tile->gameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
@@ -136,14 +147,27 @@ HomeListItem* BuildTileTemplate(RectTransform* root) {
     RectTransform* name = UiBuilder::Node("Name", tile, {0.5f, 0}, {side, below}, {0, below / 2});
     Text* text = UiBuilder::AddText(name, "", 46, Palette::ink, TextAnchor::MiddleCenter);
     text->bold = true;
-
-    auto* item = tile->gameObject()->AddComponent<HomeListItem>();
-    item->btn = button;
-    item->rawImage = image;
-    item->nameText = text;
-    item->glass = glass->gameObject();
     tile->gameObject()->SetActive(false);
+    return {tile, button, image, text, glass->gameObject()};
+}
+
+HomeListItem* BuildTileTemplate(RectTransform* root) {
+    const TileParts parts = BuildTileParts(root, "TileTemplate");
+    auto* item = parts.tile->gameObject()->AddComponent<HomeListItem>();
+    item->btn = parts.button;
+    item->rawImage = parts.image;
+    item->nameText = parts.name;
+    item->glass = parts.glass;
     return item;
+}
+
+YourPicturesTile* BuildYourPicturesTemplate(RectTransform* root) {
+    const TileParts parts = BuildTileParts(root, "YourPicturesTemplate");
+    parts.image->SetTexture(IconArt::Texture(IconFiles::YOUR_PICTURES, 512));
+    parts.name->SetText("Your pictures");
+    auto* tile = parts.tile->gameObject()->AddComponent<YourPicturesTile>();
+    tile->btn = parts.button;
+    return tile;
 }
 
 }  // namespace
@@ -156,6 +180,7 @@ HomeController* HomeScreen::Build(RectTransform* root) {
     BuildButtons(root, controller);
     controller->scrollRect = BuildTileView(root);
     controller->itemTemplate = BuildTileTemplate(root);
+    controller->yourPicturesTemplate = BuildYourPicturesTemplate(root);
     return controller;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Adds to a shape template the look children that every piece copies: the held and the loose soft
-// shadows and the outline glow, each one hidden quad over a mask baked once for the shape, so a
-// thousand pieces share nine textures of each kind and no per-frame work.
+// Adds to the shape templates the look children that every piece copies: the held and the loose
+// soft shadows and the outline glow, each one hidden quad over a mask baked once per shape. All the
+// masks share one texture, so the shadows of a thousand pieces of every shape draw together.
 #include <vector>
 
 #include "content/puzzle/PieceOutline.h"
@@ -14,7 +14,12 @@ namespace jigsaw {
 
 class PieceLookQuads {
 public:
-    static void Attach(const std::vector<OutlinePoint>& outline, engine::Transform* shape);
+    struct Shape {
+        std::vector<OutlinePoint> outline;
+        engine::Transform* transform;  ///< the shape template that receives the children
+    };
+
+    static void Attach(const std::vector<Shape>& shapes);
 };
 
 }  // namespace jigsaw

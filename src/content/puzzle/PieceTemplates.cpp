@@ -57,13 +57,15 @@ engine::GameObject* PieceTemplates::Build(engine::Transform* parent,
     root->SetActive(false);
     const std::string key(PuzzleGrid::kDefaultTemplateKey);
     engine::GameObject* base = engine::GameObject::Create(key, root->transform());
+    std::vector<PieceLookQuads::Shape> shapes;
     for (const char* type : kTypes) {
-        const PieceShapeGeometry geometry = PieceShapeBuilder::Build(type);
+        PieceShapeGeometry geometry = PieceShapeBuilder::Build(type);
         engine::GameObject* shape = engine::GameObject::Create(key + type, base->transform());
         shape->AddComponent<engine::MeshFilter>(PieceMesh(geometry, type));
         shape->AddComponent<engine::MeshRenderer>(pieceMaterial);
-        PieceLookQuads::Attach(geometry.outline, shape->transform());
+        shapes.push_back({std::move(geometry.outline), shape->transform()});
     }
+    PieceLookQuads::Attach(shapes);
     return root;
 }
 

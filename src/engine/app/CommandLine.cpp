@@ -96,7 +96,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --frame-times FILE write every frame's update, draw and present times to FILE\n"
            "  --play IMAGE       cut a PNG or JPEG picture into a puzzle and play it\n"
            "  --pieces N         with --play: N x N pieces, N from 2 to 100 (default 8)\n"
-           "  --rotate           with --play: pieces start turned\n";
+           "  --rotate           with --play: pieces start turned\n"
+           "  --pictures DIR     list the pictures of DIR too under \"Your pictures\" (again for more)\n";
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@ class FrameInputSource {
 public:
     virtual ~FrameInputSource() = default;
     virtual void BeforeFrame() = 0;
+    /// Whether it still has input to give (or may get more): while it has, every frame is run,
+    /// even in a still window.
+    virtual bool Pending() const { return false; }
 };
 
 }  // namespace engine

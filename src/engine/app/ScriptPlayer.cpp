@@ -77,6 +77,11 @@ void ScriptPlayer::BeforeFrame() {
     }
 }
 
+bool ScriptPlayer::Pending() const {
+    return exitStatus_ == 0 &&
+           ((input_ != nullptr && !input_->closed()) || !commands_.empty() || !steps_.empty());
+}
+
 void ScriptPlayer::Fail(int status, int line, const std::string& message, bool withTree) {
     exitStatus_ = status;
     std::cerr << "script line " << line << ": " << message << "\n";

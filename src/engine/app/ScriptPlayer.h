@@ -36,6 +36,8 @@ public:
     /// before the first frame.
     bool ReadAvailable();
     void BeforeFrame() override;
+    /// Until its input has ended and every command has been played.
+    bool Pending() const override;
     /// 0 while all is well; otherwise the status the run should end with.
     int exitStatus() const { return exitStatus_; }
 

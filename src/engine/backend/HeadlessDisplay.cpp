@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/backend/SdlEventMapper.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageDecoder.h"
@@ -28,10 +31,11 @@ FrameEvents HeadlessDisplay::PollEvents() {
     const ScreenMapping screen = mapping();
     // Taken out first: whatever is injected meanwhile belongs to the next frame.
     polling_.swap(queue_);
+    const bool arrived = !polling_.empty();
     for (const SDL_Event& e : polling_) SdlEventMapper::Apply(e, screen, outcome);
     polling_.clear();
     Screen::SetResolution(surface_.width(), surface_.height());
-    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained, arrived};
 }
 
 void HeadlessDisplay::Render() {
@@ -40,6 +44,12 @@ void HeadlessDisplay::Render() {
 
 void HeadlessDisplay::Present() {
     surface_.device().Present();
+}
+
+bool HeadlessDisplay::WaitForEvents(double seconds) {
+    // Input is injected between frames, never during a wait: only the time can pass here.
+    if (queue_.empty() && seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return !queue_.empty();
 }
 
 bool HeadlessDisplay::SaveScreenshot(const std::string& path) {

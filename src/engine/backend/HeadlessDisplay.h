@@ -26,6 +26,8 @@ public:
     FrameEvents PollEvents() override;
     void Render() override;
     void Present() override;
+    /// Sleeps unless input was injected (then answers at once).
+    bool WaitForEvents(double seconds) override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool) override {}
     RenderDevice& device() override { return surface_.device(); }

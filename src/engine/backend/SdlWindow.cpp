@@ -2,12 +2,34 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+namespace {
+
+// Without a graphics device node there is no GPU to render with, and asking SDL for an
+// accelerated renderer only loads Mesa's software OpenGL (tens of megabytes, a large share of
+// the start-up) to draw on the CPU anyway. A renderer named in SDL_RENDER_DRIVER is still tried.
+bool GpuMayExist() {
+#ifdef __linux__
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return true;
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
     // Android's back button arrives as a key (Escape to the game) instead of closing the app, and
@@ -28,7 +50,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (!settings.software) {
+    const bool gpu = GpuMayExist();
+    // Nor should the software renderer's window surface be backed by OpenGL then.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!settings.software && gpu) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
     }
@@ -61,14 +86,21 @@ FrameEvents SdlWindow::PollEvents() {
     EventOutcome outcome;
     const ScreenMapping m = mapping();
     SDL_Event event;
+    bool arrived = false;
     while (SDL_PollEvent(&event)) {
+        arrived = true;
         // The close button of this window quits like the application's own quit.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) outcome.quit = true;
         SdlEventMapper::Apply(event, m, outcome);
     }
     if (outcome.toggleFullscreen) ToggleFullscreen();
     UpdateScreen();
-    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained};
+    return {outcome.quit, outcome.paused, outcome.resumed, outcome.focusLost, outcome.focusGained, arrived};
+}
+
+bool SdlWindow::WaitForEvents(double seconds) {
+    const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 void SdlWindow::UpdateScreen() {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's window: portrait by default, resizable, high-DPI aware, drawn by SDL's GPU renderer
-// with vsync (software when no GPU renderer exists), full screen on request (F11). While it is
-// open, images decode and texts rasterise through SDL.
+// with vsync (software when no GPU renderer or no graphics device exists), full screen on request
+// (F11). While it is open, images decode and texts rasterise through SDL.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +43,8 @@ public:
     /// Shows the frame; when vsync was asked for but is not available, waits out the rest of a
     /// 60 Hz frame instead.
     void Present() override;
+    /// SDL's own wait: the process sleeps until an event or the time is up.
+    bool WaitForEvents(double seconds) override;
     bool SaveScreenshot(const std::string& path) override;
     void SetKeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
     bool keepLastFrame() const override { return keepLastFrame_; }

@@ -1,5 +1,6 @@
 #pragma once
 // A callback list: handlers added and removed at any time, called in the order they were added.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,26 +33,28 @@ public:
     }
 
     void Remove(Token token) {
-        EraseFirst([token](const Entry& e) { return e.token == token; });
+        if (const auto found = byToken_.find(token); found != byToken_.end()) Drop(found->second);
     }
 
     template <typename T>
     void Remove(T* receiver, void (T::*method)(Args...)) {
-        Identity wanted = Identity::Of(receiver, method);
-        EraseFirst([&wanted](const Entry& e) { return e.identity && *e.identity == wanted; });
+        const auto found = byIdentity_.find(Identity::Of(receiver, method));
+        if (found != byIdentity_.end()) Drop(byToken_.at(found->second.front()));
     }
 
     void Clear() {
         for (auto& e : entries_) e->removed = true;
         entries_.clear();
+        byToken_.clear();
+        byIdentity_.clear();
     }
 
-    bool HasListeners() const { return !entries_.empty(); }
+    bool HasListeners() const { return !byToken_.empty(); }
 
     /// Calls every handler present when the call starts. A handler removed by an earlier handler
     /// of the same call is skipped; one added during the call first runs on the next Invoke.
     void Invoke(Args... args) const {
-        if (entries_.empty()) return;
+        if (byToken_.empty()) return;
         auto snapshot = entries_;
         for (const auto& e : snapshot) {
             if (!e->removed) e->handler(args...);
@@ -76,6 +80,13 @@ private:
                    methodBytes == other.methodBytes;
         }
     };
+    struct IdentityHash {
+        std::size_t operator()(const Identity& id) const {
+            std::size_t h = std::hash<const void*>()(id.receiver) ^ (id.methodType.hash_code() << 1);
+            for (unsigned char byte : id.methodBytes) h = h * 31 + byte;
+            return h;
+        }
+    };
 
     struct Entry {
         Token token;
@@ -86,23 +97,35 @@ private:
 
     Token AddEntry(Handler handler, std::optional<Identity> identity) {
         Token token = ++lastToken_;
-        entries_.push_back(std::make_shared<Entry>(Entry{token, std::move(handler), identity}));
+        auto entry = std::make_shared<Entry>(Entry{token, std::move(handler), identity});
+        if (identity) byIdentity_[*identity].push_back(token);
+        byToken_.emplace(token, entry);
+        entries_.push_back(std::move(entry));
         return token;
     }
 
-    template <typename Match>
-    void EraseFirst(Match match) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (match(**it)) {
-                (*it)->removed = true;
-                entries_.erase(it);
-                return;
-            }
+    // Removal looks the entry up instead of searching the list, so that taking thousands of
+    // handlers off one event (a tray of pieces going away) costs the same for each.
+    void Drop(std::shared_ptr<Entry> entry) {
+        entry->removed = true;
+        byToken_.erase(entry->token);
+        if (entry->identity) {
+            const auto same = byIdentity_.find(*entry->identity);
+            std::vector<Token>& tokens = same->second;
+            tokens.erase(std::find(tokens.begin(), tokens.end(), entry->token));
+            if (tokens.empty()) byIdentity_.erase(same);
         }
+        // The list drops its removed entries once they are half of it: each removal pays a share.
+        if (entries_.size() >= 16 && byToken_.size() * 2 < entries_.size())
+            std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->removed; });
     }
 
-    // Entries are shared so that a running Invoke keeps its snapshot alive and sees removals.
+    // Entries are shared so that a running Invoke keeps its snapshot alive and sees removals. The
+    // list keeps the order of adding and may still hold removed entries; the maps hold live ones
+    // (by identity, in the order they were added).
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::unordered_map<Token, std::shared_ptr<Entry>> byToken_;
+    std::unordered_map<Identity, std::vector<Token>, IdentityHash> byIdentity_;
     Token lastToken_ = 0;
 };
 

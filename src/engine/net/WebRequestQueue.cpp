@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "engine/time/FrameDemand.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ WebRequestQueue::~WebRequestQueue() {
 bool WebRequestQueue::Add(const std::shared_ptr<WebRequest>& request, CURL* transfer) {
     if (multi_ == nullptr || curl_multi_add_handle(multi_, transfer) != CURLM_OK) return false;
     inFlight_.push_back(request);
+    FrameDemand::Request();
     return true;
 }
 
@@ -58,6 +60,8 @@ void WebRequestQueue::Poll() {
         curl_multi_remove_handle(multi_, easy);
         request->Finish(code);
     }
+    // Transfers move on only while frames poll them.
+    if (!inFlight_.empty()) FrameDemand::Request();
 }
 
 void WebRequestQueue::WaitForActivity(int milliseconds) {

@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Update() {
     Simulate(Time::deltaTime());
+    if (playing_ || !particles_.empty()) FrameDemand::Request();
 }
 
 void ParticleSystem::Play() {
@@ -26,6 +28,7 @@ void ParticleSystem::Play() {
     finishedEmitting_ = false;
     // Bursts due at once go out now, so a system played this frame shows in this frame's picture.
     Simulate(0.0f);
+    FrameDemand::Request();
 }
 
 void ParticleSystem::Stop(bool clear) {

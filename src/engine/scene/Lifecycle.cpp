@@ -90,6 +90,13 @@ void Lifecycle::ReleaseHeld() {
     s.releasing = false;
 }
 
+bool Lifecycle::HasPendingWork() {
+    const LifecycleState& s = S();
+    const auto alive = [](const auto& ref) { return ref.get() != nullptr; };
+    return std::any_of(s.startQueue.begin(), s.startQueue.end(), alive) ||
+           std::any_of(s.destroyQueue.begin(), s.destroyQueue.end(), alive);
+}
+
 int Lifecycle::liveBehaviourCount() {
     const auto& list = S().updateList;
     return static_cast<int>(
@@ -363,10 +370,10 @@ void Lifecycle::Teardown(GameObject& root) {
 void Lifecycle::Unlink(GameObject& object) {
     Transform* t = object.transform_;
     if (t->parent_ != nullptr) {
-        std::erase(t->parent_->children_, t);
+        Transform::Leave(t->parent_->children_, t);
         t->parent_ = nullptr;
     } else if (object.scene_ != nullptr) {
-        std::erase(object.scene_->roots_, t);
+        Transform::Leave(object.scene_->roots_, t);
     }
 }
 

@@ -35,6 +35,9 @@ public:
         Hold& operator=(const Hold&) = delete;
     };
 
+    /// Behaviours waiting for their Start, or objects waiting to be destroyed: the next frame has
+    /// work even if nothing else moves.
+    static bool HasPendingWork();
     /// Live behaviours in the update list (for tests and the frame statistics).
     static int liveBehaviourCount();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -169,6 +170,18 @@ std::vector<Transform*>& Transform::SiblingList() const {
     return go->scene_->roots_;
 }
 
+void Transform::Leave(std::vector<Transform*>& siblings, const Transform* t) {
+    // Pieces come and go in the order they were added, from the front or the back of long
+    // lists: the ends are looked at first, and the search stops at the one it finds.
+    auto found = siblings.end();
+    if (!siblings.empty() && siblings.back() == t) {
+        found = siblings.end() - 1;
+    } else {
+        found = std::find(siblings.begin(), siblings.end(), t);
+    }
+    if (found != siblings.end()) siblings.erase(found);
+}
+
 void Transform::MoveToScene(Scene* scene) {
     gameObject()->scene_ = scene;
     for (Transform* child : children_) child->MoveToScene(scene);
@@ -190,7 +203,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldAxes[3] = {TransformVector(kAxes[0]), TransformVector(kAxes[1]),
                                   TransformVector(kAxes[2])};
 
-    std::erase(SiblingList(), this);
+    Leave(SiblingList(), this);
     parent_ = parent;
     SiblingList().push_back(this);
     MoveToScene(parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
@@ -267,6 +280,17 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
+
+void Transform::SetChildOrder(const std::vector<Transform*>& order) {
+    if (order.size() != children_.size() ||
+        !std::all_of(order.begin(), order.end(),
+                     [this](const Transform* t) { return t != nullptr && t->parent_ == this; }) ||
+        std::unordered_set<const Transform*>(order.begin(), order.end()).size() != order.size()) {
+        Debug::LogError("'" + name() + "': a new order of the children must hold each of them once");
+        return;
+    }
+    children_ = order;
 }
 
 void Transform::DetachChildren() {

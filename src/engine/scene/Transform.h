@@ -83,6 +83,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    /// Puts the children in `order`, which must hold each of them once; anything else is refused.
+    void SetChildOrder(const std::vector<Transform*>& order);
     /// Turns every child into a root, keeping their world placement.
     void DetachChildren();
 
@@ -114,6 +116,8 @@ private:
     friend class Scene;
 
     std::vector<Transform*>& SiblingList() const;
+    // Takes `t` out of a list of siblings.
+    static void Leave(std::vector<Transform*>& siblings, const Transform* t);
     // Marks the cached world matrices of this subtree stale and tells the derived transform.
     void Changed();
     void MarkWorldDirty();

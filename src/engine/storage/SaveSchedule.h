@@ -17,6 +17,8 @@ public:
     /// The changes were written (or given up on): nothing is due until the next change.
     void Saved() { pending_ = false; }
     bool pending() const { return pending_; }
+    /// Where on the frame clock pending changes are due.
+    double dueFrameSeconds() const { return firstFrame_ + kDelaySeconds; }
 
 private:
     bool pending_ = false;

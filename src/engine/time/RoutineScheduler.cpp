@@ -251,6 +251,28 @@ void RoutineScheduler::RunEndOfFrame() {
     Compact();
 }
 
+std::optional<double> RoutineScheduler::SecondsUntilDue() {
+    std::optional<double> soonest;
+    const auto consider = [&soonest](double seconds) {
+        seconds = std::max(0.0, seconds);
+        soonest = soonest ? std::min(*soonest, seconds) : seconds;
+    };
+    for (const auto& r : S().routines) {
+        if (r->finished || r->stopped) continue;
+        switch (r->kind) {
+            case WaitKind::Seconds:
+                if (Time::timeScale() > 0) consider((r->until - Time::time()) / Time::timeScale());
+                break;
+            case WaitKind::SecondsRealtime:
+                consider(r->until - Time::realtimeSinceStartup());
+                break;
+            default:
+                return 0.0;
+        }
+    }
+    return soonest;
+}
+
 int RoutineScheduler::runningCount() {
     return static_cast<int>(std::count_if(S().routines.begin(), S().routines.end(),
                                           [](const auto& r) { return !r->finished && !r->stopped; }));

@@ -2,6 +2,7 @@
 // Keeps every started routine and resumes each when what it waits for has come: the frame loop
 // calls RunDue after Update and RunEndOfFrame after rendering.
 #include <memory>
+#include <optional>
 
 #include "engine/time/Routine.h"
 
@@ -20,6 +21,10 @@ public:
     static void RunDue();
     /// Resumes the routines waiting for the end of this frame.
     static void RunEndOfFrame();
+    /// How long the routines can do without a frame: 0 when one waits for the next frame, the end
+    /// of a frame or a condition; the real seconds until the first timed wait is over; none when
+    /// no routine waits (or only for scaled time while the time scale is 0).
+    static std::optional<double> SecondsUntilDue();
     /// Routines not yet finished or stopped.
     static int runningCount();
     /// Stops everything (the scene is being torn down).

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// An idle wait ends with input; the frame that handles it is as long as one at 60 frames a second.
+constexpr float kFrameAfterIdle = 1.0f / 60.0f;
 
 struct State {
     float deltaTime = 0;
@@ -20,9 +26,11 @@ struct State {
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
     float fixedStep = 0;
-    Clock::time_point start = Clock::now();
-    Clock::time_point lastFrame = start;
+    double (*now)() = &SteadySeconds;
+    double start = SteadySeconds();
+    double lastFrame = start;
     bool clockStarted = false;
+    bool idleWait = false;
 };
 
 State& S() {
@@ -66,14 +74,14 @@ float Time::fixedStep() {
 float Time::realtimeSinceStartup() {
     const State& s = S();
     if (s.fixedStep > 0) return static_cast<float>(s.steppedRealtime);
-    return std::chrono::duration<float>(Clock::now() - s.start).count();
+    return static_cast<float>(s.now() - s.start);
 }
 
 void Time::SetFixedStep(float seconds) {
     State& s = S();
     s.fixedStep = seconds > 0 ? seconds : 0;
     // Real frame lengths are measured from now on, not from before the switch.
-    s.lastFrame = Clock::now();
+    s.lastFrame = s.now();
     s.clockStarted = s.fixedStep == 0 && s.frameCount > 0;
 }
 
@@ -83,11 +91,32 @@ void Time::BeginFrame() {
         BeginFrame(s.fixedStep);
         return;
     }
-    const Clock::time_point now = Clock::now();
-    const float elapsed = s.clockStarted ? std::chrono::duration<float>(now - s.lastFrame).count() : 0.0f;
+    const double now = s.now();
+    const float elapsed = s.clockStarted ? static_cast<float>(now - s.lastFrame) : 0.0f;
     s.lastFrame = now;
     s.clockStarted = true;
-    BeginFrame(elapsed);
+    if (!std::exchange(s.idleWait, false)) {
+        BeginFrame(elapsed);
+        return;
+    }
+    // The wait is no stall: the clocks take all of it, only the frame's own step is short.
+    const float waited = std::max(0.0f, elapsed - kFrameAfterIdle);
+    s.unscaledTime += waited;
+    s.time += static_cast<double>(waited) * s.timeScale;
+    s.steppedRealtime += waited;
+    BeginFrame(elapsed - waited);
+}
+
+void Time::NoteIdleWait() {
+    S().idleWait = true;
+}
+
+void Time::SetClock(double (*secondsNow)()) {
+    State& s = S();
+    s.now = secondsNow != nullptr ? secondsNow : &SteadySeconds;
+    s.start = s.now();
+    s.lastFrame = s.start;
+    s.clockStarted = false;
 }
 
 void Time::BeginFrame(float unscaledSeconds) {

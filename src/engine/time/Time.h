@@ -34,9 +34,17 @@ public:
 
     /// Begins a frame: takes the next step (fixed, or the real time since the last frame).
     static void BeginFrame();
+    /// The loop has waited for input, drawing nothing, since the last frame. The next frame's
+    /// clocks move on by the whole wait, so that timers come due, but its frame time counts one
+    /// ordinary frame at most, so that what the end of the wait starts plays from its beginning.
+    static void NoteIdleWait();
+    /// The real clock in seconds (nullptr: the system's steady clock). Tests drive it by hand;
+    /// Reset goes back to the system's.
+    static void SetClock(double (*secondsNow)());
     /// Begins a frame of exactly `unscaledSeconds` (tests that need uneven frames).
     static void BeginFrame(float unscaledSeconds);
-    /// Back to the start: zero time and frames, time scale 1, the given fixed step (tests).
+    /// Back to the start: zero time and frames, time scale 1, the given fixed step, the system's
+    /// clock (tests).
     static void Reset(float fixedStep = 1.0f / 60.0f);
 };
 

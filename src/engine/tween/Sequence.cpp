@@ -34,6 +34,7 @@ double Sequence::LengthInTimeline(Tween& tween) {
 
 void Sequence::Place(double start, std::shared_ptr<Tween> tween) {
     tween->nested_ = true;
+    tween->parent_ = this;
     const double length = LengthInTimeline(*tween);
     const auto at = std::upper_bound(children_.begin(), children_.end(), start,
                                      [](double s, const Child& child) { return s < child.start; });
@@ -165,6 +166,13 @@ void Sequence::RenderChildren(double time, bool backwards, bool fireCallbacks) {
         const bool unchanged = tween.started_ && local == tween.elapsed_;
         if (unchanged && (tween.completed_ || local < child.length)) continue;
         tween.GotoElapsed(local, fireCallbacks);
+    }
+}
+
+void Sequence::ForEachNested(const std::function<void(Tween&)>& each) {
+    for (auto& child : children_) {
+        each(*child.tween);
+        child.tween->ForEachNested(each);
     }
 }
 

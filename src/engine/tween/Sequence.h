@@ -32,6 +32,7 @@ protected:
     void ReleaseResources() override;
     void KillNested() override;
     int KillNestedByTarget(const void* target, bool complete) override;
+    void ForEachNested(const std::function<void(Tween&)>& each) override;
 
 private:
     struct Child {

@@ -4,9 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/tween/TweenManager.h"
+
 namespace engine {
 
 Tween::Tween(EaseCurve ease, double duration) : ease_(std::move(ease)), duration_(std::max(0.0, duration)) {}
+
+Tween::~Tween() {
+    if (manager_ != nullptr) manager_->Unindex(*this);
+}
 
 Tween::LoopPoint Tween::LoopAt(double active) const {
     if (duration_ <= 0) return {IsInfinite() ? 0 : loops_ - 1, 0.0};
@@ -72,6 +78,15 @@ void Tween::ReleaseResources() {
 
 int Tween::KillNestedByTarget(const void*, bool) {
     return 0;
+}
+
+void Tween::ForEachNested(const std::function<void(Tween&)>&) {}
+
+void Tween::Aim(const void* target) {
+    if (target == target_) return;
+    if (manager_ != nullptr) manager_->Unindex(*this);
+    target_ = target;
+    if (manager_ != nullptr) manager_->Index(*this);
 }
 
 void Tween::Update(double delta) {

@@ -16,7 +16,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Callback = std::function<void()>;
 
-    virtual ~Tween() = default;
+    virtual ~Tween();
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
@@ -75,6 +75,10 @@ protected:
     virtual void KillNested() {}
     /// Kills nested tweens aimed at `target`; answers how many.
     virtual int KillNestedByTarget(const void* target, bool complete);
+    /// Calls `each` for every tween nested in this one, at any depth.
+    virtual void ForEachNested(const std::function<void(Tween&)>& each);
+    /// Aims the tween at `target`, keeping its manager's index by target up to date.
+    void Aim(const void* target);
 
     EaseCurve ease_;
     double duration_;
@@ -94,6 +98,12 @@ private:
     void GotoElapsed(double elapsed, bool fireCallbacks);
     void CompleteNow();
 
+    // The manager that indexes this tween by target, the sequence it is nested in, its place in
+    // the manager's list of tweens on its target, and when it was added (kills go in that order).
+    TweenManager* manager_ = nullptr;
+    Tween* parent_ = nullptr;
+    std::size_t targetSlot_ = 0;
+    std::uint64_t serial_ = 0;
     double elapsed_ = 0;
     bool started_ = false;
     bool playing_ = true;

@@ -41,7 +41,7 @@ public:
     }
     /// The object this tween animates, so that killing by that object stops it.
     Pointer SetTarget(const void* target) {
-        target_ = target;
+        Aim(target);
         return Me();
     }
     /// False keeps the tween after it completes, so that it can be restarted.

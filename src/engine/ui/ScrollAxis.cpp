@@ -10,11 +10,20 @@ namespace {
 constexpr float kEdgeTolerance = 0.001f;
 // Speeds under one unit per second are treated as rest so motion ends instead of creeping.
 constexpr float kRestSpeed = 1.0f;
+// A spring this close to its edge (under a pixel), at rest, lands on it: it would otherwise creep
+// for seconds by invisible amounts, and a creeping list keeps a still window drawing.
+constexpr float kSettleDistance = 0.5f;
 }  // namespace
 
 float ScrollAxis::Offset(float min, float max, float viewMin, float viewMax, bool preferMax) {
     const float minOffset = viewMin - min;
     const float maxOffset = viewMax - max;
+    // Content shorter than the view cannot meet both edges: it keeps to the preferred one alone,
+    // from either side. Asking for the other as well would throw it back and forth for ever.
+    if (max - min < viewMax - viewMin) {
+        const float edge = preferMax ? maxOffset : minOffset;
+        return std::fabs(edge) > kEdgeTolerance ? edge : 0;
+    }
     if (preferMax) {
         if (maxOffset > kEdgeTolerance) return maxOffset;
         if (minOffset < -kEdgeTolerance) return minOffset;
@@ -65,9 +74,11 @@ float ScrollAxis::DraggedPosition(const Settings& s, float wanted, float offset,
 float ScrollAxis::ReleasedStep(const Settings& s, float position, float offset, float& velocity,
                                float deltaTime) {
     if (s.movementType == MovementType::Elastic && offset != 0) {
-        const float next = SmoothDamp(position, position + offset, velocity, s.elasticity, deltaTime);
-        if (std::fabs(velocity) < kRestSpeed) velocity = 0;
-        return next;
+        const float edge = position + offset;
+        const float next = SmoothDamp(position, edge, velocity, s.elasticity, deltaTime);
+        if (std::fabs(velocity) >= kRestSpeed) return next;
+        velocity = 0;
+        return std::fabs(edge - next) < kSettleDistance ? edge : next;
     }
     if (s.movementType == MovementType::Clamped && offset != 0) {
         velocity = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
@@ -174,6 +175,9 @@ void ScrollRect::LateUpdate() {
             position[axis] = ScrollAxis::ReleasedStep(settings, position[axis], offset[axis], v, dt);
             velocity_[axis] = v;
         }
+        // Coasting or springing back moves the list with no input; a list held off its edge that
+        // no longer moves (one that cannot scroll back) is at rest.
+        if (!(position == c->anchoredPosition()) || !(velocity_ == Vector2::zero())) FrameDemand::Request();
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && hasLast_) {

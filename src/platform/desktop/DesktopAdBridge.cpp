@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 #include "platform/HostAnswer.h"
 #include "platform/HostCallbackQueue.h"
@@ -143,7 +144,11 @@ void DesktopAdBridge::Tick() {
         if (placement.state != State::Loading || placement.outcome == DesktopVideoSettings::Load::Never)
             continue;
         placement.loadLeft -= step;
-        if (placement.loadLeft > 0) continue;
+        if (placement.loadLeft > 0) {
+            // Counted down frame by frame, so the frames must come.
+            engine::FrameDemand::Request();
+            continue;
+        }
         const bool loaded = placement.outcome == DesktopVideoSettings::Load::Ok;
         placement.state = loaded ? State::Loaded : State::Empty;
         Post(loaded ? "OnAdLoaded" : "OnAdFailure", std::to_string(viewId));

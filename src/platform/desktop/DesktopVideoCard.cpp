@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,8 @@ void DesktopVideoCard::Start() {
 
 void DesktopVideoCard::Update() {
     if (closed_) return;
+    // The picture pans and the countdown runs while the card is up.
+    engine::FrameDemand::Request();
     elapsed_ += engine::Time::unscaledDeltaTime();
     if (!rewarded_ && elapsed_ >= seconds) {
         rewarded_ = true;

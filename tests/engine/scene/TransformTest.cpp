@@ -127,12 +127,35 @@ TEST_F(TransformTest, SiblingOrderAndPaths) {
     EXPECT_EQ(b->GetSiblingIndex(), 1);
     EXPECT_THROW(root->GetChild(3), std::out_of_range);
 
+    // A whole new order at once; one that is not exactly the children is refused.
+    root->SetChildOrder({c, a, b});
+    EXPECT_EQ(order(), "cab");
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    engine::Debug::SetLogEnabled(false);
+    root->SetChildOrder({c, a});
+    root->SetChildOrder({c, a, a});
+    root->SetChildOrder({c, a, root});
+    engine::Debug::SetLogEnabled(true);
+    EXPECT_EQ(order(), "cab");
+    root->SetChildOrder({a, b, c});
+    // Children leave from the front, the middle and the back, the rest keeping their order.
+    Transform* d = Make("d", {}, {}, {1, 1, 1}, root);
+    Transform* other = Make("other", {}, {}, {1, 1, 1});
+    a->SetParent(other);
+    EXPECT_EQ(order(), "bcd");
+    d->SetParent(other);
+    c->SetParent(other);
+    EXPECT_EQ(order(), "b");
+    b->SetParent(other);
+    EXPECT_EQ(root->childCount(), 0);
+    for (Transform* t : {a, d, c, b}) t->SetParent(root);
+    EXPECT_EQ(order(), "adcb");
+
     EXPECT_EQ(root->Find("b/deep")->gameObject()->name(), "deep");
     EXPECT_EQ(root->Find("b/missing"), nullptr);
     EXPECT_EQ(root->Find("deep"), nullptr) << "only direct children match a path part";
 
     // Roots are siblings too.
-    Transform* other = Make("other", {}, {}, {1, 1, 1});
     EXPECT_EQ(other->GetSiblingIndex(), 1);
     other->SetAsFirstSibling();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().front(), other->gameObject());

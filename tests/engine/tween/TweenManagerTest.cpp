@@ -50,6 +50,42 @@ TEST_F(TweenManagerTest, KillByTargetStopsOnlyThatTargetsTweensNestedOnesInclude
     EXPECT_EQ(Tweens::Kill(&piece), 0);
 }
 
+TEST_F(TweenManagerTest, KillByTargetFollowsTargetsSetOrChangedAtAnyTime) {
+    int a = 0, b = 0;
+    float x = 0, y = 0, z = 0;
+    auto aimedLate = Linear(x, 10, 1);
+    auto moved = Linear(y, 10, 1)->SetTarget(&a);
+    auto sequence = Tweens::NewSequence();
+    auto nested = Linear(z, 10, 1);
+    sequence->Append(nested);
+    Step(0.25f);
+    aimedLate->SetTarget(&b);
+    moved->SetTarget(&b);
+    nested->SetTarget(&b);
+    EXPECT_EQ(Tweens::Kill(&a), 0) << "the old target no longer reaches a tween aimed elsewhere";
+    EXPECT_EQ(Tweens::Kill(&b), 3);
+    EXPECT_FALSE(aimedLate->IsActive());
+    EXPECT_FALSE(moved->IsActive());
+    EXPECT_FALSE(nested->IsActive());
+    EXPECT_TRUE(sequence->IsActive()) << "only the nested tween was on the target";
+}
+
+TEST_F(TweenManagerTest, KillByTargetAmongThousandsStopsJustThatTargetsTweens) {
+    // A board's worth of pieces, each with its scatter tween, killed one piece at a time.
+    std::vector<int> pieces(2000);
+    std::vector<float> values(pieces.size(), 0);
+    for (std::size_t i = 0; i < pieces.size(); ++i) Linear(values[i], 1, 1)->SetTarget(&pieces[i]);
+    Step(0.5f);
+    for (std::size_t i = 0; i < pieces.size(); i += 2) EXPECT_EQ(Tweens::Kill(&pieces[i], true), 1);
+    Step(0.25f);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        ASSERT_FLOAT_EQ(values[i], i % 2 == 0 ? 1.0f : 0.75f) << "piece " << i;
+    EXPECT_EQ(Tweens::ActiveCount(), 1000);
+    Step(1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Tweens::Kill(&pieces[1]), 0) << "finished tweens are no longer found by their target";
+}
+
 TEST_F(TweenManagerTest, KillByTargetCompletingPutsValuesAtTheirEnds) {
     int piece = 0;
     float x = 0, y = 0;

@@ -17,6 +17,28 @@ TEST(ScrollAxisOffset, ZeroWhenContentCoversTheView) {
     // Content shorter than the view and off both ends: the preferred edge decides.
     EXPECT_FLOAT_EQ(ScrollAxis::Offset(10, 60, 0, 200, true), 140);
     EXPECT_FLOAT_EQ(ScrollAxis::Offset(10, 60, 0, 200, false), -10);
+    // ... and brings it back from beyond that edge too, then leaves it there.
+    EXPECT_FLOAT_EQ(ScrollAxis::Offset(-5, 45, 0, 200, false), 5);
+    EXPECT_FLOAT_EQ(ScrollAxis::Offset(140, 190, 0, 200, true), 10);
+    EXPECT_EQ(ScrollAxis::Offset(-1e-5f, 50, 0, 200, false), 0);
+    EXPECT_EQ(ScrollAxis::Offset(150, 200 + 1e-5f, 0, 200, true), 0);
+}
+
+TEST(ScrollAxisRelease, AShortRowSpringsToItsEdgeAndComesToRest) {
+    // A row 50 wide in a view 200 wide, let go 80 to the right of its place.
+    ScrollAxis::Settings s;
+    float position = 80;
+    float velocity = 0;
+    int moving = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const float next = ScrollAxis::ReleasedStep(
+            s, position, ScrollAxis::Offset(position, position + 50, 0, 200, false), velocity, kStep);
+        if (next != position) moving = frame + 1;
+        position = next;
+    }
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(velocity, 0);
+    EXPECT_LT(moving, 120) << "settled within two seconds, not creeping or swinging on";
 }
 
 TEST(ScrollAxisRubber, GrowsSlowerThanThePullAndStaysBelowTheView) {
