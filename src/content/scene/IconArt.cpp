@@ -1,6 +1,5 @@
 #include "content/scene/IconArt.h"
 
-#include "content/scene/CrispIcon.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "engine/core/AssetPath.h"
@@ -25,7 +24,6 @@ engine::ui::RawImage* IconArt::AddPicture(engine::ui::RectTransform* node, const
     auto* image = node->gameObject()->AddComponent<engine::ui::RawImage>();
     image->SetTexture(Texture(file, pixels));
     image->raycastTarget = false;
-    node->gameObject()->AddComponent<CrispIcon>()->file = file;
     return image;
 }
 
@@ -34,7 +32,6 @@ engine::ui::Image* IconArt::AddImage(engine::ui::RectTransform* node, const char
     image->SetSprite(Sprite(file, pixels));
     image->preserveAspect = true;
     image->raycastTarget = false;
-    node->gameObject()->AddComponent<CrispIcon>()->file = file;
     return image;
 }
 
