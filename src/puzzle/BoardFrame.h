@@ -18,16 +18,32 @@ public:
     /// each build (the scene knows its canvases).
     std::function<float()> topClearPixels;
     std::function<float()> bottomClearPixels;
+    /// Screen pixels the interface covers at each side (buttons standing in columns on a wide
+    /// screen); the board and its side bands keep between them.
+    std::function<float()> sideClearPixels;
     /// The board's frame art, kept this many times the board's size around it.
     engine::Transform* inset = nullptr;
     float insetScale = 1.03f;
-    /// The largest and smallest board side, world units. A screen too flat for the bands (a
-    /// landscape window) keeps the smallest board, its bands partly off screen.
+    /// The largest and smallest board side, world units. A screen too small for the bands keeps
+    /// the smallest board, its bands partly off screen.
     float maxSize = 5.2f;
     float minSize = 2.0f;
 
-    /// Gives the board node its size and place for an n x n cut on the current screen.
+    /// Gives the board node its size and place for an n x n cut on the current screen, seen by
+    /// the board camera at its creation view.
     void Frame(float n);
+
+protected:
+    /// A window resized after the build: the board and every piece keep their places; when the
+    /// board and its bands no longer fit the new free area at the camera's resting view, that
+    /// view is moved and sized so that they do (and shown at once).
+    void LateUpdate() override;
+
+private:
+    float framedN_ = 0;
+    // The board and its bands fitted the free area when framed.
+    bool fitted_ = false;
+    int framedWidth_ = 0, framedHeight_ = 0;
 };
 
 }  // namespace jigsaw

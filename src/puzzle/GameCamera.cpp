@@ -17,6 +17,7 @@ using engine::Vector3;
 void GameCamera::Awake() {
     MonoSingleton::Awake();
     originPos = transform()->position();
+    creationPos_ = originPos;
     camera_ = GetComponent<engine::Camera>();
     screenWidth_ = engine::Screen::width();
     screenHeight_ = engine::Screen::height();
@@ -30,6 +31,13 @@ void GameCamera::Reset() {
     transform()->SetPosition(originPos);
     if (camera_ != nullptr) camera_->SetOrthographicSize(originOrthographicSize);
     isAllow = true;
+}
+
+void GameCamera::SetRestingView(Vector3 position, float size) {
+    originPos = position;
+    originOrthographicSize = size;
+    transform()->SetPosition(position);
+    if (camera_ != nullptr) camera_->SetOrthographicSize(size);
 }
 
 bool GameCamera::SwitchStatus() {

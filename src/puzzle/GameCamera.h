@@ -32,6 +32,11 @@ public:
     /// Back to the creation position and size; gestures allowed again.
     void Reset();
     bool SwitchStatus();
+    /// Makes `position` and `size` the view Reset returns to and shows it now (the board framed
+    /// anew for a resized window); the camera lock stays as the player left it.
+    void SetRestingView(engine::Vector3 position, float size);
+    /// Where the camera was created: the resting place of a board framed for the current screen.
+    engine::Vector3 creationPos() const { return creationPos_; }
     /// Zooms by `steps` wheel notches around the screen point `screen`, within the pinch limits
     /// (a desktop convenience; the board point under the pointer stays under it).
     void ZoomAt(engine::Vector3 screen, float steps);
@@ -48,6 +53,7 @@ private:
 
     engine::Camera* camera_ = nullptr;
     engine::Camera* uiCamera_ = nullptr;
+    engine::Vector3 creationPos_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 };

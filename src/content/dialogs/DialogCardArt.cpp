@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "content/dialogs/DialogFit.h"
 #include "content/media/IconFiles.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -29,6 +30,7 @@ RectTransform* DialogCardArt::Frame(engine::ui::Canvas* canvas, Dialog* dialog, 
     RectTransform* frame = UiBuilder::Node("Frame", canvas->transform(), {0.5f, 0.5f}, size);
     UiBuilder::AddCard(frame, Palette::card);
     dialog->frameImage = frame;
+    canvas->gameObject()->AddComponent<DialogFit>()->frame = frame;
     return frame;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/dialogs/DialogCardArt.h"
 #include "content/media/IconFiles.h"
+#include "content/scene/ShapeLayout.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "dialogs/JigsawClearDialog.h"
@@ -149,6 +150,24 @@ engine::ParticleSystem* Firework(const char* name, engine::Transform* parent, fl
     return system;
 }
 
+// A low window cannot hold the picture above the recommendations: the ribbon, the picture and the
+// time go to the left, the recommendations and the way home to the right.
+void LayOutForLandscape(ShapeLayout* layout, RectTransform* frame) {
+    constexpr float kLeft = -440, kRight = 460;
+    layout->Add(frame, Placement::At({0.5f, 0.5f}, {1840, 1000}, {0, 0}));
+    const auto place = [&](const char* name, Vector2 anchor, Vector2 position) {
+        auto* node = dynamic_cast<RectTransform*>(frame->Find(name));
+        if (node != nullptr) layout->Add(node, Placement::At(anchor, node->sizeDelta(), position));
+    };
+    // The ribbon inside the frame's top edge: the frame fills the window's height.
+    place("Awesome", {0.5f, 1}, {kLeft, -95});
+    place("PictureCard", {0.5f, 1}, {kLeft, -190 - (kPictureSide + 40) / 2});
+    place("TimeText", {0.5f, 1}, {kLeft, -935});
+    place("Body", {0.5f, 1}, {kRight, -400});
+    place("Recommend", {0.5f, 1}, {kRight, -360});
+    place("HomeButton", {0.5f, 0}, {kRight, 130});
+}
+
 GameObject* Build() {
     RectTransform* frame = nullptr;
     auto* dialog = DialogCardArt::Make<JigsawClearDialog>(std::string(JigsawClearDialogTemplate::kName),
@@ -165,6 +184,8 @@ GameObject* Build() {
         ->onClick.Add([weak] {
             if (JigsawClearDialog* d = weak.get()) d->OnSubmitClick();
         });
+
+    LayOutForLandscape(dialog->gameObject()->AddComponent<ShapeLayout>(), frame);
 
     // Over everything, the whole screen: one firework high, one low, a little later.
     engine::Transform* root = dialog->transform();

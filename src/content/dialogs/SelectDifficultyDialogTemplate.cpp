@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "content/dialogs/DialogFit.h"
 #include "content/dialogs/DifficultyArt.h"
 #include "content/media/IconFiles.h"
+#include "content/scene/ShapeLayout.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "dialogs/SelectDifficultyDialog.h"
@@ -153,6 +155,30 @@ void BuildRotateRow(SelectDifficultyDialog* dialog, RectTransform* frame) {
     dialog->rotateToggle = toggle;
 }
 
+// A low window cannot hold the picture above the controls: the picture goes to the left and the
+// controls to its right, the start button at the bottom of their column.
+void LayOutForLandscape(ShapeLayout* layout, RectTransform* frame) {
+    constexpr float kWidth = 1840, kHeight = 1000;
+    // The controls' column, right of the picture, as an offset from the frame's middle.
+    constexpr float kColumn = 470;
+    layout->Add(frame, Placement::At({0.5f, 0.5f}, {kWidth, kHeight}, {0, 0}));
+    const auto top = [&](const char* name, float y) {
+        auto* node = dynamic_cast<RectTransform*>(frame->Find(name));
+        layout->Add(node, Placement::At({0.5f, 1}, node->sizeDelta(), {kColumn, y}));
+    };
+    auto* picture = dynamic_cast<RectTransform*>(frame->Find("PictureCard"));
+    layout->Add(picture,
+                Placement::At({0, 0.5f}, picture->sizeDelta(), {60 + picture->sizeDelta().x / 2, 0}));
+    // The title keeps clear of the close button in the corner.
+    auto* title = dynamic_cast<RectTransform*>(frame->Find("Title"));
+    layout->Add(title, Placement::At({0.5f, 1}, {560, title->sizeDelta().y}, {kColumn - 60, -110}));
+    top("PiecesText", -330);
+    top("Slider", -450);
+    top("RotateRow", -610);
+    auto* start = dynamic_cast<RectTransform*>(frame->Find("StartButton"));
+    layout->Add(start, Placement::At({0.5f, 0}, start->sizeDelta(), {kColumn, 150}));
+}
+
 GameObject* Build() {
     // The camera is set when the dialog is shown.
     Canvas* canvas = UiBuilder::RootCanvas(std::string(SelectDifficultyDialogTemplate::kName), nullptr, 0);
@@ -166,6 +192,7 @@ GameObject* Build() {
     RectTransform* frame = UiBuilder::Node("Frame", canvas->transform(), {0.5f, 0.5f}, {960, 1650});
     UiBuilder::AddCard(frame, Palette::card);
     dialog->frameImage = frame;
+    canvas->gameObject()->AddComponent<DialogFit>()->frame = frame;
 
     RectTransform* title = UiBuilder::Node("Title", frame, {0.5f, 1}, {640, 110}, {0, -95});
     UiBuilder::AddText(title, "Choose your puzzle", 54, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
@@ -198,6 +225,7 @@ GameObject* Build() {
     startButton->onClick.Add([weak] {
         if (SelectDifficultyDialog* d = weak.get()) d->OnSubmitClick();
     });
+    LayOutForLandscape(canvas->gameObject()->AddComponent<ShapeLayout>(), frame);
     return canvas->gameObject();
 }
 

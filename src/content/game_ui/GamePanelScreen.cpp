@@ -6,6 +6,8 @@
 
 #include "content/media/AssetFile.h"
 #include "content/media/IconFiles.h"
+#include "content/scene/CrispIcon.h"
+#include "content/scene/ShapeLayout.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "engine/core/AssetPath.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -62,13 +65,15 @@ std::array<std::shared_ptr<engine::Sprite>, 2> ButtonLooks() {
     return {engine::Sprite::FromTexture(texture, normal->border()), normal};
 }
 
-// A square card button with an icon in the middle.
+// A square card button with an icon in the middle, kept crisp at every scale unless `crisp` is
+// false (an icon that later shows another picture).
 Button* IconButton(const char* name, engine::Transform* parent, Vector2 anchor, float size, Vector2 position,
-                   const char* icon, RawImage** iconImage = nullptr) {
+                   const char* icon, RawImage** iconImage = nullptr, bool crisp = true) {
     RectTransform* node = UiBuilder::Node(name, parent, anchor, {size, size}, position);
     Button* button = UiBuilder::AddButton(node, "", Palette::card, Palette::ink);
     RectTransform* iconNode = UiBuilder::Node("Icon", node, {0.5f, 0.5f}, {size * 0.62f, size * 0.62f});
     RawImage* image = AddIcon(iconNode, IconArt::Texture(icon, static_cast<int>(size * 1.3f)));
+    if (crisp) iconNode->gameObject()->AddComponent<CrispIcon>()->file = icon;
     if (iconImage != nullptr) *iconImage = image;
     return button;
 }
@@ -86,10 +91,17 @@ void OnClick(Button* button, GamePanel* panel, Handler handler) {
 constexpr float kRow1 = -kMargin - GamePanelScreen::kButtonSize / 2;
 constexpr float kRow2 = kRow1 - GamePanelScreen::kButtonSize - kGap;
 constexpr float kSide = kMargin + GamePanelScreen::kButtonSize / 2;
+// Landscape: the left buttons in one column (back, skins, the tool bar's button), the tool bar in a
+// second column beside them, hint and preview in a column at the right; the board has the middle.
+constexpr float kRow3 = kRow2 - GamePanelScreen::kButtonSize - kGap;
+constexpr float kColumn2 = kMargin + GamePanelScreen::kButtonSize + kGap + GamePanelScreen::kToolSize / 2;
 
-void BuildToolRow(RectTransform* root, GamePanel* panel) {
+void BuildToolRow(RectTransform* root, GamePanel* panel, ShapeLayout* layout) {
     Button* toggle = IconButton("ToolsButton", root, {0, 1}, GamePanelScreen::kButtonSize, {kSide, kRow2},
                                 IconFiles::TOOLBAR);
+    layout->Add(
+        toggle->GetComponent<RectTransform>(),
+        Placement::At({0, 1}, {GamePanelScreen::kButtonSize, GamePanelScreen::kButtonSize}, {kSide, kRow3}));
     panel->bottomToolsBtn = toggle->transform();
     engine::Transform* toggleTransform = toggle->transform();
     OnClick(toggle, panel, [toggleTransform](GamePanel& p) { p.OnInOutBarClick(toggleTransform); });
@@ -100,9 +112,14 @@ void BuildToolRow(RectTransform* root, GamePanel* panel) {
     // The bar's open place is its row's origin: it sits at local y 0 when open.
     RectTransform* row =
         UiBuilder::Node("ToolsRow", root, {0.5f, 1}, {width, GamePanelScreen::kToolSize}, {0, kRow2});
-    RectTransform* bar = UiBuilder::Node("ToolsBar", row, {0.5f, 0.5f}, {width, GamePanelScreen::kToolSize});
+    // The closed bar slides out of its row, which hides it whichever way the row runs.
+    row->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* bar = UiBuilder::Fill("ToolsBar", row);
     bar->SetAnchoredPosition({0, GamePanel::kToolsBarClosedY});
     panel->toolsBar = bar;
+    // Landscape: a column beside the left buttons, from the top margin down.
+    layout->Add(row, Placement::At({0, 1}, {GamePanelScreen::kToolSize, GamePanelScreen::kToolColumnHeight},
+                                   {kColumn2, -kMargin - GamePanelScreen::kToolColumnHeight / 2}));
 
     struct Tool {
         const char* name;
@@ -124,6 +141,12 @@ void BuildToolRow(RectTransform* root, GamePanel* panel) {
         RawImage* icon = nullptr;
         Button* button = IconButton(tools[i].name, bar, {0.5f, 0.5f}, GamePanelScreen::kToolSize, {x, 0},
                                     tools[i].icon, &icon);
+        // In landscape the bar is a column: the first tool at its top.
+        const float y = GamePanelScreen::kToolColumnHeight / 2 - GamePanelScreen::kToolSize / 2 -
+                        i * (GamePanelScreen::kToolSize + GamePanelScreen::kToolColumnGap);
+        layout->Add(
+            button->GetComponent<RectTransform>(),
+            Placement::At({0.5f, 0.5f}, {GamePanelScreen::kToolSize, GamePanelScreen::kToolSize}, {0, y}));
         auto handler = tools[i].handler;
         OnClick(button, panel, [handler](GamePanel& p) { (p.*handler)(); });
         if (handler == &GamePanel::OnClearClick) panel->clearButton = button;
@@ -138,7 +161,7 @@ engine::GameObject* Badge(const char* name, engine::Transform* parent, const cha
     return badge->gameObject();
 }
 
-void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* skins) {
+void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* skins, ShapeLayout* layout) {
     const float size = GamePanelScreen::kButtonSize;
     OnClick(IconButton("BackButton", root, {0, 1}, size, {kSide, kRow1}, IconFiles::BACK), panel,
             [](GamePanel& p) { p.OnBackClick(); });
@@ -160,8 +183,10 @@ void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* ski
 
     RawImage* skinIcon = nullptr;
     Button* skinButton = IconButton("SkinButton", root, {0, 1}, size, {kSide + size + kGap, kRow1},
-                                    IconFiles::SKINS, &skinIcon);
+                                    IconFiles::SKINS, &skinIcon, false);
     panel->skinBtnIco = skinIcon;
+    layout->Add(skinButton->GetComponent<RectTransform>(),
+                Placement::At({0, 1}, {size, size}, {kSide, kRow2}));
     OnClick(skinButton, panel, [](GamePanel& p) { p.OnInOutSkinBar(); });
 
     // The skin bar opens below the tool row at the right and closes off the right edge.
@@ -172,6 +197,10 @@ void BuildButtons(RectTransform* root, GamePanel* panel, GameSkinController* ski
     const float rowY = kRow2 - size / 2 - kGap - (choice + 2 * inner) / 2;
     RectTransform* area = UiBuilder::Node("SkinBarArea", root, {1, 1}, {width, choice + 2 * inner},
                                           {-kMargin - width / 2, rowY});
+    // Landscape: along the top, left of the hint button.
+    layout->Add(area,
+                Placement::At({1, 1}, {width, choice + 2 * inner},
+                              {-kMargin - size - kGap - width / 2, -kMargin - (choice + 2 * inner) / 2}));
     RectTransform* bar = UiBuilder::Node("SkinBar", area, {0.5f, 0.5f}, {width, choice + 2 * inner});
     UiBuilder::AddCard(bar, Palette::card);
     bar->SetAnchoredPosition({GamePanelScreen::kSkinBarClosedX, 0});
@@ -237,8 +266,9 @@ GamePanel* GamePanelScreen::Build(RectTransform* root, GameJigsawPuzzle* puzzle,
     auto* panel = root->gameObject()->AddComponent<GamePanel>();
     panel->jigsawPuzzle = puzzle;
     panel->btnBg = ButtonLooks();
-    BuildButtons(root, panel, skins);
-    BuildToolRow(root, panel);
+    auto* layout = root->gameObject()->AddComponent<ShapeLayout>();
+    BuildButtons(root, panel, skins, layout);
+    BuildToolRow(root, panel, layout);
     BuildTime(root, panel);
     return panel;
 }

@@ -31,6 +31,13 @@ public:
     /// Height of the band along the top that the two rows of buttons cover (margin, two rows and
     /// the gap between them), canvas units; the board is kept below it.
     static constexpr float kTopBand = 40 + 2 * kButtonSize + 24;
+    /// Height of the tool bar when it runs as a column (landscape) and the gap between its tools.
+    static constexpr float kToolColumnGap = 12;
+    static constexpr float kToolColumnHeight = 5 * kToolSize + 4 * kToolColumnGap;
+    /// In landscape the buttons stand in columns at the sides: the board keeps clear of this much
+    /// at each side (the left columns' width) and of a margin along the top.
+    static constexpr float kSideBand = 40 + kButtonSize + 24 + kToolSize + 24;
+    static constexpr float kLandscapeTopBand = 24;
     /// Local x of the closed skin bar: far enough right to be off the screen.
     static constexpr float kSkinBarClosedX = 1200;
 

@@ -68,9 +68,10 @@ Button* WideButton(const char* name, RectTransform* row, float x, float width, e
     RectTransform* iconNode = UiBuilder::Node("Icon", badge, {0.5f, 0.5f}, {76, 76});
     AddIcon(iconNode, icon, 152);
     const float labelLeft = 20 + 100 + 14;
-    RectTransform* text = UiBuilder::Node("Label", node, {0, 0.5f}, {width - labelLeft - 12, kRowHeight},
-                                          {labelLeft + (width - labelLeft - 12) / 2, 0});
-    Text* labelText = UiBuilder::AddText(text, label, 42, Palette::card, TextAnchor::MiddleLeft);
+    RectTransform* text = UiBuilder::Node("Label", node, {0, 0.5f}, {width - labelLeft - 24, kRowHeight},
+                                          {labelLeft + (width - labelLeft - 24) / 2, 0});
+    // Sized so that the longest label keeps clear of the button's right edge.
+    Text* labelText = UiBuilder::AddText(text, label, 38, Palette::card, TextAnchor::MiddleLeft);
     labelText->bold = true;
     // One line: a label a little too long for a narrow button runs on rather than wrapping.
     labelText->horizontalOverflow = Text::HorizontalWrapMode::Overflow;

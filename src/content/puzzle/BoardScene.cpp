@@ -4,6 +4,7 @@
 
 #include "content/puzzle/PieceTemplates.h"
 #include "content/puzzle/TableArt.h"
+#include "content/scene/InterfaceScale.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
@@ -34,6 +35,7 @@
 #include "puzzle/PieceListItem.h"
 #include "puzzle/PieceListView.h"
 #include "puzzle/PiecesContainer.h"
+#include "puzzle/TrayPieceClip.h"
 
 namespace jigsaw {
 
@@ -149,6 +151,9 @@ BoardScene BoardScene::Build() {
     scene.frame = board->AddComponent<BoardFrame>();
     scene.frame->inset = inset->transform();
     scene.frame->maxSize = kBoardSize;
+    // A low landscape window has little height for the board and its bands: the board shrinks
+    // to fit rather than spill its bands under the tray.
+    scene.frame->minSize = 0.5f;
     scene.puzzle = board->AddComponent<GameJigsawPuzzle>();
     scene.op = board->AddComponent<GameOperatorByBoxCollider>();
     board->AddComponent<HeldPieceShadow>();
@@ -160,6 +165,7 @@ BoardScene BoardScene::Build() {
     scene.canvas->SetWorldCamera(scene.uiCamera);
     scene.canvas->SetPlaneDistance(1);
     auto* trayScaler = canvasRect->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+    content::InterfaceScale::Apply(*trayScaler);
     scene.frame->bottomClearPixels = [trayScaler] {
         const Vector2 screen(static_cast<float>(engine::Screen::width()),
                              static_cast<float>(engine::Screen::height()));
@@ -206,6 +212,9 @@ BoardScene BoardScene::Build() {
     scroll->SetViewport(viewport);
 
     scene.tray = trayRect->gameObject()->AddComponent<PieceListView>();
+    auto* clip = trayRect->gameObject()->AddComponent<TrayPieceClip>();
+    clip->viewport = viewport;
+    clip->content = content;
     scene.tray->scrollRect = scroll;
     scene.tray->content = row;
 

@@ -1,5 +1,6 @@
 #include "content/scene/IconArt.h"
 
+#include "content/scene/CrispIcon.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "engine/core/AssetPath.h"
@@ -24,6 +25,7 @@ engine::ui::RawImage* IconArt::AddPicture(engine::ui::RectTransform* node, const
     auto* image = node->gameObject()->AddComponent<engine::ui::RawImage>();
     image->SetTexture(Texture(file, pixels));
     image->raycastTarget = false;
+    node->gameObject()->AddComponent<CrispIcon>()->file = file;
     return image;
 }
 
@@ -32,6 +34,7 @@ engine::ui::Image* IconArt::AddImage(engine::ui::RectTransform* node, const char
     image->SetSprite(Sprite(file, pixels));
     image->preserveAspect = true;
     image->raycastTarget = false;
+    node->gameObject()->AddComponent<CrispIcon>()->file = file;
     return image;
 }
 

@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<engine::Texture2D> Texture(const char* file, int pixels);
     /// The same as a whole-texture sprite.
     static std::shared_ptr<engine::Sprite> Sprite(const char* file, int pixels);
-    /// The icon as a picture filling `node`; it lets touches through to what lies under it.
+    /// The icon as a picture filling `node`; it lets touches through to what lies under it, and
+    /// is drawn afresh whenever the size it shows at changes.
     static engine::ui::RawImage* AddPicture(engine::ui::RectTransform* node, const char* file, int pixels);
     /// The icon as an image in `node` with its aspect kept; it lets touches through.
     static engine::ui::Image* AddImage(engine::ui::RectTransform* node, const char* file, int pixels);

@@ -14,6 +14,8 @@
 #include "content/home/ScreenShapeMatch.h"
 #include "content/pictures/OwnPictureDialogs.h"
 #include "content/puzzle/BoardScene.h"
+#include "content/scene/InterfaceScale.h"
+#include "content/scene/ShapeLayout.h"
 #include "content/scene/ToastOverlay.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "game_ui/GamePanel.h"
 #include "game_ui/GameSkinController.h"
 #include "game_ui/GuideController.h"
@@ -35,6 +38,7 @@
 #include "platform/AndroidAdBridge.h"
 #include "puzzle/BoardFrame.h"
 #include "puzzle/GameJigsawPuzzle.h"
+#include "puzzle/PieceListView.h"
 
 namespace jigsaw::content {
 
@@ -92,11 +96,26 @@ void BuildScene() {
     };
     GameDialogs::Connect(panel);
     auto* screensScaler = screens->GetComponent<CanvasScaler>();
-    board.frame->topClearPixels = [screensScaler] {
-        const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
-                                     static_cast<float>(engine::Screen::height()));
-        return GamePanelScreen::kTopBand * screensScaler->ScaleFactorFor(screen);
+    // The panel's buttons stand in two rows along the top of an upright screen and in columns at
+    // the sides of a wide one.
+    const auto panelPixels = [screensScaler](float upright, float wide) {
+        return [screensScaler, upright, wide] {
+            const engine::Vector2 screen(static_cast<float>(engine::Screen::width()),
+                                         static_cast<float>(engine::Screen::height()));
+            return (InterfaceScale::IsLandscape() ? wide : upright) * screensScaler->ScaleFactorFor(screen);
+        };
     };
+    board.frame->topClearPixels = panelPixels(GamePanelScreen::kTopBand, GamePanelScreen::kLandscapeTopBand);
+    board.frame->sideClearPixels = panelPixels(0, GamePanelScreen::kSideBand);
+    // The tray is drawn at the screens' scale, and in landscape it keeps between the panel's
+    // columns, so that a piece pulled up from either end of it goes to the board, not across a
+    // button (which would drop it).
+    board.canvas->gameObject()->AddComponent<ScreenShapeMatch>();
+    if (auto* tray = dynamic_cast<RectTransform*>(board.tray->transform())) {
+        Placement wide = Placement::Of(*tray);
+        wide.size.x = -2 * GamePanelScreen::kSideBand;
+        board.canvas->gameObject()->AddComponent<ShapeLayout>()->Add(tray, wide);
+    }
     game->gameObject()->SetActive(false);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.

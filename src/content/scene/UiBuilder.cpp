@@ -1,5 +1,6 @@
 #include "content/scene/UiBuilder.h"
 
+#include "content/scene/InterfaceScale.h"
 #include "content/scene/UiArt.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -37,8 +38,7 @@ Canvas* UiBuilder::RootCanvas(const std::string& name, engine::Camera* camera, i
     GameObject* go = GameObject::Create(name);
     go->SetLayer(kUiLayer);
     go->AddComponent<RectTransform>();
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1080, 1920};
+    InterfaceScale::Apply(*go->AddComponent<CanvasScaler>());
     auto* canvas = go->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);

@@ -16,8 +16,14 @@ float CanvasScaler::ScaleWithScreenSizeFactor(Vector2 screenSize, Vector2 refere
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    return ScaleWithScreenSizeFactor(screenSize, referenceResolution, matchWidthOrHeight_);
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor * fitScale;
+    float factor = ScaleWithScreenSizeFactor(screenSize, referenceResolution, matchWidthOrHeight_);
+    const float shortSide = std::min(screenSize.x, screenSize.y);
+    if (minShortSide > 0 && shortSide > 0) {
+        const float most = shortSide / minShortSide;
+        factor = std::clamp(factor, std::min(preferredMinFactor, most), most);
+    }
+    return factor * fitScale;
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float weight) {

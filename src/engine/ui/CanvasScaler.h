@@ -20,10 +20,18 @@ public:
     float scaleFactor = 1;
     /// Sprite pixels per canvas unit at scale 1.
     float referencePixelsPerUnit = 100;
+    /// When above 0, the blended factor is kept so that the screen's shorter side holds at least
+    /// this many units (a layout made for that side never overflows a turned screen), and raised
+    /// toward `preferredMinFactor` within that bound (a wide screen matched by its height does not
+    /// shrink the interface below what a finger can use).
+    float minShortSide = 0;
+    float preferredMinFactor = 0;
+    /// Multiplies the factor last: content that fits itself into the screen shrinks through it.
+    float fitScale = 1;
 
     /// Canvas units per screen pixel, inverted: the factor for a screen of this size.
     float ScaleFactorFor(Vector2 screenSize) const;
-    /// The blend for ScaleWithScreenSize.
+    /// The blend for ScaleWithScreenSize, before bounds and fit.
     static float ScaleWithScreenSizeFactor(Vector2 screenSize, Vector2 reference, float match);
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasScaler>(*this); }

@@ -1,5 +1,6 @@
 // The canvas scaler: the 1080 x 1920 reference laid out on phone and tablet screens, matched to
 // the width or the height, and re-laid out when the window changes size.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,6 +54,48 @@ TEST_F(CanvasScalerTest, TheReferenceCanvasFitsEachScreen) {
         EXPECT_NEAR(high.x, c.width, 0.05f) << what;
         EXPECT_NEAR(high.y, c.height, 0.05f) << what;
     }
+}
+
+TEST_F(CanvasScalerTest, TheShortSideBoundKeepsTurnedScreensLaidOutAndLargeEnough) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    };
+    // The short side holds at least 1080 units; within that the factor is raised to 0.5.
+    const Case cases[] = {
+        // A phone upright, matched by width: untouched.
+        {540, 960, 0, 0.5f},
+        // A turned phone matched by height would draw at 540 / 1920; raised to 0.5.
+        {960, 540, 1, 0.5f},
+        // A turned phone still matched by width would leave 607 units of height: lowered.
+        {960, 540, 0, 0.5f},
+        // A 4:3 window matched by height: raised to 0.5, its short side has room for more.
+        {1024, 768, 1, 0.5f},
+        // Large windows keep their match.
+        {1920, 1080, 1, 1080.0f / 1920},
+        {768, 1024, 1, 1024.0f / 1920},
+        // A small 3:4 window cannot reach 0.5: its 480 pixels hold 1080 units.
+        {480, 640, 1, 480.0f / 1080},
+    };
+    scaler->minShortSide = 1080;
+    scaler->preferredMinFactor = 0.5f;
+    for (const Case& c : cases) {
+        Screen::SetResolution(c.width, c.height);
+        scaler->SetMatchWidthOrHeight(c.match);
+        Canvas::ForceUpdateCanvases();
+        const std::string what =
+            std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << what;
+        const Vector2 size = canvas->rectTransform()->rect().size();
+        EXPECT_GE(std::min(size.x, size.y), 1080 - 0.05f) << what;
+    }
+    // The fit multiplies whatever the bounds gave.
+    Screen::SetResolution(960, 540);
+    scaler->fitScale = 0.8f;
+    scaler->SetMatchWidthOrHeight(1);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(canvas->scaleFactor(), 0.4f, 1e-4f);
 }
 
 TEST_F(CanvasScalerTest, AnchoredElementsFollowAResize) {
