@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshAtlasBaker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -92,6 +93,17 @@ void PiecesContainer::CreatePieces() {
             neighborGridLookup[piece] = pos;
         }
     }
+    BakePieces();
+}
+
+void PiecesContainer::BakePieces() {
+    // Each piece then draws as one rectangle, and the pieces of one atlas page in one device call;
+    // pieces replayed with the same picture and cut keep their bakes.
+    std::vector<engine::MeshRenderer*> renderers;
+    renderers.reserve(pieces.size());
+    for (GameObject* piece : pieces)
+        if (auto* renderer = piece->GetComponent<engine::MeshRenderer>()) renderers.push_back(renderer);
+    engine::MeshAtlasBaker::Bake(renderers);
 }
 
 GameObject* PiecesContainer::CreateNewPiece(const std::string& key, GridPosition pos,

@@ -72,6 +72,8 @@ private:
     void CreatePieces();
     engine::GameObject* CreateNewPiece(const std::string& key, GridPosition pos, const std::string& pType);
     void InitPiece(engine::GameObject* puzzlePiece, GridPosition pos);
+    /// Bakes the pieces' bodies before any is drawn, so that none is ever shown blank.
+    void BakePieces();
     void ResetGrid();
     bool IsPlaced(engine::GameObject* piece) const;
     float CellHeight() const;

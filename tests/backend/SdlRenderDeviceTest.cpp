@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/render/Texture2D.h"
 
@@ -97,4 +98,48 @@ TEST_F(SoftwareDevice, TextureOutlivingItsDeviceReleasesNothingTwice) {
 }
 
 }  // namespace
+// A picture card magnified to fill much of a 1920 x 1080 window used to wrap the software
+// rasteriser's arithmetic and read far outside the texture (a crash as the completion card
+// popped in). It is drawn whole, and the texels land where they belong.
+TEST(SoftwareDeviceLargeWindow, MagnifiedPictureFillingTheWindowDrawsItsOwnTexels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        SdlRenderDevice device(renderer);
+        Image picture(1024, 1024);
+        for (int y = 0; y < 1024; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                picture.Set(x, y, Color32{static_cast<uint8_t>(x / 4), static_cast<uint8_t>(y / 4), 0, 255});
+            }
+        }
+        const TextureId texture = device.CreateTexture(picture, false);
+        device.Clear({0, 0, 255, 255});
+        const Color32 white{255, 255, 255, 255};
+        // The card's lower-right half, 751 px wide and the window's height, as the completion card
+        // shows it part way through popping in.
+        const DeviceVertex v[] = {{751, 0, white, 1, 0}, {751, 1080, white, 1, 1}, {0, 1080, white, 0, 1}};
+        const int i[] = {0, 1, 2};
+        device.DrawTriangles(texture, BlendMode::Opaque, v, i);
+        const Image shot = device.ReadPixels();
+        // Every pixel of a grid over the triangle (a pixel away from its edges) shows the texel under it.
+        int wrong = 0, seen = 0;
+        for (int y = 3; y < 1077; y += 31) {
+            for (int x = 3; x < 748; x += 29) {
+                if (x + 0.5 < (1080 - y - 0.5) * 751.0 / 1080 + 2) continue;
+                ++seen;
+                const Color32 c = shot.At(x, y);
+                const double r = (x + 0.5) / 751 * 1024 / 4, g = (y + 0.5) / 1080 * 1024 / 4;
+                if (std::abs(c.r - r) > 2 || std::abs(c.g - g) > 2 || c.b != 0) ++wrong;
+            }
+        }
+        EXPECT_GT(seen, 300);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(shot.At(1600, 540), (Color32{0, 0, 255, 255}));
+        EXPECT_EQ(shot.At(100, 100), (Color32{0, 0, 255, 255}));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace engine

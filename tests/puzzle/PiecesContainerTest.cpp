@@ -60,6 +60,26 @@ TEST_F(PiecesContainerTest, EachPieceShowsItsPartOfThePicture) {
     }
 }
 
+TEST_F(PiecesContainerTest, EveryPieceIsBakedFromTheCurrentPictureBeforeItIsDrawn) {
+    // The first build, the same cut of another picture (pieces reused), another cut.
+    for (int n : {3, 3, 5}) {
+        SCOPED_TRACE(n);
+        Begin(n);
+        std::set<const engine::Texture2D*> pages;
+        for (int y = 1; y <= n; ++y) {
+            for (int x = 1; x <= n; ++x) {
+                auto* renderer = At(x, y)->GetComponent<engine::MeshRenderer>();
+                const auto& bake = renderer->bake();
+                ASSERT_NE(bake, nullptr);
+                EXPECT_TRUE(bake->Matches(renderer->currentMesh(), *renderer->sharedMaterial()));
+                EXPECT_EQ(bake->source.lock(), picture);
+                pages.insert(bake->page.get());
+            }
+        }
+        EXPECT_EQ(pages.size(), 1u) << "a small picture's pieces share one page and draw together";
+    }
+}
+
 TEST_F(PiecesContainerTest, PlacedBodiesCoverTheirCellsLessTheSpacing) {
     Begin(4);
     for (int i = 0; i < 16; ++i) scene.puzzle->OnHintClick();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/TriangleClipper.h"
+#include "engine/render/TriangleSplitter.h"
 
 namespace engine {
 
@@ -15,6 +16,10 @@ static_assert(offsetof(DeviceVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+// The rasteriser's product of fixed-point area and texel coordinate wraps past 2^31, that is at
+// about 2^28 pixels x texels; triangles are kept four times below it.
+constexpr double kRasteriserLoadLimit = 1 << 26;
+
 SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
@@ -125,15 +130,24 @@ void SdlRenderDevice::DrawTriangles(TextureId id, BlendMode blend, std::span<con
         texture = white_;
     }
     SDL_SetTextureBlendMode(texture, mode);
-    // SDL's software rasteriser reads outside a texture (and crashes) when a magnified textured
-    // triangle reaches past the screen's edge, as a dialog card popping in from ten times its size
-    // does: what reaches past the edge is cut to the screen first. The pixels shown are the same.
+    // SDL's software rasteriser does its triangle arithmetic in 32-bit integers: coordinates far
+    // off the screen, and large triangles of a large texture (a magnified picture card filling a
+    // 1920 x 1080 window), wrap it and it reads outside the texture. What reaches past the screen
+    // is cut to it, and what is still too large is split; the pixels shown are the same.
     const float maxX = static_cast<float>(width()), maxY = static_cast<float>(height());
     if (!TriangleClipper::Inside(vertices, 0, 0, maxX, maxY)) {
         TriangleClipper::Clip(vertices, indices, 0, 0, maxX, maxY, clippedVertices_, clippedIndices_);
         vertices = clippedVertices_;
         indices = clippedIndices_;
         if (indices.empty()) return;
+    }
+    int texelsWide = 1, texelsHigh = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texelsWide, &texelsHigh);
+    if (!TriangleSplitter::Fits(vertices, indices, texelsWide, texelsHigh, kRasteriserLoadLimit)) {
+        TriangleSplitter::Split(vertices, indices, texelsWide, texelsHigh, kRasteriserLoadLimit,
+                                splitVertices_, splitIndices_);
+        vertices = splitVertices_;
+        indices = splitIndices_;
     }
     SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));

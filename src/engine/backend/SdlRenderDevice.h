@@ -40,9 +40,11 @@ private:
     std::unordered_map<TextureId, bool> smoothness_;
     TextureId nextId_ = 1;
     std::optional<PixelRect> clip_;
-    // Kept between draws, so that clipping allocates only while the scene grows.
+    // Kept between draws, so that clipping and splitting allocate only while the scene grows.
     std::vector<DeviceVertex> clippedVertices_;
     std::vector<int> clippedIndices_;
+    std::vector<DeviceVertex> splitVertices_;
+    std::vector<int> splitIndices_;
     SDL_Texture* white_ = nullptr;
 };
 

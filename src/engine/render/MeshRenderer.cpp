@@ -24,25 +24,38 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
     ownsMaterial_ = true;
 }
 
-const Mesh* MeshRenderer::CurrentMesh() const {
+MeshFilter* MeshRenderer::Filter() const {
     // The filter is looked up once and then held weakly, so that a destroyed filter reads as gone.
     MeshFilter* filter = filter_.get();
     if (!filter) {
         filter = GetComponent<MeshFilter>();
         filter_ = WeakRef<MeshFilter>(filter);
     }
-    return filter ? filter->sharedMesh().get() : nullptr;
+    return filter;
+}
+
+std::shared_ptr<Mesh> MeshRenderer::currentMesh() const {
+    const MeshFilter* filter = Filter();
+    return filter ? filter->sharedMesh() : nullptr;
 }
 
 Bounds MeshRenderer::bounds() const {
-    const Mesh* mesh = CurrentMesh();
+    const MeshFilter* filter = Filter();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!mesh) return {transform()->position(), Vector3::zero()};
     return mesh->bounds().Transformed(transform()->localToWorldMatrix());
 }
 
 void MeshRenderer::Render(RenderBatcher& batcher) {
-    const Mesh* mesh = CurrentMesh();
+    const MeshFilter* filter = Filter();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!mesh || !sharedMaterial_) return;
+    // Culling is for closed shapes, which are never baked flat.
+    if (bake_ && sharedMaterial_->cullMode() == CullMode::Off &&
+        bake_->Matches(filter->sharedMesh(), *sharedMaterial_)) {
+        batcher.DrawBake(*bake_, transform()->localToWorldMatrix(), *sharedMaterial_);
+        return;
+    }
     batcher.DrawMesh(*mesh, transform()->localToWorldMatrix(), *sharedMaterial_);
 }
 

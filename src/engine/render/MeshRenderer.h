@@ -1,8 +1,10 @@
 #pragma once
-// Draws the mesh of the MeshFilter on the same object with its material.
+// Draws the mesh of the MeshFilter on the same object with its material, or, once the mesh has been
+// baked into a texture (MeshAtlasBaker), the bake's one rectangle while it still matches.
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "engine/render/MeshBake.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/WeakRef.h"
@@ -22,6 +24,13 @@ public:
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> material);
 
+    /// The mesh of the MeshFilter on the same object, or nullptr.
+    std::shared_ptr<Mesh> currentMesh() const;
+    /// The baked picture of the mesh, drawn instead of its triangles while it matches the mesh and
+    /// the material's texture mapping (colour, blending and "_LightUp" still come from the material).
+    const std::shared_ptr<const MeshBake>& bake() const { return bake_; }
+    void SetBake(std::shared_ptr<const MeshBake> bake) { bake_ = std::move(bake); }
+
     Bounds bounds() const override;
     void Render(RenderBatcher& batcher) override;
     std::unique_ptr<Component> Clone() const override {
@@ -30,12 +39,14 @@ public:
 
 protected:
     // A copy shares the material until it asks for its own.
-    MeshRenderer(const MeshRenderer& other) : Renderer(other), sharedMaterial_(other.sharedMaterial_) {}
+    MeshRenderer(const MeshRenderer& other)
+        : Renderer(other), sharedMaterial_(other.sharedMaterial_), bake_(other.bake_) {}
 
 private:
-    const Mesh* CurrentMesh() const;
+    MeshFilter* Filter() const;
 
     std::shared_ptr<Material> sharedMaterial_;
+    std::shared_ptr<const MeshBake> bake_;
     bool ownsMaterial_ = false;
     mutable WeakRef<MeshFilter> filter_;
 };

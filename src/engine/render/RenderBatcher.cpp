@@ -215,15 +215,24 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     Use(texture, material.blendMode());
     emit();
 
-    // The glow: the same triangles once more, added on top in proportion to the amount. Below half
-    // a colour step it would change no pixel, so it is not drawn at all.
+    // The glow: the same triangles once more, added on top in proportion to the amount.
     const float glow = material.lightUp();
-    if (glow * 255.0f >= 0.5f) {
+    if (Glows(glow)) {
         const Color32 lift(Color(glow, glow, glow, 1.0f));
         for (DeviceVertex& v : scratch_) v.color = {lift.r, lift.g, lift.b, v.color.a};
         Use(texture, BlendMode::Additive);
         emit();
     }
+}
+
+void RenderBatcher::DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material) {
+    const Color base = material.color();
+    Texture2D* page = bake.page.get();
+    DrawQuad(page, localToWorld, bake.local, base, material.blendMode(), bake.uv);
+    // The glow is the bake once more, added on top: one rectangle, so no seams inside the piece.
+    const float glow = material.lightUp();
+    if (Glows(glow))
+        DrawQuad(page, localToWorld, bake.local, {glow, glow, glow, base.a}, BlendMode::Additive, bake.uv);
 }
 
 void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color,

@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBake.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     /// A mesh placed by `localToWorld`, tinted by `tint` on top of the material's colour.
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                   Color tint = Color::white());
+    /// A mesh's bake: its one rectangle placed by `localToWorld`, coloured, blended and lit up as
+    /// `material` says (the same look as DrawMesh of the mesh it was baked from).
+    void DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material);
     /// A textured quad: `rect` in the local xy plane of `localToWorld`, the part `uv` of the
     /// texture on it (texture coordinates, v up; a negative size flips it).
     void DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend,
@@ -66,6 +70,8 @@ private:
         float clampTo;  // or, when 0 or 1, the coordinate every point of the band takes (clamped edges)
     };
     void Use(Texture2D* texture, BlendMode blend);
+    /// Whether a "_LightUp" of `amount` changes any pixel (below half a colour step it does not).
+    static bool Glows(float amount) { return amount * 255.0f >= 0.5f; }
     /// Appends one triangle whose uv are in texture space (v up); a triangle reaching past 0..1 is
     /// cut at the texture's borders, its parts tiled (repeat) or pinned to the edge (clamp).
     void AddTriangle(const DeviceVertex (&tri)[3], bool repeat);

@@ -4,19 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/VertexLerp.h"
+
 namespace engine {
 
 namespace {
-
-DeviceVertex Lerp(const DeviceVertex& a, const DeviceVertex& b, float t) {
-    DeviceVertex v;
-    v.x = a.x + (b.x - a.x) * t;
-    v.y = a.y + (b.y - a.y) * t;
-    v.u = a.u + (b.u - a.u) * t;
-    v.v = a.v + (b.v - a.v) * t;
-    v.color = Color32::LerpUnclamped(a.color, b.color, t);
-    return v;
-}
 
 // A triangle cut by four planes has at most seven corners.
 using Polygon = std::array<DeviceVertex, 9>;
@@ -30,7 +22,7 @@ int ClipAgainst(const Polygon& in, int count, Polygon& out, Side side) {
         const DeviceVertex& b = in[static_cast<std::size_t>((i + 1) % count)];
         const float da = side(a), db = side(b);
         if (da >= 0) out[static_cast<std::size_t>(n++)] = a;
-        if ((da >= 0) != (db >= 0)) out[static_cast<std::size_t>(n++)] = Lerp(a, b, da / (da - db));
+        if ((da >= 0) != (db >= 0)) out[static_cast<std::size_t>(n++)] = LerpVertex(a, b, da / (da - db));
     }
     return n;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Splits large textured triangles into smaller ones that cover the same pixels with the same
+// texture coordinates and colours. SDL's software rasteriser works out a triangle's texels from its
+// fixed-point area times its texel coordinates in 32-bit integers: a triangle of a magnified
+// picture that fills much of a large window wraps that product and reads far outside the texture.
+// Texture coordinates and colours are linear across a triangle, so cutting at the edges' midpoints
+// changes nothing on screen.
+#include <span>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class TriangleSplitter {
+public:
+    /// A triangle's area in pixels times the largest texel coordinate among its corners (plus one),
+    /// the product that has to stay below the rasteriser's limit.
+    static double Load(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c, int texelsWide,
+                       int texelsHigh);
+
+    /// Whether no triangle's load is over `limit` (a triangle that is not a number is left to the
+    /// rasteriser, which draws nothing of it).
+    static bool Fits(std::span<const DeviceVertex> vertices, std::span<const int> indices, int texelsWide,
+                     int texelsHigh, double limit);
+
+    /// Fills `outVertices`/`outIndices` with the triangles of `vertices`/`indices`, each triangle
+    /// over `limit` cut into quarters until every piece fits (both outputs are cleared first).
+    static void Split(std::span<const DeviceVertex> vertices, std::span<const int> indices, int texelsWide,
+                      int texelsHigh, double limit, std::vector<DeviceVertex>& outVertices,
+                      std::vector<int>& outIndices);
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// Splitting large textured triangles: every piece under the limit, the same area covered, and
+// every point keeping the texture coordinates it had.
+#include "engine/render/TriangleSplitter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using engine::DeviceVertex;
+using engine::TriangleSplitter;
+
+DeviceVertex V(float x, float y, float u, float v) {
+    DeviceVertex d;
+    d.x = x;
+    d.y = y;
+    d.u = u;
+    d.v = v;
+    return d;
+}
+
+double SignedArea(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) {
+    return ((b.x - a.x) * static_cast<double>(c.y - a.y) - (c.x - a.x) * static_cast<double>(b.y - a.y)) / 2;
+}
+
+TEST(TriangleSplitterTest, CutsOnlyWhatIsOverTheLimitAndKeepsTheMapping) {
+    struct Case {
+        const char* name;
+        DeviceVertex a, b, c;
+        int texels;
+        double limit;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"small triangle of a small texture", V(0, 0, 0, 0), V(64, 0, 1, 0), V(0, 64, 0, 1), 64, 1 << 26,
+         true},
+        {"magnified card filling 1920 x 1080", V(0, 0, 0.4f, 0.01f), V(1500, 0, 1, 0.01f),
+         V(1500, 1080, 1, 0.87f), 1024, 1 << 26, false},
+        {"thin sliver along the top edge", V(751, 0, 1, 0.01f), V(0, 740, 0.4f, 0.6f),
+         V(740, 0, 0.99f, 0.01f), 1024, 1 << 26, true},
+        {"the card's lower half that wrapped the rasteriser", V(751, 0, 1, 0), V(751, 1080, 1, 1),
+         V(0, 1080, 0, 1), 1024, 1 << 26, false},
+        {"clockwise large triangle", V(0, 0, 0, 0), V(0, 1440, 0, 1), V(2560, 1440, 1, 1), 4096, 1 << 26,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DeviceVertex> vertices = {c.a, c.b, c.c};
+        const std::vector<int> indices = {0, 1, 2};
+        EXPECT_EQ(TriangleSplitter::Fits(vertices, indices, c.texels, c.texels, c.limit), c.fits);
+
+        std::vector<DeviceVertex> outV;
+        std::vector<int> outI;
+        TriangleSplitter::Split(vertices, indices, c.texels, c.texels, c.limit, outV, outI);
+        EXPECT_TRUE(TriangleSplitter::Fits(outV, outI, c.texels, c.texels, c.limit));
+        if (c.fits) {
+            EXPECT_EQ(outI.size(), 3u);
+        }
+
+        // The pieces tile the triangle: same total area, same winding, and each piece's corners
+        // carry the texture coordinates the whole triangle's affine map gives them.
+        const double whole = SignedArea(c.a, c.b, c.c);
+        double sum = 0;
+        for (std::size_t t = 0; t + 2 < outI.size(); t += 3) {
+            const DeviceVertex &p = outV[outI[t]], &q = outV[outI[t + 1]], &r = outV[outI[t + 2]];
+            const double piece = SignedArea(p, q, r);
+            EXPECT_GT(piece * whole, 0);
+            sum += piece;
+            for (const DeviceVertex* corner : {&p, &q, &r}) {
+                // Barycentric weights of the corner in the whole triangle.
+                const double wa = SignedArea(*corner, c.b, c.c) / whole,
+                             wb = SignedArea(c.a, *corner, c.c) / whole;
+                const double wc = 1 - wa - wb;
+                EXPECT_NEAR(corner->u, wa * c.a.u + wb * c.b.u + wc * c.c.u, 1e-4);
+                EXPECT_NEAR(corner->v, wa * c.a.v + wb * c.b.v + wc * c.c.v, 1e-4);
+            }
+        }
+        EXPECT_NEAR(sum, whole, std::fabs(whole) * 1e-5);
+    }
+}
+
+TEST(TriangleSplitterTest, TriangleThatIsNotANumberIsPassedOnOnce) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<DeviceVertex> vertices = {V(nan, 0, 0, 0), V(4000, 0, 1, 0), V(0, 4000, 0, 1)};
+    const std::vector<int> indices = {0, 1, 2};
+    std::vector<DeviceVertex> outV;
+    std::vector<int> outI;
+    TriangleSplitter::Split(vertices, indices, 4096, 4096, 1 << 20, outV, outI);
+    EXPECT_EQ(outI.size(), 3u);
+}
+
+}  // namespace
