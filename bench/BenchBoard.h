@@ -18,11 +18,13 @@
 
 namespace bench {
 
-inline std::shared_ptr<engine::Texture2D> BoardPicture() {
-    engine::Image image(512, 512);
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            image.Set(x, y, {static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 2), 140, 255});
+inline std::shared_ptr<engine::Texture2D> BoardPicture(int side = 512) {
+    engine::Image image(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 256 / side), static_cast<std::uint8_t>(y * 256 / side),
+                       140, 255});
     return std::make_shared<engine::Texture2D>(std::move(image));
 }
 

@@ -1,7 +1,9 @@
 // Building a puzzle, and one frame of dragging with every piece on the board.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "BenchBoard.h"
 #include "engine/app/FrameLoop.h"
@@ -47,6 +49,38 @@ void BM_Restart(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Restart)->Arg(8)->Arg(20)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The peak memory of the process so far (VmHWM), in MB; 0 where the system does not say.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Restart with a new picture of a game's size (1,024 pixels a side) each time: the pieces are
+// reused but every one is baked again, as when a player starts another picture at the same cut.
+void BM_RestartNewPicture(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Board board(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.scene.puzzle->Reset();
+        board.scene.puzzle->image = bench::BoardPicture(1024);
+        state.ResumeTiming();
+        board.scene.puzzle->Restart();
+        state.PauseTiming();
+        board.loop.Step();
+        engine::TweenManager::Main().KillAll();
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = n * n;
+    state.counters["per_piece"] =
+        benchmark::Counter(static_cast<double>(n * n),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_RestartNewPicture)->Arg(8)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The first build of a size makes every piece object.
 void BM_FirstBuild(benchmark::State& state) {

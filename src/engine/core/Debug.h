@@ -1,5 +1,6 @@
 #pragma once
-// The engine's debug log. The game switches its output off at start; --log keeps it on.
+// The engine's debug log. The game switches its output off at start; --log keeps it on. Any
+// thread may log; lines never interleave.
 #include <functional>
 #include <string>
 #include <string_view>

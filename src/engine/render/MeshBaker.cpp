@@ -27,6 +27,10 @@ float EdgeX(Point a, Point b, float y) {
     return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
 }
 
+std::uint8_t ToByte(float level) {
+    return static_cast<std::uint8_t>(std::clamp(level, 0.0f, 255.0f) + 0.5f);
+}
+
 int FirstSampleFrom(float at) {
     return static_cast<int>(std::ceil(at - 0.5f));
 }
@@ -133,12 +137,19 @@ void MeshBaker::Draw(const Mesh& mesh, const Image& picture, Vector2 uvScale, Ve
             const int colEnd = std::min(columns, FirstSampleFrom(x1));
             std::uint8_t* rowCovered = covered.data() + static_cast<size_t>(row / kSamples) * fw;
             std::array<float, 4>* rowTint = tint.data() + static_cast<size_t>(row / kSamples) * fw;
-            for (int col = colFirst; col < colEnd; ++col) {
-                const float dx = static_cast<float>(col) + 0.5f - p[0].x, dy = yc - p[0].y;
+            const float dy = yc - p[0].y;
+            // Texel by texel along the span: the colours are linear, so the sum over a texel's
+            // samples is their count times the colour at their middle.
+            for (int col = colFirst; col < colEnd;) {
                 const int texel = col / kSamples;
-                ++rowCovered[texel];
+                const int end = std::min(colEnd, (texel + 1) * kSamples);
+                const int count = end - col;
+                const float dx = 0.5f * static_cast<float>(col + end) - p[0].x;
+                rowCovered[texel] = static_cast<std::uint8_t>(rowCovered[texel] + count);
                 std::array<float, 4>& sum = rowTint[texel];
-                for (int ch = 0; ch < 4; ++ch) sum[ch] += c[0][ch] + gx[ch] * dx + gy[ch] * dy;
+                for (int ch = 0; ch < 4; ++ch)
+                    sum[ch] += static_cast<float>(count) * (c[0][ch] + gx[ch] * dx + gy[ch] * dy);
+                col = end;
             }
         }
     }

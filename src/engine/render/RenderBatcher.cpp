@@ -59,6 +59,13 @@ void ClipPolygon(std::vector<DeviceVertex>& poly, std::vector<DeviceVertex>& out
     poly.swap(out);
 }
 
+// Whether the quad's sides run along the screen's axes (to within a thousandth of a pixel).
+bool Upright(const DeviceVertex (&q)[4]) {
+    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    return (same(q[0].y, q[1].y) && same(q[1].x, q[2].x) && same(q[2].y, q[3].y) && same(q[3].x, q[0].x)) ||
+           (same(q[0].x, q[1].x) && same(q[1].y, q[2].y) && same(q[2].x, q[3].x) && same(q[3].y, q[0].y));
+}
+
 }  // namespace
 
 void RenderBatcher::BeginCamera(const Camera& camera) {
@@ -117,6 +124,15 @@ void RenderBatcher::Emit(const DeviceVertex (&tri)[3]) {
         out.v = 1.0f - std::clamp(v.v, 0.0f, 1.0f);
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2});
+}
+
+void RenderBatcher::EmitShared(std::span<const DeviceVertex> vertices, const std::vector<int>& triangles) {
+    const int base = static_cast<int>(vertices_.size());
+    for (const DeviceVertex& v : vertices) {
+        vertices_.push_back(v);
+        vertices_.back().v = 1.0f - v.v;  // images store their top row first
+    }
+    for (int index : triangles) indices_.push_back(base + index);
 }
 
 void RenderBatcher::Bands(float lo, float hi, bool repeat, std::vector<Band>& bands) {
@@ -189,11 +205,13 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     const Color32 base32(base);
 
     scratch_.resize(positions.size());
+    bool inside = true;
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector3 p = toDevice.MultiplyPoint3x4(positions[i]);
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2::zero();
         const Color32 c = i < colors.size() ? Color32(colors[i] * base) : base32;
         scratch_[i] = {p.x, p.y, c, uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
+        inside = inside && InTexture(scratch_[i]);
     }
 
     // Device y points down, so a triangle that runs clockwise on screen has a positive cross
@@ -201,6 +219,10 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     const bool cull = material.cullMode() == CullMode::Back;
     const float front = localToWorld.determinant() < 0 ? -1.0f : 1.0f;
     auto emit = [&] {
+        if (inside && !cull) {
+            EmitShared(scratch_, triangles);
+            return;
+        }
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const DeviceVertex tri[3] = {scratch_[triangles[t]], scratch_[triangles[t + 1]],
                                          scratch_[triangles[t + 2]]};
@@ -251,6 +273,15 @@ void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, 
         q[i] = {p.x, p.y, c, us[i], vs[i]};
     }
     Use(texture, blend);
+    if (InTexture(q[0]) && InTexture(q[2])) {
+        // An upright rectangle reaches the software renderer as one copy, whose corners it cuts
+        // to whole pixels: rounded here, the copy covers the pixels its two triangles would.
+        if (Upright(q))
+            for (DeviceVertex& v : q) v.x = std::round(v.x), v.y = std::round(v.y);
+        static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+        EmitShared(q, kQuad);
+        return;
+    }
     const DeviceVertex a[3] = {q[0], q[1], q[2]}, b[3] = {q[0], q[2], q[3]};
     AddTriangle(a, false);
     AddTriangle(b, false);

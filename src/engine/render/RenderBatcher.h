@@ -77,6 +77,10 @@ private:
     void AddTriangle(const DeviceVertex (&tri)[3], bool repeat);
     void AddSplit(const DeviceVertex (&tri)[3], bool repeat);
     void Emit(const DeviceVertex (&tri)[3]);
+    /// Appends vertices that all lie within the texture once, with the triangles that share them:
+    /// the software renderer copies two triangles that share a rectangle's corners as one rectangle.
+    void EmitShared(std::span<const DeviceVertex> vertices, const std::vector<int>& triangles);
+    static bool InTexture(const DeviceVertex& v) { return v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1; }
     static void Bands(float lo, float hi, bool repeat, std::vector<Band>& bands);
 
     RenderDevice& device_;

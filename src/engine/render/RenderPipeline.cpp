@@ -11,6 +11,13 @@
 
 namespace engine {
 
+namespace {
+
+// How many renderers ahead of the one in hand are fetched.
+constexpr size_t kAhead = 8;
+
+}  // namespace
+
 void RenderPipeline::Render() {
     const int callsBefore = batcher_.drawCalls();
     lastRendererCount_ = 0;
@@ -54,7 +61,13 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
 
     items_.clear();
     const bool groups = SortingGroup::liveCount() > 0;
-    for (Renderer* r : Renderer::all()) {
+    const std::vector<Renderer*>& all = Renderer::all();
+    for (size_t i = 0; i < all.size(); ++i) {
+        // Thousands of renderers lie scattered in memory: asking for the next ones early hides
+        // most of the wait for them.
+        if (i + kAhead < all.size()) __builtin_prefetch(all[i + kAhead]);
+        if (i + kAhead / 2 < all.size()) __builtin_prefetch(all[i + kAhead / 2]->gameObject());
+        Renderer* r = all[i];
         const int layer = r->gameObject()->layer();
         if (((mask >> layer) & 1) == 0) continue;
         const Bounds b = r->bounds().Transformed(worldToCamera);
@@ -93,7 +106,9 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.serial < b.serial;
     });
-    for (const Item& item : items_) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (i + kAhead < items_.size()) __builtin_prefetch(&items_[i + kAhead].renderer->clipRect());
+        const Item& item = items_[i];
         batcher_.SetRendererClip(item.renderer->clipRect());
         item.renderer->Render(batcher_);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/VertexLerp.h"
 
@@ -43,6 +44,10 @@ void TriangleClipper::Clip(std::span<const DeviceVertex> vertices, std::span<con
                            std::vector<int>& outIndices) {
     outVertices.clear();
     outIndices.clear();
+    // Where each vertex of a triangle kept whole went, so that kept triangles go on sharing their
+    // corners (the software renderer copies two that share a rectangle's corners as one rectangle).
+    static thread_local std::vector<int> kept;
+    kept.assign(vertices.size(), -1);
     Polygon a{}, b{};
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const DeviceVertex* corner[3] = {&vertices[static_cast<std::size_t>(indices[t])],
@@ -57,9 +62,14 @@ void TriangleClipper::Clip(std::span<const DeviceVertex> vertices, std::span<con
         // A triangle with a corner at no real place (a degenerate transform) has nothing to show.
         if (!finite) continue;
         if (inside) {
-            const int base = static_cast<int>(outVertices.size());
-            for (const DeviceVertex* v : corner) outVertices.push_back(*v);
-            outIndices.insert(outIndices.end(), {base, base + 1, base + 2});
+            for (int i = 0; i < 3; ++i) {
+                int& to = kept[static_cast<std::size_t>(indices[t + static_cast<std::size_t>(i)])];
+                if (to < 0) {
+                    to = static_cast<int>(outVertices.size());
+                    outVertices.push_back(*corner[i]);
+                }
+                outIndices.push_back(to);
+            }
             continue;
         }
         for (int i = 0; i < 3; ++i) a[static_cast<std::size_t>(i)] = *corner[i];
