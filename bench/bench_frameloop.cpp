@@ -62,6 +62,17 @@ void BM_MainSceneToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same and the next frame, which builds the puzzle screen behind the home screen: the whole
+// of the start's own work.
+void BM_MainSceneToPuzzleScreenBuilt(benchmark::State& state) {
+    for (auto _ : state) {
+        Home home;
+        home.loop.Step();
+        home.loop.Step();
+    }
+}
+BENCHMARK(BM_MainSceneToPuzzleScreenBuilt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One drawn frame of the still home screen on the software renderer.
 void BM_StillHomeFrameDrawn(benchmark::State& state) {
     Home home;

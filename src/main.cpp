@@ -63,10 +63,6 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
         std::cerr << "quorvane-jigsaw: cannot open a window; run with --headless\n";
         return 1;
     }
-    // Headless runs mix silently; a machine without sound output plays silently too.
-    const std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::Open(options.headless);
-    engine::AudioDevice::SetCurrent(audio.get());
-
     // The game's main scene opens on the home screen. The start component switches the log off
     // unless --log asked to keep it.
     jigsaw::ApplicationStart::keepLogOutput = options.log;
@@ -93,6 +89,14 @@ int Run(const engine::LaunchOptions& options, const std::optional<jigsaw::PlayRe
     engine::QuitSignals::Install();
     engine::FrameLoop loop(*display);
     loop.SetFrameTimeLog(frameTimes.get());
+    // The sound output opens once the first frame is on screen: looking for one can take a tenth
+    // of a second on a machine without sound. What started playing before goes on from where it
+    // has got to. Headless runs mix silently; a machine without sound output plays silently too.
+    std::unique_ptr<engine::SdlAudioDevice> audio;
+    loop.AfterNextFrame([&audio, &options] {
+        audio = engine::SdlAudioDevice::Open(options.headless);
+        engine::AudioDevice::SetCurrent(audio.get());
+    });
     std::unique_ptr<engine::ScriptPlayer> script;
     if (scriptInput) {
         script = std::make_unique<engine::ScriptPlayer>(

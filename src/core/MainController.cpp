@@ -1,6 +1,7 @@
 #include "core/MainController.h"
 
 #include <string>
+#include <utility>
 
 #include "core/EventDispatcherExtension.h"
 #include "core/MultiValue.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
 #include "game_ui/GamePanel.h"
@@ -34,7 +36,8 @@ MainController::MainController(const MainController& other)
       homePanel(other.homePanel),
       gamePanel(other.gamePanel),
       transitionImage(other.transitionImage),
-      isHome(other.isHome) {}
+      isHome(other.isHome),
+      buildPuzzleScreen(other.buildPuzzleScreen) {}
 
 void MainController::OnCloned(const engine::CloneMap& map) {
     jigsawPuzzle = map.Map(jigsawPuzzle);
@@ -56,6 +59,19 @@ void MainController::Start() {
     bus.AddEventListener(AppEventType::BACK_HOME, {this, &MainController::OnBackHome}, 0);
     listening_ = true;
     if (AudioController* audio = AudioController::Instance()) audio->PlayBackgroundMusic("bkg_music", true);
+    if (buildPuzzleScreen) StartRoutine(PreparePuzzleScreenNextFrame());
+}
+
+engine::Routine MainController::PreparePuzzleScreenNextFrame() {
+    // This frame shows the home screen alone; the next builds the rest behind it.
+    co_await engine::NextFrame();
+    PreparePuzzleScreen();
+}
+
+void MainController::PreparePuzzleScreen() {
+    if (!buildPuzzleScreen) return;
+    std::exchange(buildPuzzleScreen, {})(*this);
+    engine::Lifecycle::RunStarts();
 }
 
 void MainController::OnDestroy() {
@@ -70,6 +86,7 @@ void MainController::OnSetGameDifficulty(AppEvent& evt) {
     using Picked = Core::MultiValue<std::shared_ptr<LevelData>, std::shared_ptr<engine::Texture2D>>;
     const auto picked = evt.GetValue<Picked>();
     const std::shared_ptr<LevelData>& level = picked.v1();
+    PreparePuzzleScreen();
     if (GameJigsawPuzzle* puzzle = jigsawPuzzle.get()) {
         puzzle->image = picked.v2();
         puzzle->levelData = level;

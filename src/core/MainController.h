@@ -1,9 +1,12 @@
 #pragma once
 // Decides which screen is up: starts the home screen, fades over to the puzzle screen when a
 // difficulty is confirmed and back home when asked, and handles the back key and the letter A.
+#include <functional>
+
 #include "core/events/AppEvent.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/WeakRef.h"
+#include "engine/time/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -26,6 +29,10 @@ public:
     engine::WeakRef<engine::ui::CanvasGroup> transitionImage;
     /// The home screen is the current screen; changes only when a switch has finished.
     bool isHome = true;
+    /// Builds the puzzle screen and sets jigsawPuzzle and gamePanel; set with a scene that builds
+    /// the home screen alone first. It runs once: after the first frame has been shown, or
+    /// sooner when a puzzle starts before that.
+    std::function<void(MainController&)> buildPuzzleScreen;
 
     /// Switches screens behind the curtain: toward the puzzle a 0.3 s wait first, then 0.3 s
     /// fade in, the swap at full opacity, 0.3 s fade out, and isHome set at the very end.
@@ -46,6 +53,10 @@ protected:
 
 private:
     void ShowScreens(bool home);
+    // The puzzle screen left for later is built now, and its behaviours started, so that a puzzle
+    // can be set up on it at once.
+    void PreparePuzzleScreen();
+    engine::Routine PreparePuzzleScreenNextFrame();
     std::shared_ptr<engine::Sequence> transition_;
     /// True from a switch home's start to its end: a back key then repeats a request under way.
     bool goingHome_ = false;

@@ -154,6 +154,7 @@ TEST_F(HostileAssetsRoadTest, ARefusedSkinKeepsTheTableAndOnlySkinsInViewAreRead
     Write("catalogue.json", R"({"categories":[{"name":"Nature","value":1,"pictures":[
         {"id":0,"file":"pictures/Nature/00.jpg","thumbnail":"thumbnails/Nature/00.jpg"}]}]})");
     GameHarness game(540, 960);
+    game.Frames(1);  // the puzzle screen, skins and all, is built behind the home screen's first frame
     auto* controller = jigsaw::GameSkinController::Instance();
     ASSERT_NE(controller, nullptr);
     ASSERT_EQ(controller->SkinCount(), 103) << "the /dev/zero icon's skin is left out";

@@ -45,8 +45,10 @@ engine::GameObject* AudioControllerObject::Build(const std::vector<SoundEntry>& 
     for (const SoundEntry& sound : sounds) {
         auto [it, added] = byFile.try_emplace(sound.file);
         if (added) {
+            // Decoded when first played: the sound output opens only after the first frame, and
+            // the music alone is megabytes.
             if (const auto file = AssetFile::Resolve(assetFolder, sound.file, "sounds list"))
-                it->second = engine::AudioClip::Load(*file);
+                it->second = engine::AudioClip::Load(*file, false);
         }
         controller->soundInfos.push_back({sound.id, it->second, sound.volume});
     }

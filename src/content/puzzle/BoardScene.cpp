@@ -73,6 +73,12 @@ engine::AnimationCurve JumpCurve() {
 }  // namespace
 
 BoardScene BoardScene::Build() {
+    BoardScene scene = BuildCameras();
+    scene.BuildBoard();
+    return scene;
+}
+
+BoardScene BoardScene::BuildCameras() {
     BoardScene scene;
     const int uiLayer = engine::LayerMask::NameToLayer("UI");
     scene.root = GameObject::Create("PuzzleScreen");
@@ -103,6 +109,13 @@ BoardScene BoardScene::Build() {
     // appears where the finger is. (Set here: a scene being loaded wakes only once it is built.)
     scene.uiCamera->SetOrthographicSize(
         CameraLimits::CreationSize(engine::Screen::width(), engine::Screen::height()));
+    return scene;
+}
+
+void BoardScene::BuildBoard() {
+    BoardScene& scene = *this;
+    const int uiLayer = engine::LayerMask::NameToLayer("UI");
+    engine::Transform* root = scene.root->transform();
 
     // The table under everything, large enough for every pan and zoom the camera allows.
     auto tableTexture = std::make_shared<engine::Texture2D>(TableArt::Table(512));
@@ -253,7 +266,6 @@ BoardScene BoardScene::Build() {
     scene.op->puzzleContainer = placed;
     scene.op->listView = scene.tray;
     board->SetActive(true);
-    return scene;
 }
 
 }  // namespace jigsaw

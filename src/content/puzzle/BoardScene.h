@@ -54,8 +54,15 @@ struct BoardScene {
     engine::GameObject* table = nullptr;
 
     /// Builds the screen in the current scene; the screen size must be known (it sets the
-    /// camera's view).
+    /// camera's view). The same as BuildCameras and then BuildBoard.
     static BoardScene Build();
+    /// The screen's root with the event system and the two cameras, which every screen is drawn
+    /// and touched through.
+    static BoardScene BuildCameras();
+    /// The rest under the root: the table, the board with its components, the shape library
+    /// and the tray. The costly part (the table art and the piece templates), which a scene can
+    /// leave until its first frame has been shown.
+    void BuildBoard();
 };
 
 }  // namespace jigsaw

@@ -26,6 +26,7 @@
 #include "dialogs/ScreenHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,41 +51,12 @@ namespace {
 // Between the interface camera's near plane (0.3) and the tray's canvas (1).
 constexpr float kScreensDistance = 0.6f;
 
-void BuildScene() {
-    // The objects kept for the whole process are made once.
-    auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
-    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
-        AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
-    // The server clock receives the host's time by name.
-    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(jigsaw::SyncData::kObjectName, [] {
-        GameObject* clock = GameObject::Create(jigsaw::SyncData::kObjectName);
-        clock->AddComponent<jigsaw::SyncData>();
-        return clock;
-    }));
-    // The host sends its advert callbacks to this object by name.
-    loader->templateObjects.push_back(
-        std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {
-            GameObject* bridge = GameObject::Create(jigsaw::AndroidAdBridge::kObjectName);
-            bridge->AddComponent<jigsaw::AndroidAdBridge>();
-            return bridge;
-        }));
-
-    // The puzzle screen: the board camera with the interface camera on its first child, the
-    // table, the board with the puzzle component, the event system and the tray's canvas.
-    const BoardScene board = BoardScene::Build();
-    engine::Camera* uiCamera = board.uiCamera;
-
-    // The screens are drawn nearer the interface camera than the tray's canvas, so that the home
-    // screen covers the tray (which stays live, ready for a puzzle being built behind the curtain).
-    Canvas* screens = UiBuilder::RootCanvas("Canvas", uiCamera, 0);
-    screens->SetPlaneDistance(kScreensDistance);
-    // The screens follow the device's shape the way the dialogs do.
-    screens->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(ScreenHelper::IsPad() ? 1.0f : 0.0f);
-    // And keep following it when the window is reshaped.
-    screens->gameObject()->AddComponent<ScreenShapeMatch>();
-    PictureCatalogue::Build();
-    RectTransform* home = UiBuilder::Fill("HomePanel", screens->transform());
-    HomeScreen::Build(home);
+// The puzzle screen under the cameras: the table, the board with the puzzle component, the
+// tray's canvas and the game panel over them, wired into the main controller.
+void BuildPuzzleScreen(BoardScene board, Canvas* screens, jigsaw::MainController& controller) {
+    // Wired whole before any of it wakes.
+    engine::Lifecycle::Hold hold;
+    board.BuildBoard();
     RectTransform* game = UiBuilder::Fill("GamePanel", screens->transform());
     GameSkinController* skins = GamePanelScreen::BuildSkins(board.table, MediaLists::DefaultSkins());
     // The lessons are known before the game panel is first shown, which is when it asks for them.
@@ -117,6 +89,46 @@ void BuildScene() {
         board.canvas->gameObject()->AddComponent<ShapeLayout>()->Add(tray, wide);
     }
     game->gameObject()->SetActive(false);
+    controller.jigsawPuzzle = board.puzzle;
+    controller.gamePanel = game->gameObject();
+}
+
+void BuildScene() {
+    // The objects kept for the whole process are made once.
+    auto* loader = GameObject::Create("DontDestroyLoader")->AddComponent<jigsaw::DontDestroyLoader>();
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(
+        AudioControllerObject::kName, [] { return AudioControllerObject::Build(); }));
+    // The server clock receives the host's time by name.
+    loader->templateObjects.push_back(std::make_shared<engine::Prefab>(jigsaw::SyncData::kObjectName, [] {
+        GameObject* clock = GameObject::Create(jigsaw::SyncData::kObjectName);
+        clock->AddComponent<jigsaw::SyncData>();
+        return clock;
+    }));
+    // The host sends its advert callbacks to this object by name.
+    loader->templateObjects.push_back(
+        std::make_shared<engine::Prefab>(jigsaw::AndroidAdBridge::kObjectName, [] {
+            GameObject* bridge = GameObject::Create(jigsaw::AndroidAdBridge::kObjectName);
+            bridge->AddComponent<jigsaw::AndroidAdBridge>();
+            return bridge;
+        }));
+
+    // The cameras first: every screen is drawn and touched through them. The rest of the puzzle
+    // screen (its table art and piece templates are the costliest part of the start) is built once
+    // the home screen's first frame is up, or when a puzzle starts before that.
+    const BoardScene board = BoardScene::BuildCameras();
+    engine::Camera* uiCamera = board.uiCamera;
+
+    // The screens are drawn nearer the interface camera than the tray's canvas, so that the home
+    // screen covers the tray (which stays live, ready for a puzzle being built behind the curtain).
+    Canvas* screens = UiBuilder::RootCanvas("Canvas", uiCamera, 0);
+    screens->SetPlaneDistance(kScreensDistance);
+    // The screens follow the device's shape the way the dialogs do.
+    screens->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(ScreenHelper::IsPad() ? 1.0f : 0.0f);
+    // And keep following it when the window is reshaped.
+    screens->gameObject()->AddComponent<ScreenShapeMatch>();
+    PictureCatalogue::Build();
+    RectTransform* home = UiBuilder::Fill("HomePanel", screens->transform());
+    HomeScreen::Build(home);
 
     // The curtain covers everything, dialogs included, while screens swap behind it.
     Canvas* curtainCanvas = UiBuilder::RootCanvas("TransitionCanvas", uiCamera, 1000);
@@ -135,10 +147,11 @@ void BuildScene() {
     GameObject* controllerObject = GameObject::Create("MainController");
     controllerObject->AddComponent<jigsaw::ApplicationStart>();
     auto* controller = controllerObject->AddComponent<jigsaw::MainController>();
-    controller->jigsawPuzzle = board.puzzle;
     controller->homePanel = home->gameObject();
-    controller->gamePanel = game->gameObject();
     controller->transitionImage = fade;
+    controller->buildPuzzleScreen = [board, screens](jigsaw::MainController& built) {
+        BuildPuzzleScreen(board, screens, built);
+    };
     // Pictures dropped on the window, on any screen.
     controllerObject->AddComponent<jigsaw::PictureDropReceiver>();
 }

@@ -93,6 +93,7 @@ void FrameLoop::Step() {
             MillisecondsBetween(updateStart, drawStart) + MillisecondsBetween(drawEnd, presentStart),
             MillisecondsBetween(drawStart, drawEnd), MillisecondsBetween(presentStart, Clock::now()));
     }
+    for (const std::function<void()>& work : std::exchange(afterNextFrame_, {})) work();
 }
 
 std::int64_t FrameLoop::Run(std::int64_t maxFrames) {

@@ -3,12 +3,14 @@
 // events into Input; the frame-start
 // callbacks (host messages); Start of new behaviours; Update; routines due; tweens (scaled ones by the time
 // scale, real-time ones by unscaled time); LateUpdate; audio (positions and volumes); rendering; end-of-frame
-// routines; deferred destruction and a pending scene load; presenting.
+// routines; deferred destruction and a pending scene load; presenting; work left for after it.
 // On the real clock a still window costs nothing: after a frame in which no input came and after
 // which nothing moves (no tween, routine, new object, held pointer, FrameDemand), Run draws no
 // frame and waits for the platform's next event or the next timer's moment.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,6 +27,10 @@ public:
     void AddInputSource(FrameInputSource& source) { sources_.push_back(&source); }
     /// Each frame's durations go there from now on (none: not measured).
     void SetFrameTimeLog(FrameTimeLog* log) { frameTimes_ = log; }
+
+    /// Runs `work` once, right after the next frame has been presented: slow starts that need
+    /// not hold up the first picture (a sound output).
+    void AfterNextFrame(std::function<void()> work) { afterNextFrame_.push_back(std::move(work)); }
 
     /// One frame.
     void Step();
@@ -51,6 +57,7 @@ private:
     bool inputArrived_ = false;
     double audioClock_ = 0;
     std::int64_t idleWaits_ = 0;
+    std::vector<std::function<void()>> afterNextFrame_;
 };
 
 }  // namespace engine

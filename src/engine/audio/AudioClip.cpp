@@ -1,8 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include <optional>
 #include <system_error>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/WaveFormat.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -25,11 +27,19 @@ std::shared_ptr<AudioClip> AudioClip::FromDevice(std::string name, int lengthSam
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, bool preloadAudioData) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         Debug::LogWarning("Audio clip not found: " + file.string());
         return nullptr;
+    }
+    if (!preloadAudioData) {
+        if (const std::optional<WaveFormat> format = WaveFormat::Read(file)) {
+            std::shared_ptr<AudioClip> clip(
+                new AudioClip(file.stem().string(), format->frames, format->channels, format->frequency));
+            clip->pendingFile_ = file;
+            return clip;
+        }
     }
     std::shared_ptr<AudioClip> clip = AudioDevice::Current().LoadClip(file);
     if (!clip) Debug::LogWarning("Audio clip could not be decoded: " + file.string());

@@ -24,7 +24,10 @@ public:
                                              std::vector<float> data = {});
     /// Decodes a WAV or OGG file through the current audio device. A missing, empty or damaged
     /// file (or a device that decodes nothing) answers nullptr and logs a warning.
-    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+    /// Without `preloadAudioData` a WAV file's header alone is read now (its format and length)
+    /// and the device that first plays the clip decodes it then, so that clips can be set up
+    /// before any device is open; other files are decoded now all the same.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, bool preloadAudioData = true);
     /// A clip a device decoded: the format it reports and its decoded form.
     static std::shared_ptr<AudioClip> FromDevice(std::string name, int lengthSamples, int channels,
                                                  int frequency, std::shared_ptr<DeviceData> deviceData);
@@ -45,6 +48,11 @@ public:
     const std::shared_ptr<DeviceData>& sharedDeviceData() const { return deviceData_; }
     /// A device keeps the form it prepared for playing.
     void SetDeviceData(std::shared_ptr<DeviceData> data) { deviceData_ = std::move(data); }
+    /// The file whose samples are still to be decoded (loaded without preloading); empty for a
+    /// clip made in code or decoded, and once a device has tried.
+    const std::filesystem::path& pendingFile() const { return pendingFile_; }
+    /// A device has decoded the pending file (or could not): it is not tried again.
+    void ClearPendingFile() { pendingFile_.clear(); }
 
 private:
     AudioClip(std::string name, int samples, int channels, int frequency)
@@ -56,6 +64,7 @@ private:
     int frequency_;
     std::vector<float> data_;
     std::shared_ptr<DeviceData> deviceData_;
+    std::filesystem::path pendingFile_;
 };
 
 }  // namespace engine

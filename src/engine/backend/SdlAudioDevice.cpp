@@ -103,6 +103,13 @@ int SdlAudioDevice::playingVoiceCount() const {
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path& file) {
+    std::shared_ptr<ChunkData> data = Decode(file);
+    if (!data) return nullptr;
+    const int frames = static_cast<int>(data->chunk->alen / static_cast<Uint32>(frameBytes_));
+    return AudioClip::FromDevice(file.stem().string(), frames, channels_, frequency_, std::move(data));
+}
+
+std::shared_ptr<SdlAudioDevice::ChunkData> SdlAudioDevice::Decode(const std::filesystem::path& file) const {
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (chunk == nullptr) return nullptr;
     auto data = std::make_shared<ChunkData>();
@@ -110,8 +117,7 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path&
     data->frequency = frequency_;
     data->format = format_;
     data->channels = channels_;
-    const int frames = static_cast<int>(chunk->alen / static_cast<Uint32>(frameBytes_));
-    return AudioClip::FromDevice(file.stem().string(), frames, channels_, frequency_, std::move(data));
+    return data;
 }
 
 std::shared_ptr<SdlAudioDevice::ChunkData> SdlAudioDevice::Prepare(AudioClip& clip) {
@@ -119,8 +125,18 @@ std::shared_ptr<SdlAudioDevice::ChunkData> SdlAudioDevice::Prepare(AudioClip& cl
     const bool fits =
         mine && mine->frequency == frequency_ && mine->format == format_ && mine->channels == channels_;
     if (fits) return mine;
+    // A file that could not be decoded stays silent on every output.
+    if (mine && mine->chunk == nullptr) return nullptr;
     std::shared_ptr<ChunkData> prepared;
-    if (mine) {
+    if (!clip.pendingFile().empty()) {
+        // Loaded without its samples: decoded by the first output that plays it, once.
+        prepared = Decode(clip.pendingFile());
+        if (!prepared) {
+            Debug::LogWarning("Audio clip could not be decoded: " + clip.pendingFile().string());
+            clip.SetDeviceData(std::make_shared<ChunkData>());
+        }
+        clip.ClearPendingFile();
+    } else if (mine) {
         // Decoded by an output of another format: brought over to this one.
         prepared =
             Convert(mine->format, mine->channels, mine->frequency, mine->chunk->abuf, mine->chunk->alen);

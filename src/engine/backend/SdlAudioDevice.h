@@ -48,7 +48,10 @@ private:
     };
 
     SdlAudioDevice(bool silent, int frequency, int channels, int frameBytes);
-    // The clip in this output's format, made and kept with the clip on first use.
+    // A WAV or OGG file in this output's format; nullptr when it cannot be read.
+    std::shared_ptr<ChunkData> Decode(const std::filesystem::path& file) const;
+    // The clip in this output's format, made and kept with the clip on first use (a clip loaded
+    // without its samples is decoded then).
     std::shared_ptr<ChunkData> Prepare(AudioClip& clip);
     std::shared_ptr<ChunkData> Convert(std::uint16_t format, int channels, int frequency,
                                        const std::uint8_t* samples, std::uint32_t bytes) const;

@@ -3,6 +3,8 @@
 // and puts the listener back, and small clips made in code.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -85,5 +87,41 @@ protected:
 };
 
 using Lines = std::vector<std::string>;
+
+inline void Put16(std::string& out, std::uint16_t v) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>(v >> 8);
+}
+inline void Put32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+/// The header of a WAV file up to its data chunk's size: `tag` 1 is PCM, 3 float.
+inline std::string WavHeader(int channels, int frequency, int bits, std::uint32_t dataBytes,
+                             std::uint16_t tag = 1) {
+    const int block = channels * bits / 8;
+    std::string wav = "RIFF";
+    Put32(wav, 36 + dataBytes);
+    wav += "WAVEfmt ";
+    Put32(wav, 16);
+    Put16(wav, tag);
+    Put16(wav, static_cast<std::uint16_t>(channels));
+    Put32(wav, static_cast<std::uint32_t>(frequency));
+    Put32(wav, static_cast<std::uint32_t>(frequency * block));
+    Put16(wav, static_cast<std::uint16_t>(block));
+    Put16(wav, static_cast<std::uint16_t>(bits));
+    wav += "data";
+    Put32(wav, dataBytes);
+    return wav;
+}
+
+/// A 16-bit PCM WAV file of a sine tone.
+inline std::string Wav(int frames, int channels, int frequency) {
+    std::string samples;
+    for (int f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            Put16(samples, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(f * 0.05))));
+    return WavHeader(channels, frequency, 16, static_cast<std::uint32_t>(samples.size())) + samples;
+}
 
 }  // namespace audiotest

@@ -6,42 +6,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "AudioTestSupport.h"
+#include "engine/core/Debug.h"
 #include "support/TempFolder.h"
 
 namespace audiotest {
 namespace {
-
-void Put16(std::string& out, std::uint16_t v) {
-    out += static_cast<char>(v & 0xff);
-    out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-}
-
-// A 16-bit PCM WAV file of a sine tone.
-std::string Wav(int frames, int channels, int frequency) {
-    std::string samples;
-    for (int f = 0; f < frames; ++f)
-        for (int c = 0; c < channels; ++c)
-            Put16(samples, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(f * 0.05))));
-    std::string wav = "RIFF";
-    Put32(wav, static_cast<std::uint32_t>(36 + samples.size()));
-    wav += "WAVEfmt ";
-    Put32(wav, 16);
-    Put16(wav, 1);
-    Put16(wav, static_cast<std::uint16_t>(channels));
-    Put32(wav, static_cast<std::uint32_t>(frequency));
-    Put32(wav, static_cast<std::uint32_t>(frequency * channels * 2));
-    Put16(wav, static_cast<std::uint16_t>(channels * 2));
-    Put16(wav, 16);
-    wav += "data";
-    Put32(wav, static_cast<std::uint32_t>(samples.size()));
-    return wav + samples;
-}
 
 class SdlAudioDeviceTest : public AudioTest {
 protected:
@@ -94,10 +69,54 @@ TEST_F(SdlAudioDeviceTest, AMissingOrDamagedFileLoadsAsNone) {
         {"bad-format.wav", good.substr(0, 20) + std::string(24, '\xff')},
         {"noise.ogg", "OggS" + std::string(300, '\x7f')},
     };
-    for (const auto& [name, bytes] : cases)
-        EXPECT_EQ(engine::AudioClip::Load(Plant(name, bytes)), nullptr) << name;
-    EXPECT_EQ(engine::AudioClip::Load(folder / "absent.wav"), nullptr);
-    EXPECT_EQ(engine::AudioClip::Load(folder.path()), nullptr) << "a folder";
+    // Loaded with or without their samples.
+    for (const bool preload : {true, false}) {
+        for (const auto& [name, bytes] : cases)
+            EXPECT_EQ(engine::AudioClip::Load(Plant(name, bytes), preload), nullptr) << name;
+        EXPECT_EQ(engine::AudioClip::Load(folder / "absent.wav", preload), nullptr);
+        EXPECT_EQ(engine::AudioClip::Load(folder.path(), preload), nullptr) << "a folder";
+    }
+}
+
+TEST_F(SdlAudioDeviceTest, AClipLoadedBeforeAnyOutputOpensIsTimedAtOnceAndHeardOnceOneDoes) {
+    engine::AudioDevice::SetCurrent(nullptr);
+    std::vector<std::string> log;
+    engine::Debug::SetListener([&log](std::string_view line) { log.emplace_back(line); });
+    auto music = engine::AudioClip::Load(Plant("music.wav", Wav(22050, 2, 22050)), false);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->length(), 1.0f);
+    auto* source = NewSource();
+    source->SetClip(music);
+    source->SetLoop(true);
+    source->Play();
+    engine::AudioMixer::Update(kStep);  // the frame it started in
+    engine::AudioMixer::Update(0.25f);
+    EXPECT_NEAR(source->time(), 0.25f, 1e-4f) << "it plays on, unheard, before there is an output";
+
+    engine::AudioDevice::SetCurrent(sdl.get());
+    EXPECT_EQ(sdl->playingVoiceCount(), 1) << "and goes on on the output once it opens";
+    EXPECT_TRUE(music->pendingFile().empty()) << "decoded by the output that played it";
+    source->PlayOneShot(music);
+    EXPECT_EQ(sdl->playingVoiceCount(), 2);
+    engine::Debug::SetListener({});
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(SdlAudioDeviceTest, AClipWhoseFileWentAwayBeforeItsFirstPlayStaysSilent) {
+    const std::filesystem::path file = Plant("click.wav", Wav(2205, 1, 22050));
+    auto click = engine::AudioClip::Load(file, false);
+    ASSERT_NE(click, nullptr);
+    std::filesystem::remove(file);
+    int warnings = 0;
+    engine::Debug::SetListener([&warnings](std::string_view line) {
+        warnings += line.find("could not be decoded") != std::string_view::npos ? 1 : 0;
+    });
+    auto* source = NewSource();
+    source->PlayOneShot(click);
+    source->PlayOneShot(click);
+    engine::Debug::SetListener({});
+    EXPECT_EQ(sdl->playingVoiceCount(), 0);
+    EXPECT_EQ(warnings, 1) << "tried once";
 }
 
 TEST_F(SdlAudioDeviceTest, LoadedAndMadeClipsPlayPauseAndStopOnTheMixer) {

@@ -18,8 +18,8 @@ public:
         Journal().push_back("poll");
         return {};
     }
-    void Render() override {}
-    void Present() override {}
+    void Render() override { Journal().push_back("render"); }
+    void Present() override { Journal().push_back("present"); }
 };
 
 using FrameStartTest = SceneTest;
@@ -33,8 +33,26 @@ TEST_F(FrameStartTest, FrameStartCallbacksRunAfterThePlatformEventsAndBeforeAnyS
     loop.Step();
     loop.Step();
     engine::Application::onFrameStart().Remove(token);
-    EXPECT_EQ(Take(), (Lines{"poll", "frame start", "r:Start", "r:Update", "r:LateUpdate", "poll",
-                             "frame start", "r:Update", "r:LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Lines{"poll", "frame start", "r:Start", "r:Update", "r:LateUpdate", "render", "present",
+                     "poll", "frame start", "r:Update", "r:LateUpdate", "render", "present"}));
+}
+
+TEST_F(FrameStartTest, WorkLeftForAfterAFrameRunsOnceThatFrameIsPresented) {
+    PollingBackend backend;
+    engine::FrameLoop loop(backend);
+    loop.AfterNextFrame([] { Journal().push_back("after 1"); });
+    loop.Step();
+    // Work left by such work waits for the frame after.
+    loop.AfterNextFrame([&loop] {
+        Journal().push_back("after 2");
+        loop.AfterNextFrame([] { Journal().push_back("after 3"); });
+    });
+    loop.Step();
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(Take(), (Lines{"poll", "render", "present", "after 1", "poll", "render", "present", "after 2",
+                             "poll", "render", "present", "after 3", "poll", "render", "present"}));
 }
 
 }  // namespace
