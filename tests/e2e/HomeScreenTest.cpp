@@ -3,6 +3,7 @@
 // windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,39 +131,72 @@ TEST(HomeScreenTest, ATileTapIsReportedAndOpensItsCategoryList) {
               (jigsaw::HostArgs{std::string("home"), std::string("category"), std::string("1")}));
 }
 
+// A node's rectangle on screen, from its corners.
+struct ScreenBox {
+    engine::Vector2 low, high;
+    bool Overlaps(const ScreenBox& o) const {
+        return low.x < o.high.x - 0.5f && o.low.x < high.x - 0.5f && low.y < o.high.y - 0.5f &&
+               o.low.y < high.y - 0.5f;
+    }
+};
+
+ScreenBox BoxOf(const GameHarness& game, const std::string& path) {
+    return {game.ScreenPoint(path, {0, 0}), game.ScreenPoint(path, {1, 1})};
+}
+
+constexpr const char* kControls[] = {"Canvas/HomePanel/Buttons/DailyButton",
+                                     "Canvas/HomePanel/Buttons/MyPuzzlesButton",
+                                     "Canvas/HomePanel/Buttons/SettingsButton", "Canvas/HomePanel/TitleCard"};
+
+/// The tiles wholly inside the window, and the paths of every tile partly in it.
+struct TilesOnScreen {
+    int whole = 0;
+    std::vector<std::string> shown;
+};
+
+TilesOnScreen TilesIn(const GameHarness& game, int width, int height) {
+    TilesOnScreen seen;
+    for (auto* tile : Tiles(game)) {
+        const std::string path = std::string(kContent) + "/" + tile->name();
+        const ScreenBox box = BoxOf(game, path);
+        if (box.high.x <= 0 || box.low.x >= width || box.high.y <= 0 || box.low.y >= height) continue;
+        seen.shown.push_back(path);
+        if (box.low.x >= 0 && box.high.x <= width && box.low.y >= 0 && box.high.y <= height) ++seen.whole;
+    }
+    return seen;
+}
+
 TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
     struct Shape {
         int width, height;
         const char* name;
     };
-    for (const Shape shape : {Shape{540, 960, "9x16"}, Shape{768, 1024, "3x4"}, Shape{960, 540, "16x9"}}) {
+    for (const Shape shape : {Shape{540, 960, "9x16"}, Shape{768, 1024, "3x4"}, Shape{960, 540, "16x9"},
+                              Shape{1920, 1080, "16x9-large"}, Shape{480, 640, "3x4-small"}}) {
         GameHarness game(shape.width, shape.height);
         game.Frames(1);
         game.Screenshot(std::string("home-") + shape.name);
         // Canvas units per screen pixel: the canvas is 1080 wide on a phone, 1920 high on a tablet.
         const auto* panel = game.Get("Canvas/HomePanel").GetComponent<engine::ui::RectTransform>();
         const float pixelsPerUnit = shape.width / panel->rect().width;
-        const char* controls[] = {"Canvas/HomePanel/Buttons/DailyButton",
-                                  "Canvas/HomePanel/Buttons/MyPuzzlesButton",
-                                  "Canvas/HomePanel/Buttons/SettingsButton", "Canvas/HomePanel/TitleCard"};
-        float previousRight = -1;
-        for (const char* path : controls) {
-            const engine::Vector2 low = game.ScreenPoint(path, {0, 0});
-            const engine::Vector2 high = game.ScreenPoint(path, {1, 1});
+        const ScreenBox title = BoxOf(game, "Canvas/HomePanel/TitleCard");
+        for (const char* path : kControls) {
+            const ScreenBox box = BoxOf(game, path);
             const std::string what = std::string(shape.name) + " " + path;
-            EXPECT_GE(low.x, 0) << what;
-            EXPECT_LE(high.x, shape.width) << what;
-            EXPECT_LE(high.y, shape.height) << what;
-            EXPECT_GE((high.y - low.y) / pixelsPerUnit, 96) << what << ": a large touch target";
-            EXPECT_GE((high.x - low.x) / pixelsPerUnit, 96) << what;
+            EXPECT_GE(box.low.x, 0) << what;
+            EXPECT_GE(box.low.y, 0) << what;
+            EXPECT_LE(box.high.x, shape.width) << what;
+            EXPECT_LE(box.high.y, shape.height) << what;
+            EXPECT_GE((box.high.y - box.low.y) / pixelsPerUnit, 96) << what << ": a large touch target";
+            EXPECT_GE((box.high.x - box.low.x) / pixelsPerUnit, 96) << what;
             if (std::string(path).find("Button") != std::string::npos) {
-                EXPECT_GT(low.x, previousRight) << what << ": side by side, not overlapping";
-                previousRight = high.x;
-                EXPECT_LT(high.y, game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 0}).y)
-                    << what << ": below the title";
+                EXPECT_LT(box.high.y, title.low.y) << what << ": below the title";
+            }
+            for (const char* other : kControls) {
+                if (other != path) EXPECT_FALSE(box.Overlaps(BoxOf(game, other))) << what << " and " << other;
             }
         }
-        // Every tile of the first row is inside the window, side by side.
+        // Every tile of the first row is inside the window, side by side, clear of the buttons.
         const auto tiles = Tiles(game);
         ASSERT_FALSE(tiles.empty());
         const float firstRowTop =
@@ -177,9 +211,17 @@ TEST(HomeScreenTest, FitsTallSquareishAndWideWindowsWithLargeTouchTargets) {
                 << shape.name << " " << tile->nameText->text();
         }
         EXPECT_GE(inFirstRow, 2) << shape.name;
-        EXPECT_LT(firstRowTop, game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y) << shape.name;
+        for (const std::string& tile : TilesIn(game, shape.width, shape.height).shown) {
+            for (const char* path : kControls)
+                EXPECT_FALSE(BoxOf(game, tile).Overlaps(BoxOf(game, path)))
+                    << shape.name << " " << tile << " under " << path;
+        }
         if (shape.width > shape.height) {
-            EXPECT_GE(inFirstRow, 4) << "a wide window shows more tiles a row";
+            EXPECT_GE(inFirstRow, 3) << shape.name << ": a wide window shows more tiles a row";
+            // Two whole rows at the least: the catalogue, not a phone's column under its header.
+            EXPECT_GE(TilesIn(game, shape.width, shape.height).whole,
+                      std::min(2 * inFirstRow, static_cast<int>(tiles.size())))
+                << shape.name;
         }
     }
 }
@@ -189,18 +231,19 @@ TEST(HomeScreenTest, AWindowReshapedAfterStartShowsTheTilesInEveryShape) {
     struct Shape {
         int width, height;
     };
-    for (const Shape shape : {Shape{960, 540}, Shape{768, 1024}, Shape{540, 960}}) {
+    for (const Shape shape : {Shape{960, 540}, Shape{768, 1024}, Shape{2560, 1440}, Shape{540, 960}}) {
         game.Resize(shape.width, shape.height);
         game.Frames(2);
         const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
         const auto tiles = Tiles(game);
         ASSERT_FALSE(tiles.empty());
         const std::string first = std::string(kContent) + "/" + tiles[0]->name();
-        // The whole first tile is on screen, below the buttons.
-        EXPECT_GE(game.ScreenPoint(first, {0, 0}).y, 0) << what;
-        EXPECT_LT(game.ScreenPoint(first, {0, 1}).y,
-                  game.ScreenPoint("Canvas/HomePanel/Buttons", {0.5f, 0}).y)
-            << what;
+        // The whole first tile is on screen, clear of the buttons and the title.
+        const ScreenBox box = BoxOf(game, first);
+        EXPECT_GE(box.low.y, 0) << what;
+        EXPECT_LE(box.high.y, shape.height) << what;
+        for (const char* path : kControls)
+            EXPECT_FALSE(box.Overlaps(BoxOf(game, path))) << what << " " << path;
         if (shape.width == 960) game.Screenshot("home-turned-wide");
     }
 }

@@ -1,12 +1,14 @@
-// Loose pieces after "pieces out" and "clear", as a player sees them: on every portrait shape
-// each one lies on the screen, below the buttons along the top and above the tray, where a finger
-// can take it.
+// Loose pieces after "pieces out" and "clear", as a player sees them: on every shape each one lies
+// on the screen, above the tray and clear of the panel's buttons (below their rows along the top
+// of an upright window, between their columns on a wide one), where a finger can take it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "GameHarness.h"
 #include "PuzzlePlayer.h"
+#include "TouchTargets.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/GameObject.h"
 #include "puzzle/PiecesContainer.h"
 
@@ -25,11 +27,20 @@ struct Shape {
 
 class PuzzleScatterRoadTest : public ::testing::TestWithParam<Shape> {};
 
-/// Every loose piece's body lies wholly between the screen's sides, below the lower row of
-/// buttons and above the tray.
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
+           std::to_string(info.param.n);
+}
+
+/// Every loose piece's body lies wholly between the screen's sides, above the tray, over none of
+/// the panel's buttons and, on an upright window, below their lower row.
 void ExpectEveryLoosePieceInReach(GameHarness& game, PuzzlePlayer& player, const std::string& road) {
-    const float top = game.ScreenPoint("Canvas/GamePanel/ToolsButton", {0, 0}).y;
+    const bool upright = game.height() >= game.width();
+    const float top = upright ? game.ScreenPoint("Canvas/GamePanel/ToolsButton", {0, 0}).y
+                              : static_cast<float>(game.height());
     const float bottom = game.ScreenPoint("PuzzleScreen/GameCanvas/PieceTray", {0, 1}).y;
+    const engine::Rect window{0, 0, static_cast<float>(game.width()), static_cast<float>(game.height())};
+    const auto buttons = TouchTargetsIn(game.Get("Canvas/GamePanel"), "Canvas/GamePanel", window);
     engine::Transform* board = player.Pieces().transform();
     ASSERT_GT(board->childCount(), 0) << road;
     const float half = (player.Target(player.PieceAt(1, 1)).y - player.Target(player.PieceAt(1, 2)).y) * 0.5f;
@@ -43,6 +54,12 @@ void ExpectEveryLoosePieceInReach(GameHarness& game, PuzzlePlayer& player, const
         EXPECT_LE(c.x + halfOnScreen.x, game.width()) << what << " is off the right edge";
         EXPECT_LE(c.y + halfOnScreen.y, top) << what << " is under the buttons";
         EXPECT_GE(c.y - halfOnScreen.y, bottom) << what << " is under the tray";
+        const engine::Rect body{c.x - halfOnScreen.x, c.y - halfOnScreen.y, 2 * halfOnScreen.x,
+                                2 * halfOnScreen.y};
+        for (const TouchTarget& button : buttons) {
+            const engine::Rect under = Intersect(body, button.visible);
+            EXPECT_LT(under.width * under.height, 1.0f) << what << " is under " << button.path;
+        }
     }
 }
 
@@ -77,10 +94,13 @@ TEST_P(PuzzleScatterRoadTest, EveryLoosePieceLiesInReachAfterPiecesOutAndClear) 
 INSTANTIATE_TEST_SUITE_P(PortraitShapes, PuzzleScatterRoadTest,
                          ::testing::Values(Shape{540, 960, 4}, Shape{540, 960, 8}, Shape{720, 1600, 6},
                                            Shape{768, 1024, 5}),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height) + "_" + std::to_string(info.param.n);
-                         });
+                         ShapeName);
+
+// Turned phones and tablets and desktop windows: the buttons stand in columns at the sides.
+INSTANTIATE_TEST_SUITE_P(LandscapeShapes, PuzzleScatterRoadTest,
+                         ::testing::Values(Shape{960, 540, 4}, Shape{960, 540, 8}, Shape{1024, 768, 6},
+                                           Shape{1366, 768, 8}, Shape{640, 480, 5}),
+                         ShapeName);
 
 }  // namespace
 }  // namespace e2e

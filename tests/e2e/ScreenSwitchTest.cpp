@@ -111,7 +111,8 @@ TEST(ScreenSwitchTest, TheScreensFollowTheWindowsShape) {
         game.Resize(shape.width, shape.height);
         game.Frames(2);
         const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-        // The home screen fills the window and its title card stays centred at the top.
+        // The home screen fills the window and its title card stays at the top: centred on an
+        // upright window, at the head of the left column on a wide one.
         const engine::Vector2 low = game.ScreenPoint("Canvas/HomePanel", {0, 0});
         const engine::Vector2 high = game.ScreenPoint("Canvas/HomePanel", {1, 1});
         EXPECT_NEAR(low.x, 0, 0.5f) << what;
@@ -119,7 +120,12 @@ TEST(ScreenSwitchTest, TheScreensFollowTheWindowsShape) {
         EXPECT_NEAR(high.x, shape.width, 0.5f) << what;
         EXPECT_NEAR(high.y, shape.height, 0.5f) << what;
         const engine::Vector2 card = game.ScreenPoint("Canvas/HomePanel/TitleCard");
-        EXPECT_NEAR(card.x, shape.width / 2.0f, 0.5f) << what;
+        if (shape.height >= shape.width) {
+            EXPECT_NEAR(card.x, shape.width / 2.0f, 0.5f) << what;
+        } else {
+            EXPECT_GE(game.ScreenPoint("Canvas/HomePanel/TitleCard", {0, 0.5f}).x, 0) << what;
+            EXPECT_LT(card.x, shape.width / 4.0f) << what << ": the left column";
+        }
         EXPECT_GT(card.y, shape.height / 2.0f) << what;
         EXPECT_LT(game.ScreenPoint("Canvas/HomePanel/TitleCard", {0.5f, 1}).y, shape.height)
             << what << ": on screen";

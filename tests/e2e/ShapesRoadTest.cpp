@@ -1,8 +1,9 @@
 // The main road at every window shape a player meets: a phone upright, a tablet upright and turned,
-// a phone turned and a desktop window. On every screen and dialog each button a finger can use lies
-// on screen, is large enough to hit and is not covered by anything that takes the touch; a dialog
-// fits inside the window; the board shows whole at the resting zoom, clear of the panel's buttons
-// and of the tray. A screenshot of every screen at every shape is written for looking at.
+// a phone turned, and desktop windows from the smallest (480 x 640) to the largest (2560 x 1440).
+// On every screen and dialog each button a finger can use lies on screen, is large enough to hit
+// and is not covered by anything that takes the touch; a dialog fits inside the window; the board
+// shows whole at the resting zoom, clear of the panel's buttons and of the tray. A screenshot of
+// every screen at every shape is written for looking at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +13,17 @@
 
 #include "GameHarness.h"
 #include "PuzzlePlayer.h"
+#include "TouchTargets.h"
 #include "dialogs/CategoryListDialog.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/JigsawClearDialog.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "puzzle/GameCamera.h"
 #include "puzzle/GameOperatorByBoxCollider.h"
@@ -49,12 +50,6 @@ std::string Name(const Shape& s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool Contains(const Rect& outer, const Rect& inner, float slack = 0.5f) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
            inner.x + inner.width <= outer.x + outer.width + slack &&
@@ -73,28 +68,6 @@ std::string Describe(const Rect& r) {
            std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + "]";
 }
 
-struct ShownButton {
-    GameObject* node;
-    std::string path;
-    Rect rect;
-    // The part a player can see: the rectangle cut by the scroll views it lies in.
-    Rect visible;
-};
-
-void CollectButtons(GameObject* node, const std::string& path, Rect clip, std::vector<ShownButton>& out) {
-    if (!node->activeSelf()) return;
-    if (const auto rect = engine::ui::UiTree::ScreenRect(*node)) {
-        if (node->GetComponent<engine::ui::RectMask2D>() != nullptr) clip = Intersect(clip, *rect);
-        const auto* button = node->GetComponent<engine::ui::Button>();
-        if (button != nullptr && button->isActiveAndEnabled() && button->IsInteractable())
-            out.push_back({node, path, *rect, Intersect(*rect, clip)});
-    }
-    for (int i = 0; i < node->transform()->childCount(); ++i) {
-        GameObject* child = node->transform()->GetChild(i)->gameObject();
-        CollectButtons(child, path + "/" + child->name(), clip, out);
-    }
-}
-
 /// The roots a player is using now: the dialog on top, or the screens when no dialog is open.
 std::vector<GameObject*> ActiveRoots() {
     const auto& stack = jigsaw::Dialog::dialogs();
@@ -106,7 +79,7 @@ std::vector<GameObject*> ActiveRoots() {
     return roots;
 }
 
-/// Looks at the screen as it is now: every usable button is on screen, large enough and
+/// Looks at the screen as it is now: everything a finger can use is on screen, large enough and
 /// uncovered; an open dialog's frame fits the window. Writes the screenshot.
 void Look(GameHarness& game, const std::string& screen) {
     game.Frames(1);
@@ -115,13 +88,15 @@ void Look(GameHarness& game, const std::string& screen) {
     game.Screenshot("shapes-" + shape + "-" + screen);
     engine::ui::Canvas::ForceUpdateCanvases();
     const Rect window{0, 0, static_cast<float>(game.width()), static_cast<float>(game.height())};
-    std::vector<ShownButton> buttons;
-    for (GameObject* root : ActiveRoots())
-        CollectButtons(root, engine::ui::UiTree::PathName(*root), window, buttons);
-    ASSERT_FALSE(buttons.empty()) << where << "\n" << game.DumpUiTree();
+    std::vector<TouchTarget> targets;
+    for (GameObject* root : ActiveRoots()) {
+        const auto found = TouchTargetsIn(*root, engine::ui::UiTree::PathName(*root), window);
+        targets.insert(targets.end(), found.begin(), found.end());
+    }
+    ASSERT_FALSE(targets.empty()) << where << "\n" << game.DumpUiTree();
     const auto* events = engine::ui::EventSystem::current();
     ASSERT_NE(events, nullptr);
-    for (const ShownButton& b : buttons) {
+    for (const TouchTarget& b : targets) {
         // Scrolled out of its list: the list brings it back.
         if (b.visible.width < 1 || b.visible.height < 1) continue;
         const std::string what = where + ": " + b.path + " " + Describe(b.rect);
@@ -135,6 +110,14 @@ void Look(GameHarness& game, const std::string& screen) {
     }
     const auto& stack = jigsaw::Dialog::dialogs();
     if (!stack.empty() && stack.back().get() != nullptr) {
+        for (const char* name : {"Frame/Title", "Frame/Header/Title"}) {
+            const engine::Transform* node = stack.back()->transform()->Find(name);
+            const auto* title =
+                node != nullptr ? node->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+            if (title == nullptr || !title->isActiveAndEnabled()) continue;
+            EXPECT_LE(title->LayoutSizesAlong(0).preferred, title->rectTransform()->rect().width + 0.5f)
+                << where << ": the title \"" << title->text() << "\" wraps onto a second line";
+        }
         if (const engine::Transform* frame = stack.back()->transform()->Find("Frame")) {
             const auto rect = engine::ui::UiTree::ScreenRect(*frame->gameObject());
             ASSERT_TRUE(rect.has_value());
@@ -162,9 +145,7 @@ void LookAtBoard(GameHarness& game, const std::string& screen) {
     const Rect tray = *engine::ui::UiTree::ScreenRect(game.Get("PuzzleScreen/GameCanvas/PieceTray"));
     EXPECT_LT(Intersect(board, tray).width * Intersect(board, tray).height, 1.0f)
         << where << ": the tray " << Describe(tray) << " covers the board " << Describe(board);
-    std::vector<ShownButton> buttons;
-    CollectButtons(&game.Get("Canvas/GamePanel"), "Canvas/GamePanel", window, buttons);
-    for (const ShownButton& b : buttons) {
+    for (const TouchTarget& b : TouchTargetsIn(game.Get("Canvas/GamePanel"), "Canvas/GamePanel", window)) {
         // The skin bar opens over the board on purpose, while the player picks a skin.
         if (b.path.find("SkinBar") != std::string::npos) continue;
         const Rect overlap = Intersect(board, b.visible);
@@ -236,6 +217,12 @@ TEST_P(ShapesRoadTest, EveryScreenAndDialogFitsAndEveryButtonCanBeHit) {
         << hands.Tray().slotCount() << " in the tray\n"
         << game.DumpUiTree();
     Look(game, "6-completion");
+    // The ribbon hanging over the card's top edge stays on screen with it.
+    const auto ribbon = engine::ui::UiTree::ScreenRect(game.Get("JigsawClearDialog/Frame/Awesome"));
+    ASSERT_TRUE(ribbon.has_value());
+    EXPECT_TRUE(
+        Contains({0, 0, static_cast<float>(game.width()), static_cast<float>(game.height())}, *ribbon))
+        << Name(GetParam()) << ": the ribbon " << Describe(*ribbon) << " is cut off";
 
     game.Tap("JigsawClearDialog/Frame/HomeButton");
     game.Seconds(1.0f);
@@ -312,7 +299,8 @@ TEST(ShapesResizeRoadTest, AWindowResizedMidPuzzleAndUnderADialogKeepsEveryPiece
     ASSERT_EQ(placed, 2u);
     const PiecePlaces before = Places(player);
 
-    for (const Shape shape : {Shape{960, 540}, Shape{768, 1024}, Shape{1920, 1080}, Shape{540, 960}}) {
+    for (const Shape shape : {Shape{960, 540}, Shape{768, 1024}, Shape{480, 640}, Shape{1920, 1080},
+                              Shape{2560, 1440}, Shape{540, 960}}) {
         game.Resize(shape.width, shape.height);
         game.Frames(2);
         const std::string where = "resized to " + Name(shape);
@@ -340,7 +328,8 @@ TEST(ShapesResizeRoadTest, AWindowResizedMidPuzzleAndUnderADialogKeepsEveryPiece
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ShapesRoadTest,
                          ::testing::Values(Shape{540, 960}, Shape{768, 1024}, Shape{1024, 768},
-                                           Shape{960, 540}, Shape{1920, 1080}),
+                                           Shape{960, 540}, Shape{1920, 1080}, Shape{480, 640},
+                                           Shape{2560, 1440}),
                          [](const ::testing::TestParamInfo<Shape>& info) { return Name(info.param); });
 
 }  // namespace

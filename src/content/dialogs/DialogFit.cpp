@@ -24,15 +24,27 @@ void DialogFit::Fit() {
     const float fit = scaler->fitScale;
     scaler->fitScale = 1;
     const float factor = scaler->ScaleFactorFor(screen);
-    const float wanted = factor > 0 ? FitFor(frame->sizeDelta(), screen / factor, margin) : 1.0f;
+    // The frame is centred: a part reaching over one edge needs as much room at the other.
+    const engine::Vector2 reach = frame->sizeDelta() + engine::Vector2(0, 2 * Overhang());
+    const float wanted = factor > 0 ? FitFor(reach, screen / factor, margin) : 1.0f;
     scaler->fitScale = wanted;
     if (wanted != fit) {
         if (auto* canvas = GetComponent<engine::ui::Canvas>()) canvas->UpdatePlacement();
     }
 }
 
+float DialogFit::Overhang() const {
+    if (overhanging == nullptr) return 0;
+    // The part's authored rectangle, whatever scale an animation gives it now.
+    const engine::Rect part = overhanging->rect();
+    const float y = overhanging->localPosition().y;
+    const engine::Rect edges = frame->rect();
+    return std::max({0.0f, y + part.yMax() - edges.yMax(), edges.yMin() - (y + part.yMin())});
+}
+
 void DialogFit::OnCloned(const engine::CloneMap& map) {
     frame = map.Map(frame);
+    overhanging = map.Map(overhanging);
 }
 
 }  // namespace jigsaw::content

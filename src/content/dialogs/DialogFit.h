@@ -23,6 +23,9 @@ public:
     engine::ui::RectTransform* frame = nullptr;
     /// Canvas units kept free around the frame.
     float margin = 36;
+    /// A child of the frame that may reach beyond its top or bottom edge (a ribbon over its top),
+    /// kept inside the window too; read each time, as the frame is.
+    engine::ui::RectTransform* overhanging = nullptr;
 
     /// The canvas scaler's fit for a frame of `size` on a canvas of `canvas` units (at fit 1).
     static float FitFor(engine::Vector2 size, engine::Vector2 canvas, float margin);
@@ -39,6 +42,8 @@ protected:
 
 private:
     void Fit();
+    // Canvas units the overhanging part reaches beyond the frame's top or bottom edge.
+    float Overhang() const;
 };
 
 }  // namespace jigsaw::content

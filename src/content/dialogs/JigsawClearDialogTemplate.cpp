@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/dialogs/DialogCardArt.h"
+#include "content/dialogs/DialogFit.h"
 #include "content/media/IconFiles.h"
 #include "content/scene/ShapeLayout.h"
 #include "content/scene/UiArt.h"
@@ -37,6 +38,9 @@ constexpr engine::Color kGold{1.0f, 0.78f, 0.25f, 1};
 
 void BuildRibbon(JigsawClearDialog* dialog, RectTransform* frame) {
     RectTransform* ribbon = UiBuilder::Node("Awesome", frame, {0.5f, 1}, {620, 170}, {0, -20});
+    // It hangs over the frame's top edge, and stays on screen when the dialog is fitted to a low
+    // window.
+    if (auto* fit = frame->parent()->gameObject()->GetComponent<DialogFit>()) fit->overhanging = ribbon;
     Image* face = UiBuilder::AddCard(ribbon, Palette::accent);
     face->raycastTarget = false;
     dialog->awesome = face;

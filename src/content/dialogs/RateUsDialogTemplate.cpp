@@ -45,7 +45,8 @@ GameObject* BuildRating() {
     auto* dialog = DialogCardArt::Make<RateUsDialog>(std::string(RateUsDialogTemplate::kName),
                                                      {900, RateUsDialogTemplate::kInitialHeight}, &frame);
     dialog->viewTransform = frame;
-    DialogCardArt::Title(frame, "Enjoying the game?", 110)->fontSize = 54;
+    // A size that keeps the title's end clear of the close button beside it.
+    DialogCardArt::Title(frame, "Enjoying the game?", 110)->fontSize = 50;
     DialogCardArt::Body(frame, "Slide over the stars to rate us", 210, {740, 70});
     dialog->closeButton = DialogCardArt::CloseButton(frame);
 

@@ -58,9 +58,9 @@ RawImage* AddLines(const char* name, RectTransform* parent, std::shared_ptr<engi
 
 void BuildPicture(SelectDifficultyDialog* dialog, RectTransform* frame) {
     // A paper mat around the picture, as a print in a frame.
-    RectTransform* mat = UiBuilder::Node("PictureCard", frame, {0.5f, 1}, {880, 880}, {0, -605});
+    RectTransform* mat = UiBuilder::Node("PictureCard", frame, {0.5f, 1}, {840, 840}, {0, -570});
     UiBuilder::AddCard(mat, Palette::background)->raycastTarget = false;
-    RectTransform* picture = UiBuilder::Node("Picture", mat, {0.5f, 0.5f}, {840, 840});
+    RectTransform* picture = UiBuilder::Node("Picture", mat, {0.5f, 0.5f}, {800, 800});
     auto* raw = picture->gameObject()->AddComponent<RawImage>();
     raw->raycastTarget = false;
     dialog->rawImage = raw;
@@ -76,13 +76,13 @@ void BuildPicture(SelectDifficultyDialog* dialog, RectTransform* frame) {
 }
 
 void BuildSlider(SelectDifficultyDialog* dialog, RectTransform* frame) {
-    RectTransform* text = UiBuilder::Node("PiecesText", frame, {0.5f, 1}, {800, 90}, {0, -1105});
+    RectTransform* text = UiBuilder::Node("PiecesText", frame, {0.5f, 1}, {800, 90}, {0, -1040});
     Text* label = UiBuilder::AddText(text, "Pieces: 64", 56, Palette::ink, TextAnchor::MiddleCenter);
     label->bold = true;
     dialog->sliderText = label;
 
     // The whole row takes presses, so that the track is easy to hit; the handle is a large knob.
-    RectTransform* row = UiBuilder::Node("Slider", frame, {0.5f, 1}, {800, 130}, {0, -1215});
+    RectTransform* row = UiBuilder::Node("Slider", frame, {0.5f, 1}, {800, 130}, {0, -1145});
     UiBuilder::AddImage(row, {1, 1, 1, 0});
     auto* slider = row->gameObject()->AddComponent<Slider>();
     RectTransform* track = UiBuilder::Node("Track", row, {0.5f, 0.5f}, {740, 28});
@@ -118,7 +118,7 @@ void BuildSlider(SelectDifficultyDialog* dialog, RectTransform* frame) {
 }
 
 void BuildRotateRow(SelectDifficultyDialog* dialog, RectTransform* frame) {
-    RectTransform* row = UiBuilder::Node("RotateRow", frame, {0.5f, 1}, {800, 130}, {0, -1345});
+    RectTransform* row = UiBuilder::Node("RotateRow", frame, {0.5f, 1}, {800, 130}, {0, -1270});
     // The whole row flips the switch: a large target, and the label says what the switch does.
     UiBuilder::AddImage(row, {1, 1, 1, 0});
     auto* button = row->gameObject()->AddComponent<Button>();
@@ -169,9 +169,9 @@ void LayOutForLandscape(ShapeLayout* layout, RectTransform* frame) {
     auto* picture = dynamic_cast<RectTransform*>(frame->Find("PictureCard"));
     layout->Add(picture,
                 Placement::At({0, 0.5f}, picture->sizeDelta(), {60 + picture->sizeDelta().x / 2, 0}));
-    // The title keeps clear of the close button in the corner.
+    // The title runs on one line between the picture and the close button in the corner.
     auto* title = dynamic_cast<RectTransform*>(frame->Find("Title"));
-    layout->Add(title, Placement::At({0.5f, 1}, {560, title->sizeDelta().y}, {kColumn - 60, -110}));
+    layout->Add(title, Placement::At({0.5f, 1}, {700, title->sizeDelta().y}, {kColumn - 80, -110}));
     top("PiecesText", -330);
     top("Slider", -450);
     top("RotateRow", -610);
@@ -189,15 +189,17 @@ GameObject* Build() {
     dialog->background = UiBuilder::AddImage(background, Palette::dim);
     background->gameObject()->SetActive(false);
 
-    RectTransform* frame = UiBuilder::Node("Frame", canvas->transform(), {0.5f, 0.5f}, {960, 1650});
+    // As low as its parts allow: the smallest window (480 x 640) draws it at the least fit, which
+    // must leave the close button a finger's width.
+    RectTransform* frame = UiBuilder::Node("Frame", canvas->transform(), {0.5f, 0.5f}, {960, 1550});
     UiBuilder::AddCard(frame, Palette::card);
     dialog->frameImage = frame;
     canvas->gameObject()->AddComponent<DialogFit>()->frame = frame;
 
-    RectTransform* title = UiBuilder::Node("Title", frame, {0.5f, 1}, {640, 110}, {0, -95});
+    RectTransform* title = UiBuilder::Node("Title", frame, {0.5f, 1}, {640, 110}, {0, -90});
     UiBuilder::AddText(title, "Choose your puzzle", 54, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
 
-    RectTransform* close = UiBuilder::Node("CloseButton", frame, {1, 1}, {110, 110}, {-80, -95});
+    RectTransform* close = UiBuilder::Node("CloseButton", frame, {1, 1}, {120, 120}, {-90, -90});
     Image* closeFace = UiBuilder::AddImage(close, Palette::background);
     closeFace->SetSprite(UiArt::Disc());
     auto* closeButton = close->gameObject()->AddComponent<Button>();
@@ -214,7 +216,7 @@ GameObject* Build() {
     BuildSlider(dialog, frame);
     BuildRotateRow(dialog, frame);
 
-    RectTransform* start = UiBuilder::Node("StartButton", frame, {0.5f, 0}, {640, 150}, {0, 150});
+    RectTransform* start = UiBuilder::Node("StartButton", frame, {0.5f, 0}, {640, 150}, {0, 125});
     Button* startButton = UiBuilder::AddButton(start, std::string(SelectDifficultyDialog::NEW_GAME_LABEL),
                                                Palette::primary, Palette::card);
     if (engine::Transform* labelNode = start->transform()->Find("Label")) {

@@ -37,6 +37,9 @@ namespace {
 
 constexpr float kMargin = 40;
 constexpr float kGap = 24;
+// How far a card's shadow reaches beyond its sides and below it.
+constexpr float kShadowSide = 24;
+constexpr float kShadowBelow = 34;
 // The pressed look of a toggle: a pale teal card that the dark icons still read on.
 constexpr engine::Color kActiveLook{0.74f, 0.91f, 0.88f, 1};
 
@@ -109,17 +112,22 @@ void BuildToolRow(RectTransform* root, GamePanel* panel, ShapeLayout* layout) {
     // Between the toggle and the preview button.
     const float left = kMargin + GamePanelScreen::kButtonSize + kGap;
     const float width = 1080 - 2 * left;
-    // The bar's open place is its row's origin: it sits at local y 0 when open.
+    // The bar's open place is its row's origin: it sits at local y 0 when open. The row reaches
+    // past the tools by their cards' shadows, so that its mask does not cut them off square.
     RectTransform* row =
-        UiBuilder::Node("ToolsRow", root, {0.5f, 1}, {width, GamePanelScreen::kToolSize}, {0, kRow2});
+        UiBuilder::Node("ToolsRow", root, {0.5f, 1},
+                        {width + 2 * kShadowSide, GamePanelScreen::kToolSize + 2 * kShadowBelow}, {0, kRow2});
     // The closed bar slides out of its row, which hides it whichever way the row runs.
     row->gameObject()->AddComponent<RectMask2D>();
     RectTransform* bar = UiBuilder::Fill("ToolsBar", row);
     bar->SetAnchoredPosition({0, GamePanel::kToolsBarClosedY});
     panel->toolsBar = bar;
     // Landscape: a column beside the left buttons, from the top margin down.
-    layout->Add(row, Placement::At({0, 1}, {GamePanelScreen::kToolSize, GamePanelScreen::kToolColumnHeight},
-                                   {kColumn2, -kMargin - GamePanelScreen::kToolColumnHeight / 2}));
+    // Only sideways: the closed bar, slid up by its fixed distance, must leave the column.
+    layout->Add(
+        row, Placement::At({0, 1},
+                           {GamePanelScreen::kToolSize + 2 * kShadowSide, GamePanelScreen::kToolColumnHeight},
+                           {kColumn2, -kMargin - GamePanelScreen::kToolColumnHeight / 2}));
 
     struct Tool {
         const char* name;

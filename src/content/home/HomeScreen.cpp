@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/media/IconFiles.h"
+#include "content/scene/ShapeLayout.h"
 #include "content/scene/UiArt.h"
 #include "content/scene/UiBuilder.h"
 #include "dialogs/HomeController.h"
@@ -38,6 +39,14 @@ constexpr float kSquareWidth = 150;
 constexpr float kRowSpacing = 20;
 // Where the tiles begin below the screen's top edge.
 constexpr float kTilesTop = kMargin + kTitleHeight + 36 + kRowHeight + 24;
+// Landscape: the title and the buttons stand in a column at the left, the tiles fill the rest of
+// the window in as many columns as fit (three on a 16:9 window of the least height, more on wider
+// or larger windows), so that a wide window shows whole rows of pictures rather than a phone's
+// column with one row under its header.
+constexpr float kColumnWidth = 440;
+constexpr float kColumnRight = kMargin + kColumnWidth;
+constexpr float kWideTitleHeight = 330;
+constexpr float kWideButtonsTop = kMargin + kWideTitleHeight + 36;
 // The mystery cover's backing, a pale tint of the cover's lavender.
 constexpr engine::Color kCoverBacking{0.93f, 0.90f, 0.99f, 1};
 
@@ -46,15 +55,20 @@ RawImage* AddIcon(RectTransform* node, const char* file, int pixels) {
     return IconArt::AddPicture(node, file, pixels);
 }
 
-void BuildTitle(RectTransform* root) {
+void BuildTitle(RectTransform* root, ShapeLayout* layout) {
     RectTransform* card = UiBuilder::Node("TitleCard", root, {0.5f, 1}, {kRowWidth, kTitleHeight},
                                           {0, -kMargin - kTitleHeight / 2});
     UiBuilder::AddCard(card, Palette::card)->raycastTarget = false;
+    layout->Add(card, Placement::At({0, 1}, {kColumnWidth, kWideTitleHeight},
+                                    {kMargin + kColumnWidth / 2, -kMargin - kWideTitleHeight / 2}));
     RectTransform* title = UiBuilder::Node("Title", card, {0.5f, 0.5f}, {kRowWidth - 80, 100}, {0, 30});
     UiBuilder::AddText(title, "Quorvane Jigsaw", 76, Palette::ink, TextAnchor::MiddleCenter)->bold = true;
+    // In the narrow column the name stands on two lines and the line under it wraps.
+    layout->Add(title, Placement::At({0.5f, 0.5f}, {kColumnWidth - 40, 190}, {0, 60}));
     RectTransform* subtitle = UiBuilder::Node("Subtitle", card, {0.5f, 0.5f}, {kRowWidth - 80, 60}, {0, -50});
     UiBuilder::AddText(subtitle, "Pick a picture and piece it together", 40, Palette::primary,
                        TextAnchor::MiddleCenter);
+    layout->Add(subtitle, Placement::At({0.5f, 0.5f}, {kColumnWidth - 40, 100}, {0, -95}));
 }
 
 // A wide button: a coloured card with an icon on the left and a label beside it.
@@ -87,30 +101,50 @@ Button* SquareButton(const char* name, RectTransform* row, const char* icon) {
     return button;
 }
 
-void BuildButtons(RectTransform* root, HomeController* controller) {
+// A wide button's place in the landscape column: the `index`th from the column's top.
+Placement ColumnPlace(int index) {
+    return Placement::At({0.5f, 1}, {kColumnWidth, kRowHeight},
+                         {0, -kRowHeight / 2 - static_cast<float>(index) * (kRowHeight + kRowSpacing)});
+}
+
+void BuildButtons(RectTransform* root, HomeController* controller, ShapeLayout* layout) {
     RectTransform* row = UiBuilder::Node("Buttons", root, {0.5f, 1}, {kRowWidth, kRowHeight},
                                          {0, -kMargin - kTitleHeight - 36 - kRowHeight / 2});
+    // Landscape: the column below the title, down to the bottom margin.
+    layout->Add(row,
+                Placement::Between({0, 0}, {0, 1}, {kMargin, kMargin}, {kColumnRight, -kWideButtonsTop}));
     const float wide = (kRowWidth - kSquareWidth - 2 * kRowSpacing) / 2;
     engine::WeakRef<HomeController> weak(controller);
     // The daily handler plays the click itself.
-    WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily", false)
-        ->onClick.Add([weak] {
-            if (HomeController* c = weak.get()) c->OnDailyClick();
-        });
-    WideButton("MyPuzzlesButton", row, wide + kRowSpacing, wide, Palette::primary, IconFiles::MY_PUZZLES,
-               "My Puzzles")
-        ->onClick.Add([weak] {
-            if (HomeController* c = weak.get()) c->OnCollectionClick();
-        });
-    SquareButton("SettingsButton", row, IconFiles::SETTINGS)->onClick.Add([weak] {
+    Button* daily =
+        WideButton("DailyButton", row, 0, wide, Palette::accent, IconFiles::DAILY, "Daily", false);
+    daily->onClick.Add([weak] {
+        if (HomeController* c = weak.get()) c->OnDailyClick();
+    });
+    layout->Add(daily->GetComponent<RectTransform>(), ColumnPlace(0));
+    Button* mine = WideButton("MyPuzzlesButton", row, wide + kRowSpacing, wide, Palette::primary,
+                              IconFiles::MY_PUZZLES, "My Puzzles");
+    mine->onClick.Add([weak] {
+        if (HomeController* c = weak.get()) c->OnCollectionClick();
+    });
+    layout->Add(mine->GetComponent<RectTransform>(), ColumnPlace(1));
+    Button* settings = SquareButton("SettingsButton", row, IconFiles::SETTINGS);
+    settings->onClick.Add([weak] {
         if (HomeController* c = weak.get()) c->OnSettingClick();
     });
+    // Landscape: in the column's lower left corner, out of the way as a desktop game keeps it.
+    layout->Add(settings->GetComponent<RectTransform>(),
+                Placement::At({0, 0}, {kSquareWidth, kRowHeight}, {kSquareWidth / 2, kRowHeight / 2}));
 }
 
-ScrollRect* BuildTileView(RectTransform* root) {
-    return UiBuilder::CardGridView("Tiles", root, kTilesTop,
-                                   {HomeScreen::kTileWidth, HomeScreen::kTileHeight}, 56, 28,
-                                   static_cast<int>(kMargin));
+ScrollRect* BuildTileView(RectTransform* root, ShapeLayout* layout) {
+    ScrollRect* view =
+        UiBuilder::CardGridView("Tiles", root, kTilesTop, {HomeScreen::kTileWidth, HomeScreen::kTileHeight},
+                                56, 28, static_cast<int>(kMargin));
+    // Landscape: the whole height right of the column.
+    layout->Add(view->GetComponent<RectTransform>(),
+                Placement::Between({0, 0}, {1, 1}, {kColumnRight, 0}, {0, 0}));
+    return view;
 }
 
 // The parts every tile shows: a card that is a button, a picture with the mystery cover over it
@@ -177,9 +211,10 @@ HomeController* HomeScreen::Build(RectTransform* root) {
     // Opaque, and it takes the touches meant for the board and tray that wait under it.
     UiBuilder::AddImage(root, Palette::background);
     auto* controller = root->gameObject()->AddComponent<HomeController>();
-    BuildTitle(root);
-    BuildButtons(root, controller);
-    controller->scrollRect = BuildTileView(root);
+    auto* layout = root->gameObject()->AddComponent<ShapeLayout>();
+    BuildTitle(root, layout);
+    BuildButtons(root, controller, layout);
+    controller->scrollRect = BuildTileView(root, layout);
     controller->itemTemplate = BuildTileTemplate(root);
     controller->yourPicturesTemplate = BuildYourPicturesTemplate(root);
     return controller;

@@ -11,6 +11,13 @@ Placement Placement::At(engine::Vector2 anchor, engine::Vector2 size, engine::Ve
     return {anchor, anchor, pivot, size, position};
 }
 
+Placement Placement::Between(engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 offsetMin,
+                             engine::Vector2 offsetMax) {
+    const engine::Vector2 size = offsetMax - offsetMin;
+    // The centre pivot sits halfway between the corners.
+    return {anchorMin, anchorMax, {0.5f, 0.5f}, size, offsetMin + size * 0.5f};
+}
+
 Placement Placement::Of(const engine::ui::RectTransform& rect) {
     return {rect.anchorMin(), rect.anchorMax(), rect.pivot(), rect.sizeDelta(), rect.anchoredPosition()};
 }

@@ -22,6 +22,10 @@ struct Placement {
     /// A rectangle anchored at one point of its parent (both anchor corners there).
     static Placement At(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
                         engine::Vector2 pivot = {0.5f, 0.5f});
+    /// A rectangle stretched between two anchor points of its parent, its corners kept these
+    /// offsets from them (as the lower-left and upper-right offsets of a rect transform).
+    static Placement Between(engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 offsetMin,
+                             engine::Vector2 offsetMax);
     static Placement Of(const engine::ui::RectTransform& rect);
     void ApplyTo(engine::ui::RectTransform& rect) const;
 };

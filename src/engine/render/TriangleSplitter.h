@@ -5,6 +5,11 @@
 // picture that fills much of a large window wraps that product and reads far outside the texture.
 // Texture coordinates and colours are linear across a triangle, so cutting at the edges' midpoints
 // changes nothing on screen.
+//
+// Two triangles that make an upright rectangle of one colour with an upright texture rectangle,
+// sharing the diagonal's corners by index, are copied by that renderer as a scaled image rather
+// than rasterised (rotated by quarter turns or mirrored too): they are left whole, as is every
+// triangle under the limit, so their shared corners and that fast copy stay.
 #include <span>
 #include <vector>
 
@@ -19,13 +24,14 @@ public:
     static double Load(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c, int texelsWide,
                        int texelsHigh);
 
-    /// Whether no triangle's load is over `limit` (a triangle that is not a number is left to the
-    /// rasteriser, which draws nothing of it).
+    /// Whether no rasterised triangle's load is over `limit` (a triangle that is not a number is
+    /// left to the rasteriser, which draws nothing of it).
     static bool Fits(std::span<const DeviceVertex> vertices, std::span<const int> indices, int texelsWide,
                      int texelsHigh, double limit);
 
-    /// Fills `outVertices`/`outIndices` with the triangles of `vertices`/`indices`, each triangle
-    /// over `limit` cut into quarters until every piece fits (both outputs are cleared first).
+    /// Fills `outVertices`/`outIndices` with `vertices`/`indices`, each rasterised triangle over
+    /// `limit` replaced by quarters (and their quarters) until every piece fits; what is kept
+    /// keeps its indices (both outputs are cleared first).
     static void Split(std::span<const DeviceVertex> vertices, std::span<const int> indices, int texelsWide,
                       int texelsHigh, double limit, std::vector<DeviceVertex>& outVertices,
                       std::vector<int>& outIndices);

@@ -14,12 +14,7 @@ using engine::DeviceVertex;
 using engine::TriangleSplitter;
 
 DeviceVertex V(float x, float y, float u, float v) {
-    DeviceVertex d;
-    d.x = x;
-    d.y = y;
-    d.u = u;
-    d.v = v;
-    return d;
+    return {x, y, {255, 255, 255, 255}, u, v};
 }
 
 double SignedArea(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) {
@@ -90,6 +85,78 @@ TEST(TriangleSplitterTest, TriangleThatIsNotANumberIsPassedOnOnce) {
     std::vector<int> outI;
     TriangleSplitter::Split(vertices, indices, 4096, 4096, 1 << 20, outV, outI);
     EXPECT_EQ(outI.size(), 3u);
+}
+
+// A rectangle the renderer copies as an image never reaches its triangle arithmetic, so it stays
+// whole (and keeps the shared corners that make it a copy); anything that is not such a copy is cut.
+TEST(TriangleSplitterTest, RectanglesCopiedWholeAreLeftAndOthersCut) {
+    const engine::Color32 white{255, 255, 255, 255}, grey{200, 200, 200, 255};
+    auto corner = [](float x, float y, float u, float v, engine::Color32 c) {
+        DeviceVertex d = V(x, y, u, v);
+        d.color = c;
+        return d;
+    };
+    struct Case {
+        const char* name;
+        std::vector<DeviceVertex> vertices;
+        std::vector<int> indices;
+        bool keptWhole;
+    };
+    const std::vector<DeviceVertex> card = {corner(0, 0, 0, 0, white), corner(1500, 0, 1, 0, white),
+                                            corner(1500, 1080, 1, 1, white), corner(0, 1080, 0, 1, white)};
+    const Case cases[] = {
+        {"upright card", card, {0, 1, 2, 0, 2, 3}, true},
+        {"upright card, second triangle from the far corner", card, {0, 1, 2, 2, 3, 0}, true},
+        {"mirrored",
+         {corner(0, 0, 1, 0, white), corner(1500, 0, 0, 0, white), corner(1500, 1080, 0, 1, white),
+          corner(0, 1080, 1, 1, white)},
+         {0, 1, 2, 0, 2, 3},
+         true},
+        {"a quarter turn",
+         {corner(0, 0, 0, 0, white), corner(1500, 0, 0, 1, white), corner(1500, 1080, 1, 1, white),
+          corner(0, 1080, 1, 0, white)},
+         {0, 1, 2, 0, 2, 3},
+         true},
+        {"a corner of another colour",
+         {card[0], card[1], corner(1500, 1080, 1, 1, grey), card[3]},
+         {0, 1, 2, 0, 2, 3},
+         false},
+        {"corners not shared",
+         {card[0], card[1], card[2], card[0], card[2], card[3]},
+         {0, 1, 2, 3, 4, 5},
+         false},
+        {"the other diagonal shared", card, {0, 1, 3, 1, 2, 3}, false},
+        {"a slanted texture",
+         {card[0], card[1], corner(1500, 1080, 0.9f, 1, white), card[3]},
+         {0, 1, 2, 0, 2, 3},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DeviceVertex> outV;
+        std::vector<int> outI;
+        EXPECT_EQ(TriangleSplitter::Fits(c.vertices, c.indices, 1024, 1024, 1 << 26), c.keptWhole);
+        TriangleSplitter::Split(c.vertices, c.indices, 1024, 1024, 1 << 26, outV, outI);
+        if (c.keptWhole) {
+            EXPECT_EQ(outI, c.indices);
+        } else {
+            EXPECT_GT(outI.size(), c.indices.size());
+        }
+    }
+}
+
+// Around a cut triangle, the small triangles of the same draw keep their shared corners.
+TEST(TriangleSplitterTest, SmallTrianglesBesideACutOneKeepTheirIndices) {
+    const std::vector<DeviceVertex> vertices = {V(0, 0, 0, 0), V(8, 0, 1, 0),       V(8, 8, 1, 1),
+                                                V(0, 8, 0, 1), V(1500, 0, 1, 0.5f), V(0, 1080, 0, 0.9f)};
+    const std::vector<int> indices = {0, 1, 2, 0, 4, 5, 0, 2, 3};
+    std::vector<DeviceVertex> outV;
+    std::vector<int> outI;
+    TriangleSplitter::Split(vertices, indices, 1024, 1024, 1 << 26, outV, outI);
+    ASSERT_GT(outI.size(), 9u);
+    EXPECT_EQ(std::vector<int>(outI.begin(), outI.begin() + 3), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(std::vector<int>(outI.end() - 3, outI.end()), (std::vector<int>{0, 2, 3}));
+    EXPECT_TRUE(TriangleSplitter::Fits(outV, outI, 1024, 1024, 1 << 26));
 }
 
 }  // namespace
