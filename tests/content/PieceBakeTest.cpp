@@ -34,14 +34,16 @@ const Color32 kBackground{20, 30, 40, 255};
 
 // Gradients each way, so that a piece showing another part of the picture differs everywhere,
 // while the mesh path's own rounding of texture coordinates (a texel either way) stays small.
-std::shared_ptr<engine::Texture2D> Picture(bool flat) {
-    Image image(240, 240);
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 240; ++x)
+std::shared_ptr<engine::Texture2D> Picture(bool flat, int side = 240) {
+    Image image(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int gx = x * 240 / side, gy = y * 240 / side;
             image.Set(x, y,
                       flat ? Color32{120, 160, 200, 255}
-                           : Color32{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - y),
-                                     static_cast<std::uint8_t>((x + y) / 2), 255});
+                           : Color32{static_cast<std::uint8_t>(gx), static_cast<std::uint8_t>(255 - gy),
+                                     static_cast<std::uint8_t>((gx + gy) / 2), 255});
+        }
     auto texture = std::make_shared<engine::Texture2D>(std::move(image));
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
     return texture;
@@ -208,6 +210,34 @@ TEST_F(PieceBakeTest, ABakeNoLongerMatchingItsMaterialIsNotDrawn) {
     // Baked again, it matches once more.
     EXPECT_EQ(engine::MeshAtlasBaker::Bake({&piece, 1}), 1);
     EXPECT_EQ(engine::MeshAtlasBaker::Bake({&piece, 1}), 0) << "a matching bake is kept";
+}
+
+// A fine cut's bake has few texels a piece: drawn more than twice its size (a tray slot, a close
+// zoom) its rim would blur, so the piece's triangles are drawn there instead, exactly as without a
+// bake; small on screen, the bake is what is drawn.
+TEST_F(PieceBakeTest, ABakeMagnifiedMoreThanTwiceGivesWayToItsTriangles) {
+    const auto picture = Picture(false, 48);  // 16 texels a cell
+    struct Case {
+        const char* name;
+        float zoom;
+        bool baked;
+    };
+    for (const Case& c : {Case{"small on screen", 0.4f, true}, Case{"large on screen", 1.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::MeshRenderer* piece = Piece({c.name, {0, 0, 0}, 0, c.zoom}, picture);
+        ASSERT_EQ(engine::MeshAtlasBaker::Bake({&piece, 1}), 1);
+        const Image drawn = Frame();
+        piece->SetBake(nullptr);
+        const Image triangles = Frame();
+        const Difference d = Compare(triangles, drawn);
+        ASSERT_GT(d.covered, 100) << "the piece is on screen";
+        if (c.baked) {
+            EXPECT_GT(d.coverage + d.colour, 0) << "the bake, with its smoothed rim, was drawn";
+        } else {
+            EXPECT_EQ(d.coverage + d.colour, 0) << "the triangles were drawn";
+        }
+        engine::Object::DestroyImmediate(piece->gameObject());
+    }
 }
 
 }  // namespace

@@ -52,10 +52,9 @@ void MeshRenderer::Render(RenderBatcher& batcher) {
     if (!mesh || !sharedMaterial_) return;
     // Culling is for closed shapes, which are never baked flat.
     if (bake_ && sharedMaterial_->cullMode() == CullMode::Off &&
-        bake_->Matches(filter->sharedMesh(), *sharedMaterial_)) {
-        batcher.DrawBake(*bake_, transform()->localToWorldMatrix(), *sharedMaterial_);
+        bake_->Matches(filter->sharedMesh(), *sharedMaterial_) &&
+        batcher.DrawBake(*bake_, transform()->localToWorldMatrix(), *sharedMaterial_))
         return;
-    }
     batcher.DrawMesh(*mesh, transform()->localToWorldMatrix(), *sharedMaterial_);
 }
 

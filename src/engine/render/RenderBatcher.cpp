@@ -247,14 +247,29 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     }
 }
 
-void RenderBatcher::DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material) {
-    const Color base = material.color();
+bool RenderBatcher::DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material) {
     Texture2D* page = bake.page.get();
+    if (!page || BakeMagnification(bake, localToWorld) > kMaxBakeMagnification) return false;
+    const Color base = material.color();
     DrawQuad(page, localToWorld, bake.local, base, material.blendMode(), bake.uv);
     // The glow is the bake once more, added on top: one rectangle, so no seams inside the piece.
     const float glow = material.lightUp();
     if (Glows(glow))
         DrawQuad(page, localToWorld, bake.local, {glow, glow, glow, base.a}, BlendMode::Additive, bake.uv);
+    return true;
+}
+
+float RenderBatcher::BakeMagnification(const MeshBake& bake, const Matrix4x4& localToWorld) const {
+    const Matrix4x4 toDevice = worldToDevice_ * localToWorld;
+    const Rect& r = bake.local;
+    const Vector3 origin = toDevice.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
+    const Vector3 across = toDevice.MultiplyPoint3x4({r.xMax(), r.yMin(), 0}) - origin;
+    const Vector3 down = toDevice.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}) - origin;
+    const float texelsAcross = std::abs(bake.uv.width) * static_cast<float>(bake.page->width());
+    const float texelsDown = std::abs(bake.uv.height) * static_cast<float>(bake.page->height());
+    if (texelsAcross <= 0 || texelsDown <= 0) return std::numeric_limits<float>::infinity();
+    const float pixelsAcross = std::hypot(across.x, across.y), pixelsDown = std::hypot(down.x, down.y);
+    return std::max(pixelsAcross / texelsAcross, pixelsDown / texelsDown);
 }
 
 void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color,

@@ -41,8 +41,10 @@ public:
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                   Color tint = Color::white());
     /// A mesh's bake: its one rectangle placed by `localToWorld`, coloured, blended and lit up as
-    /// `material` says (the same look as DrawMesh of the mesh it was baked from).
-    void DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material);
+    /// `material` says (the same look as DrawMesh of the mesh it was baked from). A bake that would
+    /// be magnified on screen (a fine cut in the tray's large slots, a close zoom) draws nothing and
+    /// returns false: its mesh, whose outline is geometry, looks better there.
+    bool DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material);
     /// A textured quad: `rect` in the local xy plane of `localToWorld`, the part `uv` of the
     /// texture on it (texture coordinates, v up; a negative size flips it).
     void DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color, BlendMode blend,
@@ -57,6 +59,11 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // Device pixels a baked texel may spread over before the mesh looks better than its bake.
+    static constexpr float kMaxBakeMagnification = 2.0f;
+
+    float BakeMagnification(const MeshBake& bake, const Matrix4x4& localToWorld) const;
+
     struct State {
         TextureId texture = 0;
         BlendMode blend = BlendMode::Alpha;
