@@ -1,6 +1,7 @@
 #include "game_ui/GuideDialog.h"
 
 #include "dialogs/DialogUtil.h"
+#include "engine/input/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/CloneMap.h"
@@ -80,7 +81,7 @@ void GuideDialog::Show() {
             0.1f,
             [this] {
                 if (PieceListView* tray = PieceListView::Instance(); tray != nullptr && !completed_) {
-                    tray->onPointerExit.Add(this, &GuideDialog::onEnterListView);
+                    tray->onPointerExit.Add(this, &GuideDialog::OnPointerLeftTray);
                     listeningToTray_ = true;
                 }
             },
@@ -192,6 +193,13 @@ void GuideDialog::OnClick() {
     Close();
 }
 
+void GuideDialog::OnPointerLeftTray(const engine::ui::PointerEventData& data) {
+    // A mouse that only passes over the tray leaves it too, with no piece: only a held finger or
+    // button, which is bringing a piece out, ends the lesson.
+    if (engine::Input::touchCount() == 0 && !engine::Input::GetMouseButton(0)) return;
+    onEnterListView(data);
+}
+
 void GuideDialog::onEnterListView(const engine::ui::PointerEventData&) {
     StopListeningToTray();
     Close();
@@ -219,7 +227,7 @@ void GuideDialog::StopListeningToTray() {
     if (!listeningToTray_) return;
     listeningToTray_ = false;
     if (PieceListView* tray = PieceListView::Instance())
-        tray->onPointerExit.Remove(this, &GuideDialog::onEnterListView);
+        tray->onPointerExit.Remove(this, &GuideDialog::OnPointerLeftTray);
 }
 
 void GuideDialog::OnDestroy() {

@@ -63,6 +63,8 @@ private:
     void PlaceOverTray();
     void PlaceOverPiece();
     void StopListeningToTray();
+    // The tray's pointer-exit: ends the lesson when a finger or button is held (a piece comes out).
+    void OnPointerLeftTray(const engine::ui::PointerEventData& data);
 
     bool listeningToTray_ = false;
     bool completed_ = false;

@@ -178,9 +178,13 @@ void GameHarness::Drag(std::string_view path, Vector2 by, int steps) {
     Drag(from, from + by, steps);
 }
 
-void GameHarness::Wheel(Vector2 screen, Vector2 delta) {
+void GameHarness::MouseMove(Vector2 screen) {
     display_->MouseMove(screen);
     Frames(1);
+}
+
+void GameHarness::Wheel(Vector2 screen, Vector2 delta) {
+    MouseMove(screen);
     display_->MouseWheel(delta);
     Frames(1);
 }

@@ -81,6 +81,8 @@ public:
     void FingerDown(engine::Vector2 screen);
     void FingerMove(engine::Vector2 to, int steps = 10);
     void FingerUp();
+    /// The mouse moved to `screen` with no button held, as it rests and wanders over a window.
+    void MouseMove(engine::Vector2 screen);
     /// The mouse moved to `screen`, then its wheel turned by `delta` (y > 0: away from the player).
     void Wheel(engine::Vector2 screen, engine::Vector2 delta);
     void PressKey(engine::KeyCode key);

@@ -87,6 +87,26 @@ TEST_F(GuideRoadTest, ATapOnTheDragLessonEndsItAsLeavingTheTrayDoes) {
     EXPECT_EQ(StoredLessons(game), "[0]");
 }
 
+// A mouse that only passes over the tray and off it again (no button held: the pointer resting on
+// the start button just above the tray, say) brings no piece out: the lesson stays until one does.
+TEST_F(GuideRoadTest, AMouseWanderingOverTheTrayWithoutAPieceLeavesTheDragLessonOpen) {
+    GameHarness game(540, 960, Player::New);
+    PuzzlePlayer hands(game);
+    hands.Start(3, false);
+    ASSERT_TRUE(game.IsShown(kDragLesson));
+    const Vector2 slot = hands.SlotOnScreen(0).center();
+    for (const Vector2 at : {slot, slot + Vector2(0, 300), slot + Vector2(60, 0), Vector2(270, 700)}) {
+        game.MouseMove(at);
+        game.Frames(3);
+    }
+    EXPECT_TRUE(game.IsShown(kDragLesson)) << "the lesson is still waiting for a piece";
+    EXPECT_EQ(StoredLessons(game), "");
+    GameObject* piece = PullFirstUp(game, hands);
+    EXPECT_TRUE(OnBoard(piece));
+    EXPECT_TRUE(game.FramesUntil([&] { return NoLessonOpen(game); }, 120)) << game.DumpUiTree();
+    EXPECT_EQ(StoredLessons(game), "[0]");
+}
+
 TEST_F(GuideRoadTest, TheFirstPieceLeftTurnedGetsTheTurnLessonAndTheTapTurnsIt) {
     GameHarness game(540, 960, Player::New);
     PuzzlePlayer hands(game);
