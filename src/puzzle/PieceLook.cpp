@@ -15,8 +15,10 @@ namespace {
 // left. The higher a piece floats, the farther its shadow falls.
 constexpr float kHeldDropX = 0.07f, kHeldDropY = -0.09f;
 constexpr float kLooseDropX = 0.05f, kLooseDropY = -0.06f;
-// Just behind the piece (its local +z faces the camera), above anything lower in the stack.
-constexpr float kShadowDepth = -0.0003f;
+// Just behind the piece (its local +z faces the camera), above anything lower in the stack (the
+// stack is 0.01 apart). Far enough behind that a 100 x 100 cut's flat pieces, drawn from ten
+// units away, still sort in front of their own shadows.
+constexpr float kShadowDepth = -0.003f;
 
 // How far behind the piece its shadow lies, in the piece's own units: behind the lowest piece of
 // its group, so that joined pieces cover each other's shadows and the group casts one shadow

@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "BoardFixture.h"
+#include "puzzle/Piece.h"
+#include "puzzle/PieceLook.h"
 
 namespace puzzletest {
 namespace {
@@ -10,14 +12,15 @@ class PuzzleScreenTest : public BoardFixture {
 protected:
     bool Draws() const override { return true; }
 
-    /// The drawn colour at a world point of the board, as a 5 x 5 pixel average.
-    engine::Color32 DrawnAt(Vector3 world) {
+    /// The drawn colour at a world point of the board, as an average of the pixels within
+    /// `radius` (5 x 5 by default).
+    engine::Color32 DrawnAt(Vector3 world, int radius = 2) {
         const engine::Image frame = display->ReadPixels();
         const Vector2 s = ScreenOf(world);
         const int cx = static_cast<int>(s.x), cy = frame.height - 1 - static_cast<int>(s.y);
         int r = 0, g = 0, b = 0, n = 0;
-        for (int y = cy - 2; y <= cy + 2; ++y)
-            for (int x = cx - 2; x <= cx + 2; ++x) {
+        for (int y = cy - radius; y <= cy + radius; ++y)
+            for (int x = cx - radius; x <= cx + radius; ++x) {
                 const engine::Color32 c = frame.At(x, y);
                 r += c.r, g += c.g, b += c.b, ++n;
             }
@@ -34,6 +37,29 @@ protected:
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
 };
+
+TEST_F(PuzzleScreenTest, ALoosePieceIsSeenAboveItsOwnShadowHoweverFineTheCut) {
+    // A fine cut makes flat pieces: at 100 x 100 a piece lies very little above its shadow.
+    for (int n : {8, 100}) {
+        SCOPED_TRACE(n);
+        Begin(n);
+        backend.drawing = false;
+        PourOut();
+        GameObject* piece = At(n / 2, n / 2);
+        Park(piece, {0.3f, 0.2f, 0});
+        jigsaw::PieceLook::Rest(piece);
+        backend.drawing = true;
+        Step();
+        const engine::Color32 seen = DrawnAt(piece->GetComponent<jigsaw::Piece>()->GetCenterPosition(), 0);
+        const engine::Color32 picture = PictureAt(n / 2, n / 2, n);
+        // The body shows the picture a touch darker (a piece a few pixels wide is mostly bevel);
+        // under its shadow it would be far darker.
+        const engine::Color32 expected{static_cast<std::uint8_t>(picture.r * 0.95f),
+                                       static_cast<std::uint8_t>(picture.g * 0.95f),
+                                       static_cast<std::uint8_t>(picture.b * 0.95f), 255};
+        EXPECT_LT(Distance(seen, expected), 45) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    }
+}
 
 TEST_F(PuzzleScreenTest, AHalfSolvedBoardShowsPlacedPiecesInTheirCells) {
     Begin(8);

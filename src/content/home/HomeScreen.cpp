@@ -197,7 +197,8 @@ HomeListItem* BuildTileTemplate(RectTransform* root) {
 
 YourPicturesTile* BuildYourPicturesTemplate(RectTransform* root) {
     const TileParts parts = BuildTileParts(root, "YourPicturesTemplate");
-    parts.image->SetTexture(IconArt::Texture(IconFiles::YOUR_PICTURES, 512));
+    // Rasterised once the tile is first on screen.
+    parts.image->SetTexture(IconArt::TextureWhenDrawn(IconFiles::YOUR_PICTURES, 512));
     parts.name->SetText("Your pictures");
     auto* tile = parts.tile->gameObject()->AddComponent<YourPicturesTile>();
     tile->btn = parts.button;

@@ -47,7 +47,7 @@ Mask ShadowMaskOf(const char* name, const std::vector<OutlinePoint>& outline, fl
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x)
             image.Set(x, y, engine::Color32{0, 0, 0, static_cast<std::uint8_t>(mask.At(x, y) * opacity)});
-    return {name, std::move(image), mask.min, mask.max, -0.0003f, parent, false};
+    return {name, std::move(image), mask.min, mask.max, -0.003f, parent, false};
 }
 
 // Rows of masks left to right; answers the atlas height.
@@ -104,7 +104,7 @@ void PieceLookQuads::Attach(const std::vector<Shape>& shapes) {
         masks.push_back(
             ShadowMaskOf(PieceLook::kLooseShadowName, shape.outline, 0.05f, 0.6f, shape.transform));
         GlowMask glow = PieceGlowBaker::Bake(shape.outline, kGlowPixelsPerUnit, 0.04f);
-        masks.push_back({PieceLook::kGlowName, std::move(glow.image), glow.min, glow.max, 0.0002f,
+        masks.push_back({PieceLook::kGlowName, std::move(glow.image), glow.min, glow.max, 0.002f,
                          shape.transform, true});
     }
     const int height = Pack(masks);

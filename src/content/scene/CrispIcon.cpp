@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/AssetPath.h"
+#include "content/scene/IconArt.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -22,8 +22,7 @@ std::shared_ptr<engine::Texture2D> SharedTexture(const std::string& file, int pi
     static std::unordered_map<std::string, std::weak_ptr<engine::Texture2D>> textures;
     const std::string key = file + "@" + std::to_string(pixels);
     if (auto shared = textures[key].lock()) return shared;
-    auto texture = engine::Texture2D::LoadWhenUsed(engine::AssetPath::Resolve(file).string(), pixels, pixels);
-    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    auto texture = IconArt::TextureWhenDrawn(file.c_str(), pixels);
     textures[key] = texture;
     return texture;
 }

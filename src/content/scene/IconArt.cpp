@@ -21,9 +21,16 @@ std::shared_ptr<engine::Sprite> IconArt::Sprite(const char* file, int pixels) {
     return texture ? engine::Sprite::FromTexture(texture) : nullptr;
 }
 
+std::shared_ptr<engine::Texture2D> IconArt::TextureWhenDrawn(const char* file, int pixels) {
+    auto texture = engine::Texture2D::LoadWhenUsed(engine::AssetPath::Resolve(file).string(), pixels, pixels);
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    return texture;
+}
+
 engine::ui::RawImage* IconArt::AddPicture(engine::ui::RectTransform* node, const char* file, int pixels) {
     auto* image = node->gameObject()->AddComponent<engine::ui::RawImage>();
-    image->SetTexture(Texture(file, pixels));
+    // Its CrispIcon puts the icon at the size it shows at before the first frame is drawn.
+    image->SetTexture(TextureWhenDrawn(file, pixels));
     image->raycastTarget = false;
     node->gameObject()->AddComponent<CrispIcon>()->file = file;
     return image;

@@ -28,8 +28,9 @@ struct Job {
     AtlasPacker::Place place;
 };
 
-// Baked texels per picture pixel: the picture's own resolution, unless a piece would not fit on a
-// page or the whole bake would take more memory than it is worth.
+// Baked texels per picture pixel: the picture's own resolution, finer where a mesh would cover
+// too few texels to show its outline and bevel (a small picture cut fine), coarser where one would
+// not fit on a page or the whole bake would take more memory than it is worth.
 float TexelScale(const std::vector<Job>& jobs) {
     double area = 0;
     int side = 0;
@@ -38,12 +39,14 @@ float TexelScale(const std::vector<Job>& jobs) {
         area += static_cast<double>(job.footprint->width) * job.footprint->height;
         side = std::max({side, job.footprint->width, job.footprint->height});
     }
-    float scale = 1.0f;
-    if (side > MeshAtlasBaker::kPageSize - 2 * kGap)
-        scale = static_cast<float>(MeshAtlasBaker::kPageSize - 2 * kGap) / static_cast<float>(side);
-    if (area > static_cast<double>(MeshAtlasBaker::kMaxTexels))
-        scale = std::min(
-            scale, static_cast<float>(std::sqrt(static_cast<double>(MeshAtlasBaker::kMaxTexels) / area)));
+    if (side == 0) return 1.0f;
+    float scale = std::max(1.0f, static_cast<float>(MeshAtlasBaker::kMinSide) / static_cast<float>(side));
+    area *= static_cast<double>(scale) * scale;
+    // A few texels spare for the border and the rounding out to whole texels.
+    const float pageSide = static_cast<float>(MeshAtlasBaker::kPageSize - 2 * kGap - 4);
+    scale = std::min(scale, pageSide / static_cast<float>(side));
+    const double maxTexels = static_cast<double>(MeshAtlasBaker::kMaxTexels);
+    if (area > maxTexels) scale *= static_cast<float>(std::sqrt(maxTexels / area));
     return scale;
 }
 
@@ -87,7 +90,7 @@ int MeshAtlasBaker::Bake(std::span<MeshRenderer* const> renderers) {
     }
     if (jobs.empty()) return 0;
     Measure(jobs, 1.0f);
-    if (const float scale = TexelScale(jobs); scale < 1.0f) Measure(jobs, scale);
+    if (const float scale = TexelScale(jobs); scale != 1.0f) Measure(jobs, scale);
 
     AtlasPacker packer(kPageSize, kGap);
     for (Job& job : jobs)

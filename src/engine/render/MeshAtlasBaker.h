@@ -12,6 +12,8 @@ class MeshAtlasBaker {
 public:
     /// Side of an atlas page in texels (a size every graphics device takes).
     static constexpr int kPageSize = 2048;
+    /// Texels the largest mesh spans at least, so that its outline and shading show.
+    static constexpr int kMinSide = 16;
     /// Texels that all pages of one bake may hold at most; a finer picture is baked coarser.
     static constexpr long long kMaxTexels = 64LL * 1024 * 1024;
 

@@ -14,12 +14,7 @@ using engine::DeviceVertex;
 using engine::TriangleClipper;
 
 DeviceVertex V(float x, float y, float u, float v) {
-    DeviceVertex d;
-    d.x = x;
-    d.y = y;
-    d.u = u;
-    d.v = v;
-    return d;
+    return {x, y, {255, 255, 255, 255}, u, v};
 }
 
 double Area(const std::vector<DeviceVertex>& vs, const std::vector<int>& is) {

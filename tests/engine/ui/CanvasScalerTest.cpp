@@ -18,6 +18,14 @@ struct ScreenCase {
 
 using CanvasScalerTest = UiScene;
 
+// Sets the screen and the scaler's match and lays the canvases out; names the case for messages.
+std::string LayOut(CanvasScaler& scaler, int width, int height, float match) {
+    Screen::SetResolution(width, height);
+    scaler.SetMatchWidthOrHeight(match);
+    Canvas::ForceUpdateCanvases();
+    return std::to_string(width) + "x" + std::to_string(height) + " match " + std::to_string(match);
+}
+
 TEST_F(CanvasScalerTest, TheReferenceCanvasFitsEachScreen) {
     const ScreenCase cases[] = {
         {1080, 1920, 0, 1.0f, {1080, 1920}},
@@ -36,11 +44,7 @@ TEST_F(CanvasScalerTest, TheReferenceCanvasFitsEachScreen) {
           2048 / std::sqrt((1536.0f / 1080) * (2048.0f / 1920))}},
     };
     for (const ScreenCase& c : cases) {
-        Screen::SetResolution(c.width, c.height);
-        scaler->SetMatchWidthOrHeight(c.match);
-        Canvas::ForceUpdateCanvases();
-        const std::string what =
-            std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
+        const std::string what = LayOut(*scaler, c.width, c.height, c.match);
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << what;
         const Vector2 size = canvas->rectTransform()->rect().size();
         EXPECT_NEAR(size.x, c.canvasSize.x, 0.05f) << what;
@@ -81,11 +85,7 @@ TEST_F(CanvasScalerTest, TheShortSideBoundKeepsTurnedScreensLaidOutAndLargeEnoug
     scaler->minShortSide = 1080;
     scaler->preferredMinFactor = 0.5f;
     for (const Case& c : cases) {
-        Screen::SetResolution(c.width, c.height);
-        scaler->SetMatchWidthOrHeight(c.match);
-        Canvas::ForceUpdateCanvases();
-        const std::string what =
-            std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
+        const std::string what = LayOut(*scaler, c.width, c.height, c.match);
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << what;
         const Vector2 size = canvas->rectTransform()->rect().size();
         EXPECT_GE(std::min(size.x, size.y), 1080 - 0.05f) << what;
