@@ -61,15 +61,17 @@ void BoardFrame::LateUpdate() {
     const float span = 2.0f * BoardLayout::ScatterReach(framedN_) * transform()->localScale().x;
     const engine::Vector3 board = transform()->position();
     // The view the camera follows the new shape with (the board's width kept) may still hold the
-    // board and its bands in the free area: then the player's zoom stays as it is.
+    // board and its bands in the free area, and not much smaller than the area allows (a wide
+    // window narrowed to an upright one would leave a stamp): then the player's zoom stays as it is.
     const engine::Vector3 rest = camera->originPos;
     const float restPerPixel = 2.0f * camera->originOrthographicSize / h;
+    const float worldPerPixel = std::max(span / (w - 2.0f * sideClear), span / (top - bottom));
     const float half = span * 0.5f / restPerPixel;
     const float cx = w * 0.5f + (board.x - rest.x) / restPerPixel;
     const float cy = h * 0.5f + (board.y - rest.y) / restPerPixel;
-    if (cx - half >= sideClear && cx + half <= w - sideClear && cy - half >= bottom && cy + half <= top)
-        return;
-    const float worldPerPixel = std::max(span / (w - 2.0f * sideClear), span / (top - bottom));
+    const bool fits =
+        cx - half >= sideClear && cx + half <= w - sideClear && cy - half >= bottom && cy + half <= top;
+    if (fits && restPerPixel <= worldPerPixel / kLeastShare) return;
     const float freeMiddle = (top + bottom) * 0.5f - h * 0.5f;
     camera->SetRestingView({board.x, board.y - freeMiddle * worldPerPixel, rest.z}, worldPerPixel * h * 0.5f);
 }

@@ -35,11 +35,16 @@ public:
 
 protected:
     /// A window resized after the build: the board and every piece keep their places; when the
-    /// board and its bands no longer fit the new free area at the camera's resting view, that
-    /// view is moved and sized so that they do (and shown at once).
+    /// board and its bands no longer fit the new free area at the camera's resting view, or fill
+    /// much less of it than they could, that view is moved and sized so that they fill it (and
+    /// shown at once).
     void LateUpdate() override;
 
 private:
+    // A resized window keeps the resting view while the board and its bands take at least this
+    // share of the size the free area allows.
+    static constexpr float kLeastShare = 0.75f;
+
     float framedN_ = 0;
     // The board and its bands fitted the free area when framed.
     bool fitted_ = false;

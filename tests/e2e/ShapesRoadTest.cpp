@@ -299,7 +299,9 @@ TEST(ShapesResizeRoadTest, AWindowResizedMidPuzzleAndUnderADialogKeepsEveryPiece
     ASSERT_EQ(placed, 2u);
     const PiecePlaces before = Places(player);
 
-    for (const Shape shape : {Shape{960, 540}, Shape{768, 1024}, Shape{480, 640}, Shape{1920, 1080},
+    // Turned wide, then straight to the smallest upright window (the board, kept as wide as it was
+    // in the world, would shrink to a stamp), then larger and back.
+    for (const Shape shape : {Shape{960, 540}, Shape{480, 640}, Shape{768, 1024}, Shape{1920, 1080},
                               Shape{2560, 1440}, Shape{540, 960}}) {
         game.Resize(shape.width, shape.height);
         game.Frames(2);
@@ -324,6 +326,17 @@ TEST(ShapesResizeRoadTest, AWindowResizedMidPuzzleAndUnderADialogKeepsEveryPiece
     player.PlaceFirstTrayPiece();
     EXPECT_EQ(record->placedPieces.size(), placed + 1) << game.DumpUiTree();
     game.Screenshot("shapes-resized-played-on");
+}
+
+TEST(ShapesResizeRoadTest, APuzzleStartedWideStillFillsTheRoomOfASmallUprightWindow) {
+    GameHarness game(960, 540);
+    StartFromHome(game, false);
+    if (HasFatalFailure()) return;
+    // Kept as wide in the world as the wide window showed it, the board would be a stamp here.
+    game.Resize(480, 640);
+    game.Frames(2);
+    LookAtBoard(game, "started wide, resized small");
+    game.Screenshot("shapes-started-wide-resized-480x640");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ShapesRoadTest,
