@@ -10,9 +10,9 @@ namespace engine {
 
 namespace {
 
-// Each level quarters the area; twelve levels take even a triangle the size of a 2560 x 1440
-// window with a 4096-texel picture far below any limit worth asking for.
-constexpr int kMaxDepth = 12;
+// Each level divides the area by three; eight levels take even a triangle the size of a
+// 2560 x 1440 window with a 4096-texel picture far below any limit worth asking for.
+constexpr int kMaxDepth = 8;
 
 double TexelReach(const DeviceVertex& v, int texelsWide, int texelsHigh) {
     return std::max(std::fabs(v.u) * texelsWide, std::fabs(v.v) * texelsHigh);
@@ -75,11 +75,12 @@ void SplitTriangle(const DeviceVertex& a, const DeviceVertex& b, const DeviceVer
         Emit(a, b, c, out, indices);
         return;
     }
-    const DeviceVertex ab = LerpVertex(a, b, 0.5f), bc = LerpVertex(b, c, 0.5f), ca = LerpVertex(c, a, 0.5f);
-    SplitTriangle(a, ab, ca, texelsWide, texelsHigh, limit, depth + 1, out, indices);
-    SplitTriangle(ab, b, bc, texelsWide, texelsHigh, limit, depth + 1, out, indices);
-    SplitTriangle(ca, bc, c, texelsWide, texelsHigh, limit, depth + 1, out, indices);
-    SplitTriangle(ab, bc, ca, texelsWide, texelsHigh, limit, depth + 1, out, indices);
+    // Cut at the centre, not on the edges: a point added on an edge would leave the neighbour
+    // across it with an edge the rasteriser fills a little differently, a hairline gap.
+    const DeviceVertex centre = LerpVertex(LerpVertex(a, b, 0.5f), c, 1.0f / 3);
+    SplitTriangle(a, b, centre, texelsWide, texelsHigh, limit, depth + 1, out, indices);
+    SplitTriangle(b, c, centre, texelsWide, texelsHigh, limit, depth + 1, out, indices);
+    SplitTriangle(c, a, centre, texelsWide, texelsHigh, limit, depth + 1, out, indices);
 }
 
 // Walks the triangles as the renderer pairs them: a copied rectangle takes two, any other one.

@@ -3,8 +3,9 @@
 // texture coordinates and colours. SDL's software rasteriser works out a triangle's texels from its
 // fixed-point area times its texel coordinates in 32-bit integers: a triangle of a magnified
 // picture that fills much of a large window wraps that product and reads far outside the texture.
-// Texture coordinates and colours are linear across a triangle, so cutting at the edges' midpoints
-// changes nothing on screen.
+// Texture coordinates and colours are linear across a triangle, so cutting it into three at its
+// centre changes nothing on screen; its edges stay as they were, so its neighbours still meet it
+// without a gap.
 //
 // Two triangles that make an upright rectangle of one colour with an upright texture rectangle,
 // sharing the diagonal's corners by index, are copied by that renderer as a scaled image rather
@@ -30,7 +31,7 @@ public:
                      int texelsHigh, double limit);
 
     /// Fills `outVertices`/`outIndices` with `vertices`/`indices`, each rasterised triangle over
-    /// `limit` replaced by quarters (and their quarters) until every piece fits; what is kept
+    /// `limit` replaced by thirds (and their thirds) until every piece fits; what is kept
     /// keeps its indices (both outputs are cleared first).
     static void Split(std::span<const DeviceVertex> vertices, std::span<const int> indices, int texelsWide,
                       int texelsHigh, double limit, std::vector<DeviceVertex>& outVertices,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -71,6 +72,11 @@ TEST(TriangleSplitterTest, CutsOnlyWhatIsOverTheLimitAndKeepsTheMapping) {
                 const double wc = 1 - wa - wb;
                 EXPECT_NEAR(corner->u, wa * c.a.u + wb * c.b.u + wc * c.c.u, 1e-4);
                 EXPECT_NEAR(corner->v, wa * c.a.v + wb * c.b.v + wc * c.c.v, 1e-4);
+                // No point is added on an edge: a neighbour across it would meet a different edge
+                // (a hairline gap once rasterised). A corner is an old corner or lies inside.
+                const bool oldCorner = std::max({wa, wb, wc}) > 1 - 1e-9;
+                EXPECT_TRUE(oldCorner || std::min({wa, wb, wc}) > 1e-6)
+                    << "a point on an edge at " << corner->x << "," << corner->y;
             }
         }
         EXPECT_NEAR(sum, whole, std::fabs(whole) * 1e-5);
