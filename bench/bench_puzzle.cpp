@@ -30,6 +30,22 @@ namespace {
 using bench::Board;
 using bench::InputOnly;
 
+// The frame that follows a build in play (slots go, the scatter tweens are let go), untimed.
+void SettleUntimed(benchmark::State& state, Board& board) {
+    state.PauseTiming();
+    board.loop.Step();
+    engine::TweenManager::Main().KillAll();
+    state.ResumeTiming();
+}
+
+// The piece count and the time per piece.
+void CountPieces(benchmark::State& state, int n) {
+    state.counters["pieces"] = n * n;
+    state.counters["per_piece"] =
+        benchmark::Counter(static_cast<double>(n * n),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Restart of a puzzle of the same size: every piece object is reused, as when a player replays.
 void BM_Restart(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -37,16 +53,9 @@ void BM_Restart(benchmark::State& state) {
     for (auto _ : state) {
         board.scene.puzzle->Reset();
         board.scene.puzzle->Restart();
-        // The frame that follows a build in play: slots go, the scatter tweens are let go.
-        state.PauseTiming();
-        board.loop.Step();
-        engine::TweenManager::Main().KillAll();
-        state.ResumeTiming();
+        SettleUntimed(state, board);
     }
-    state.counters["pieces"] = n * n;
-    state.counters["per_piece"] =
-        benchmark::Counter(static_cast<double>(n * n),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CountPieces(state, n);
 }
 BENCHMARK(BM_Restart)->Arg(8)->Arg(20)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -69,15 +78,9 @@ void BM_RestartNewPicture(benchmark::State& state) {
         board.scene.puzzle->image = bench::BoardPicture(1024);
         state.ResumeTiming();
         board.scene.puzzle->Restart();
-        state.PauseTiming();
-        board.loop.Step();
-        engine::TweenManager::Main().KillAll();
-        state.ResumeTiming();
+        SettleUntimed(state, board);
     }
-    state.counters["pieces"] = n * n;
-    state.counters["per_piece"] =
-        benchmark::Counter(static_cast<double>(n * n),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CountPieces(state, n);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_RestartNewPicture)->Arg(8)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
