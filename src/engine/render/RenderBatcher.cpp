@@ -249,22 +249,20 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
 
 bool RenderBatcher::DrawBake(const MeshBake& bake, const Matrix4x4& localToWorld, const Material& material) {
     Texture2D* page = bake.page.get();
-    if (!page || BakeMagnification(bake, localToWorld) > kMaxBakeMagnification) return false;
+    const Matrix4x4 toDevice = worldToDevice_ * localToWorld;
+    if (!page || BakeMagnification(bake, toDevice) > kMaxBakeMagnification) return false;
     const Color base = material.color();
-    DrawQuad(page, localToWorld, bake.local, base, material.blendMode(), bake.uv);
+    DrawDeviceQuad(page, toDevice, bake.local, base, material.blendMode(), bake.uv);
     // The glow is the bake once more, added on top: one rectangle, so no seams inside the piece.
     const float glow = material.lightUp();
     if (Glows(glow))
-        DrawQuad(page, localToWorld, bake.local, {glow, glow, glow, base.a}, BlendMode::Additive, bake.uv);
+        DrawDeviceQuad(page, toDevice, bake.local, {glow, glow, glow, base.a}, BlendMode::Additive, bake.uv);
     return true;
 }
 
-float RenderBatcher::BakeMagnification(const MeshBake& bake, const Matrix4x4& localToWorld) const {
-    const Matrix4x4 toDevice = worldToDevice_ * localToWorld;
-    const Rect& r = bake.local;
-    const Vector3 origin = toDevice.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
-    const Vector3 across = toDevice.MultiplyPoint3x4({r.xMax(), r.yMin(), 0}) - origin;
-    const Vector3 down = toDevice.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}) - origin;
+float RenderBatcher::BakeMagnification(const MeshBake& bake, const Matrix4x4& toDevice) {
+    const Vector3 across = toDevice.MultiplyVector({bake.local.width, 0, 0});
+    const Vector3 down = toDevice.MultiplyVector({0, bake.local.height, 0});
     const float texelsAcross = std::abs(bake.uv.width) * static_cast<float>(bake.page->width());
     const float texelsDown = std::abs(bake.uv.height) * static_cast<float>(bake.page->height());
     if (texelsAcross <= 0 || texelsDown <= 0) return std::numeric_limits<float>::infinity();
@@ -274,7 +272,11 @@ float RenderBatcher::BakeMagnification(const MeshBake& bake, const Matrix4x4& lo
 
 void RenderBatcher::DrawQuad(Texture2D* texture, const Matrix4x4& localToWorld, Rect rect, Color color,
                              BlendMode blend, Rect uv) {
-    const Matrix4x4 toDevice = worldToDevice_ * localToWorld;
+    DrawDeviceQuad(texture, worldToDevice_ * localToWorld, rect, color, blend, uv);
+}
+
+void RenderBatcher::DrawDeviceQuad(Texture2D* texture, const Matrix4x4& toDevice, Rect rect, Color color,
+                                   BlendMode blend, Rect uv) {
     const Color32 c(color);
     const Vector3 corners[4] = {{rect.xMin(), rect.yMin(), 0},
                                 {rect.xMax(), rect.yMin(), 0},

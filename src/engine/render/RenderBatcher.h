@@ -62,7 +62,11 @@ private:
     // Device pixels a baked texel may spread over before the mesh looks better than its bake.
     static constexpr float kMaxBakeMagnification = 2.0f;
 
-    float BakeMagnification(const MeshBake& bake, const Matrix4x4& localToWorld) const;
+    // Device pixels per baked texel, the larger of the two directions, with `toDevice` placing it.
+    static float BakeMagnification(const MeshBake& bake, const Matrix4x4& toDevice);
+    // DrawQuad with the quad's local-to-device matrix already worked out.
+    void DrawDeviceQuad(Texture2D* texture, const Matrix4x4& toDevice, Rect rect, Color color,
+                        BlendMode blend, Rect uv);
 
     struct State {
         TextureId texture = 0;
