@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent != nullptr) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        ++parent->childrenVersion_;
         go->scene_ = parent->gameObject()->scene_;
     } else {
         go->scene_ = &SceneManager::GetActiveScene();
@@ -75,6 +76,7 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (Transform* parent = transform_->parent_) ++parent->childrenVersion_;
     if (!isBeingDestroyed()) Lifecycle::Refresh(*this);
 }
 

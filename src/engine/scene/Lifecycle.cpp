@@ -371,6 +371,7 @@ void Lifecycle::Unlink(GameObject& object) {
     Transform* t = object.transform_;
     if (t->parent_ != nullptr) {
         Transform::Leave(t->parent_->children_, t);
+        ++t->parent_->childrenVersion_;
         t->parent_ = nullptr;
     } else if (object.scene_ != nullptr) {
         Transform::Leave(object.scene_->roots_, t);
@@ -385,6 +386,7 @@ void Lifecycle::DeleteTree(GameObject* object) {
     while (!t->children_.empty()) {
         Transform* child = t->children_.back();
         t->children_.pop_back();
+        ++t->childrenVersion_;
         child->parent_ = nullptr;
         if (!child->gameObject()->tearingDown_) DeleteTree(child->gameObject());
     }

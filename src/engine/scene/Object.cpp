@@ -115,6 +115,7 @@ GameObject* Object::CopyTree(const GameObject& original, CloneMap& map) {
         GameObject* childCopy = CopyTree(*child->gameObject(), map);
         childCopy->transform_->parent_ = copy->transform_;
         copy->transform_->children_.push_back(childCopy->transform_);
+        ++copy->transform_->childrenVersion_;
     }
     return copy;
 }

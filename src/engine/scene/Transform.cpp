@@ -203,9 +203,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldAxes[3] = {TransformVector(kAxes[0]), TransformVector(kAxes[1]),
                                   TransformVector(kAxes[2])};
 
+    if (parent_ != nullptr) ++parent_->childrenVersion_;
     Leave(SiblingList(), this);
     parent_ = parent;
     SiblingList().push_back(this);
+    if (parent_ != nullptr) ++parent_->childrenVersion_;
     MoveToScene(parent != nullptr ? parent->gameObject()->scene_ : go->scene_);
 
     if (worldPositionStays) {
@@ -276,6 +278,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(found);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, const_cast<Transform*>(this));
+    if (parent_ != nullptr) ++parent_->childrenVersion_;
 }
 
 void Transform::SetAsLastSibling() {
@@ -291,6 +294,7 @@ void Transform::SetChildOrder(const std::vector<Transform*>& order) {
         return;
     }
     children_ = order;
+    ++childrenVersion_;
 }
 
 void Transform::DetachChildren() {
@@ -305,7 +309,9 @@ void Transform::TakeOver(Transform& previous) {
     parent_ = previous.parent_;
     auto& siblings = parent_ != nullptr ? parent_->children_ : gameObject()->scene_->roots_;
     std::replace(siblings.begin(), siblings.end(), &previous, this);
+    if (parent_ != nullptr) ++parent_->childrenVersion_;
     children_ = std::move(previous.children_);
+    childrenVersion_ = previous.childrenVersion_ + 1;
     previous.children_.clear();
     previous.parent_ = nullptr;
     for (Transform* child : children_) child->parent_ = this;

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a game object: position, rotation and scale relative to its parent, the world values
 // they add up to, and the object's place among its siblings. Every game object has exactly one.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,9 @@ public:
     void SetChildOrder(const std::vector<Transform*>& order);
     /// Turns every child into a root, keeping their world placement.
     void DetachChildren();
+    /// Bumped whenever a child comes, goes, moves among its siblings or is switched on or off:
+    /// whoever keeps something worked out from the children compares it instead of walking them.
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
 
     std::unique_ptr<Component> Clone() const override {
         return std::unique_ptr<Component>(new Transform(*this));
@@ -129,6 +133,7 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t childrenVersion_ = 0;
     mutable Matrix4x4 worldMatrix_;
     mutable bool worldDirty_ = true;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -92,7 +93,8 @@ void Canvas::SetPlaneDistance(float distance) {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return (t->roleBits() & InterfaceRole::kRectTransform) != 0 ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -307,8 +309,45 @@ void Canvas::Visit(Transform* node, float alpha, bool blocks, std::optional<Rect
         }
     }
     const bool laysOut = (roles & InterfaceRole::kLayoutGroup) != 0;
+    if (laysOut && childClip && VisitCellsNear(node, alpha, blocks, *childClip)) return;
     for (int i = 0; i < node->childCount(); ++i)
         Visit(node->GetChild(i), alpha, blocks, childClip, false, laysOut);
+}
+
+bool Canvas::VisitCellsNear(Transform* node, float alpha, bool blocks, const Rect& clip) {
+    if ((node->roleBits() & InterfaceRole::kRectTransform) == 0) return false;
+    // The layout's plane to screen pixels; the index helps only while it is not turned, so that
+    // a box in the plane is a box on screen.
+    const Matrix4x4 toScreen = visitCamera_ != nullptr
+                                   ? visitCamera_->worldToScreenMatrix() * node->localToWorldMatrix()
+                                   : node->localToWorldMatrix();
+    const float sx = toScreen(0, 0), sy = toScreen(1, 1);
+    const float shear = std::fabs(toScreen(0, 1)) + std::fabs(toScreen(1, 0)) + std::fabs(toScreen(0, 2)) +
+                        std::fabs(toScreen(1, 2));
+    if (sx == 0 || sy == 0 || shear > 1e-5f * (std::fabs(sx) + std::fabs(sy))) return false;
+    // The clip in the plane, a little larger than exact: the cells it finds are then tested
+    // one by one as before.
+    const float x0 = (clip.xMin() - toScreen(0, 3)) / sx, x1 = (clip.xMax() - toScreen(0, 3)) / sx;
+    const float y0 = (clip.yMin() - toScreen(1, 3)) / sy, y1 = (clip.yMax() - toScreen(1, 3)) / sy;
+    Rect area = Rect::MinMaxRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    const float margin = 1.0f + 0.01f * (area.width + area.height);
+    area = Rect(area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin);
+
+    LayoutGroup* group = nullptr;
+    for (const auto& component : node->gameObject()->components()) {
+        if ((component->roleBits() & InterfaceRole::kLayoutGroup) != 0) {
+            group = static_cast<LayoutGroup*>(component.get());
+            break;
+        }
+    }
+    if (group == nullptr) return false;
+    LayoutCellIndex& index = group->cellIndex();
+    index.Refresh(*static_cast<const RectTransform*>(node));
+    const LayoutCellIndex::Range range = index.RangeNear(area);
+    for (int i = range.first; i < range.last; ++i) {
+        if (index.MayBeNear(i, area)) Visit(node->GetChild(i), alpha, blocks, clip, false, true);
+    }
+    return true;
 }
 
 Rect Canvas::ScreenRectOf(const RectTransform& rect) const {
@@ -317,9 +356,10 @@ Rect Canvas::ScreenRectOf(const RectTransform& rect) const {
 
 Rect Canvas::ScreenRectOf(const RectTransform& rect, const Camera* camera) {
     const auto corners = rect.GetWorldCorners();
-    auto toScreen = [camera](const Vector3& world) {
-        if (camera == nullptr) return Vector2(world.x, world.y);
-        const Vector3 s = camera->WorldToScreenPoint(world);
+    const Matrix4x4* worldToScreen = camera != nullptr ? &camera->worldToScreenMatrix() : nullptr;
+    auto toScreen = [worldToScreen](const Vector3& world) {
+        if (worldToScreen == nullptr) return Vector2(world.x, world.y);
+        const Vector3 s = worldToScreen->MultiplyPoint3x4(world);
         return Vector2(s.x, s.y);
     };
     Vector2 lo = toScreen(corners[0]), hi = lo;

@@ -97,6 +97,10 @@ private:
                bool inLayout);
     // Whether a layout's cell and everything below it lie wholly outside the mask's clip.
     bool OutsideMask(const Transform& node, const Rect& clip) const;
+    // Visits the children of a layout that may show through the clip, found through the
+    // layout's cell index; false (nothing visited) when the layout's plane is turned on screen,
+    // where its cells' boxes say too little.
+    bool VisitCellsNear(Transform* node, float alpha, bool blocks, const Rect& clip);
     bool DrawsForCamera(const Camera* camera) const;
 
 public:

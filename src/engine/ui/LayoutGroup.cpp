@@ -24,7 +24,8 @@ const std::vector<LayoutGroup*>& LayoutGroup::LiveGroups() {
 }
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return (t->roleBits() & InterfaceRole::kRectTransform) != 0 ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 void LayoutGroup::OnEnable() {
@@ -61,17 +62,16 @@ void LayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 std::uint64_t LayoutGroup::Signature() const {
-    // A cheap fingerprint of what the layout depends on: which children take part and their
-    // dimensions. A change of any of them changes it (with overwhelming likelihood).
+    // What the layout depends on: which children take part and their dimensions, as versions
+    // bumped on every change of them, so that the per-frame check does not walk the children.
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    if (const RectTransform* self = rectTransform()) mix(self->dimensionsVersion());
     const Transform* self = transform();
-    for (int i = 0; i < self->childCount(); ++i) {
-        const Transform* child = self->GetChild(i);
-        mix(static_cast<std::uint64_t>(child->GetInstanceID()));
-        mix(child->gameObject()->activeSelf() ? 1 : 2);
-        if (const auto* rect = dynamic_cast<const RectTransform*>(child)) mix(rect->dimensionsVersion());
+    mix(static_cast<std::uint64_t>(self->GetInstanceID()));
+    mix(self->childrenVersion());
+    if (const RectTransform* rect = rectTransform()) {
+        mix(rect->dimensionsVersion());
+        mix(rect->childrenDimensionsVersion());
     }
     return h;
 }

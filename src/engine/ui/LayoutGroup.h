@@ -8,6 +8,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/InterfaceRole.h"
+#include "engine/ui/LayoutCellIndex.h"
 #include "engine/ui/LayoutTypes.h"
 
 namespace engine::ui {
@@ -35,6 +36,10 @@ public:
     /// Every enabled group, for the per-frame check.
     static const std::vector<LayoutGroup*>& LiveGroups();
 
+    /// Where the children lie in this group's plane, for the canvas's walk to find those a mask
+    /// shows; brought up to date by whoever asks.
+    LayoutCellIndex& cellIndex() { return cellIndex_; }
+
 protected:
     LayoutGroup() { AddRoleBits(InterfaceRole::kLayoutGroup); }
     LayoutGroup(const LayoutGroup& other);
@@ -56,6 +61,7 @@ private:
     std::vector<RectTransform*> rectChildren_;
     LayoutSizes totals_[2];
     std::uint64_t lastSignature_ = 0;
+    LayoutCellIndex cellIndex_;
 };
 
 }  // namespace engine::ui

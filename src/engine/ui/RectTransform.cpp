@@ -34,9 +34,25 @@ void RectTransform::TakeOver(Transform& previous) {
     placedRect_ = rect();
 }
 
+RectTransform* RectTransform::ParentRectTransform() const {
+    // By role bits rather than a cast: every rectangle asks this of its parent, up the tree.
+    Transform* p = parent();
+    return p != nullptr && (p->roleBits() & InterfaceRole::kRectTransform) != 0
+               ? static_cast<RectTransform*>(p)
+               : nullptr;
+}
+
 Rect RectTransform::ParentRect() const {
-    const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* parentRect = ParentRectTransform();
     return parentRect != nullptr ? parentRect->rect() : Rect{};
+}
+
+void RectTransform::DimensionsChanged() {
+    ++dimensionsVersion_;
+    if (RectTransform* p = ParentRectTransform()) {
+        ++p->childrenDimensionsVersion_;
+        ++p->childrenPlacementVersion_;
+    }
 }
 
 Vector2 RectTransform::SizeIn(const Rect& parentRect) const {
@@ -69,6 +85,7 @@ void RectTransform::ApplyAnchoredPosition() {
 }
 
 void RectTransform::OnTransformChanged() {
+    if (RectTransform* p = ParentRectTransform()) ++p->childrenPlacementVersion_;
     const Vector2 local(localPosition_);
     if (local == appliedLocal_) return;
     appliedLocal_ = local;
@@ -88,7 +105,7 @@ void RectTransform::OnParentChanged() {
 template <typename Change>
 void RectTransform::Reshape(Change change) {
     change();
-    ++dimensionsVersion_;
+    DimensionsChanged();
     ApplyAnchoredPosition();
     PlaceChildrenIfResized();
 }
@@ -183,9 +200,11 @@ void RectTransform::PlaceChildrenIfResized() {
     if (current == placedRect_) return;
     placedRect_ = current;
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        Transform* t = GetChild(i);
+        if ((t->roleBits() & InterfaceRole::kRectTransform) != 0) {
+            auto* child = static_cast<RectTransform*>(t);
             child->ApplyAnchoredPosition();
-            if (!(child->rect() == child->placedRect_)) ++child->dimensionsVersion_;
+            if (!(child->rect() == child->placedRect_)) child->DimensionsChanged();
             child->PlaceChildrenIfResized();
         }
     }

@@ -56,6 +56,12 @@ public:
     bool ContainsWorldPoint(Vector3 worldPoint) const;
     /// Bumped on every change of size or anchors (not of position): layouts compare it.
     std::uint64_t dimensionsVersion() const { return dimensionsVersion_; }
+    /// Bumped whenever a child's dimensions version is: a layout compares it instead of walking
+    /// its children.
+    std::uint64_t childrenDimensionsVersion() const { return childrenDimensionsVersion_; }
+    /// Bumped whenever a child's local position, rotation, scale or dimensions change: where the
+    /// children lie within this rectangle is kept between frames against it.
+    std::uint64_t childrenPlacementVersion() const { return childrenPlacementVersion_; }
 
     std::unique_ptr<Component> Clone() const override;
 
@@ -77,6 +83,9 @@ private:
     void ApplyAnchoredPosition();
     // Re-places the children when this rectangle differs from the one they were placed in.
     void PlaceChildrenIfResized();
+    // The parent's rectangle, when it has one.
+    RectTransform* ParentRectTransform() const;
+    void DimensionsChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -89,6 +98,8 @@ private:
     // The rectangle the children were last placed in.
     Rect placedRect_{-50, -50, 100, 100};
     std::uint64_t dimensionsVersion_ = 0;
+    std::uint64_t childrenDimensionsVersion_ = 0;
+    std::uint64_t childrenPlacementVersion_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,10 +1,13 @@
 // What a canvas draws, sampled at a few pixels: later siblings over earlier ones, fade-group alpha,
-// a mask cutting off what lies outside it, and canvases ordered by sorting layer.
+// a mask cutting off what lies outside it, and canvases ordered by sorting layer; what a mask hides
+// is not even collected, and what it shows is collected again after every change of the row.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/app/FrameLoop.h"
 #include "engine/backend/HeadlessDisplay.h"
@@ -78,6 +81,52 @@ protected:
     static bool Near(Color32 got, Color32 want) {
         return std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 &&
                std::abs(got.b - want.b) <= 3;
+    }
+
+    // A strip like the piece tray's: a masked viewport 80 wide (edges at x = -40 and 40) and a
+    // row laid out from x = -55: card i spans -55 + 30i to -35 + 30i and holds a smaller badge.
+    struct Strip {
+        RectTransform* viewport;
+        RectTransform* row;
+        std::vector<RectTransform*> cards;
+    };
+    RectTransform* Card(Transform* row, int i) {
+        RectTransform* card = Box(row, {20, 20}, {}, Color::green());
+        card->gameObject()->SetName("card" + std::to_string(i));
+        auto* element = card->gameObject()->AddComponent<LayoutElement>();
+        element->preferredWidth = 20;
+        element->preferredHeight = 20;
+        Box(card, {6, 6}, {}, Color::blue())->gameObject()->SetName("badge" + std::to_string(i));
+        return card;
+    }
+    Strip MakeStrip(int cards) {
+        Strip strip;
+        strip.viewport = Box(canvas->transform(), {80, 80}, {0, 0}, Color::clear());
+        strip.viewport->gameObject()->AddComponent<RectMask2D>();
+        GameObject* rowObject = GameObject::Create("row", strip.viewport);
+        rowObject->SetLayer(5);
+        strip.row = rowObject->AddComponent<RectTransform>();
+        strip.row->SetAnchors({0, 0.5f}, {0, 0.5f});
+        strip.row->SetPivot({0, 0.5f});
+        strip.row->SetSizeDelta({300, 20});
+        strip.row->SetAnchoredPosition({-15, 0});
+        auto* layout = rowObject->AddComponent<HorizontalLayoutGroup>();
+        layout->spacing = 10;
+        layout->childForceExpandWidth = false;
+        layout->childForceExpandHeight = false;
+        layout->childAlignment = TextAnchor::MiddleLeft;
+        for (int i = 0; i < cards; ++i) strip.cards.push_back(Card(strip.row, i));
+        return strip;
+    }
+    /// The names of the cards the canvas would draw now, in drawing order.
+    std::vector<std::string> CollectedCards() {
+        Canvas::ForceUpdateCanvases();
+        std::vector<std::string> names;
+        for (const Canvas::DrawnGraphic& g : canvas->CollectGraphics()) {
+            const std::string& name = g.graphic->gameObject()->name();
+            if (name.rfind("card", 0) == 0) names.push_back(name);
+        }
+        return names;
     }
 
     HeadlessDisplay display{200, 200};
@@ -201,31 +250,9 @@ TEST_F(CanvasDrawTest, ANestedCanvasIsDrawnOnceAndFadesWithTheGroupsAboveIt) {
 }
 
 TEST_F(CanvasDrawTest, WhatAMaskHidesWhollyIsNeitherCollectedNorDrawn) {
-    // A strip like the piece tray's: a masked viewport 80 wide (edges at x = -40 and 40) and a
-    // row laid out from x = -55: card i spans -55 + 30i to -35 + 30i and holds a smaller badge.
-    RectTransform* viewport = Box(canvas->transform(), {80, 80}, {0, 0}, Color::clear());
-    viewport->gameObject()->AddComponent<RectMask2D>();
-    GameObject* rowObject = GameObject::Create("row", viewport);
-    rowObject->SetLayer(5);
-    auto* row = rowObject->AddComponent<RectTransform>();
-    row->SetAnchors({0, 0.5f}, {0, 0.5f});
-    row->SetPivot({0, 0.5f});
-    row->SetSizeDelta({300, 20});
-    row->SetAnchoredPosition({-15, 0});
-    auto* layout = rowObject->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 10;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    layout->childAlignment = TextAnchor::MiddleLeft;
     constexpr int kCards = 10;
-    for (int i = 0; i < kCards; ++i) {
-        RectTransform* card = Box(row, {20, 20}, {}, Color::green());
-        card->gameObject()->SetName("card" + std::to_string(i));
-        auto* element = card->gameObject()->AddComponent<LayoutElement>();
-        element->preferredWidth = 20;
-        element->preferredHeight = 20;
-        Box(card, {6, 6}, {}, Color::blue())->gameObject()->SetName("badge" + std::to_string(i));
-    }
+    const Strip strip = MakeStrip(kCards);
+    RectTransform* viewport = strip.viewport;
     // A node outside any layout, of the default size and placed far off, with its child in view:
     // its own rectangle says nothing about where its children are.
     GameObject* bare = GameObject::Create("bare", viewport);
@@ -249,6 +276,67 @@ TEST_F(CanvasDrawTest, WhatAMaskHidesWhollyIsNeitherCollectedNorDrawn) {
     EXPECT_TRUE(Near(At(15, 0), Color32(0, 0, 255))) << "the badge of card 2";
     EXPECT_TRUE(Near(At(0, 30), Color32(255, 0, 0))) << "the far-off node's child";
     EXPECT_TRUE(Near(At(45, 0), Color32(0, 0, 0))) << "nothing past the mask's edge";
+}
+
+TEST_F(CanvasDrawTest, TheCellsAMaskShowsFollowEveryChangeOfTheRowAndTheMask) {
+    // The walk keeps where the cells lie between frames: each change below must be seen in the
+    // next walk, after one walk with the cells as they were.
+    struct Change {
+        const char* what;
+        std::function<void(Strip&)> apply;
+        std::vector<std::string> collected;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](Strip&) {}, {"card0", "card1", "card2", "card3"}},
+        {"the row scrolled along by four cards",
+         [](Strip& s) {
+             s.row->SetAnchoredPosition({-15 - 120, 0});
+         },
+         {"card4", "card5", "card6", "card7"}},
+        {"the row moved below the mask",
+         [](Strip& s) {
+             s.row->SetAnchoredPosition({-15, -80});
+         },
+         {}},
+        {"a far card moved by hand onto the second's place",
+         [](Strip& s) { s.cards[8]->SetAnchoredPosition(s.cards[1]->anchoredPosition()); },
+         {"card0", "card1", "card2", "card3", "card8"}},
+        {"a card lifted well above the mask",
+         [](Strip& s) { s.cards[1]->SetAnchoredPosition(s.cards[1]->anchoredPosition() + Vector2(0, 100)); },
+         {"card0", "card2", "card3"}},
+        {"the first card destroyed",
+         [](Strip& s) { Object::DestroyImmediate(s.cards[0]->gameObject()); },
+         {"card1", "card2", "card3", "card4"}},
+        {"the first card switched off",
+         [](Strip& s) { s.cards[0]->gameObject()->SetActive(false); },
+         {"card1", "card2", "card3", "card4"}},
+        {"the last card put first",
+         [](Strip& s) { s.cards[9]->SetSiblingIndex(0); },
+         {"card9", "card0", "card1", "card2"}},
+        {"a new card put first",
+         [this](Strip& s) { Card(s.row, 10)->SetSiblingIndex(0); },
+         {"card10", "card0", "card1", "card2"}},
+        {"the mask widened",
+         [](Strip& s) {
+             s.viewport->SetSizeDelta({200, 80});
+         },
+         {"card0", "card1", "card2", "card3", "card4", "card5", "card6", "card7"}},
+        {"the screen resized",
+         [this](Strip&) {
+             display.Resize(300, 240);
+             loop.Step();
+         },
+         {"card0", "card1", "card2", "card3"}},
+    };
+    for (const Change& change : changes) {
+        Strip strip = MakeStrip(10);
+        CollectedCards();
+        change.apply(strip);
+        EXPECT_EQ(CollectedCards(), change.collected) << change.what;
+        Object::DestroyImmediate(strip.viewport->gameObject());
+        display.Resize(200, 200);
+        loop.Step();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Layout groups on real rectangles: rows, columns and grids place their children exactly for a
 // table of paddings, spacings, alignments and size rules; a content size fitter grows a list's
-// content with its children; rebuilding on demand picks up a child added later.
+// content with its children; rebuilding on demand picks up a child added later, and every other
+// change of the children.
+#include <functional>
 #include <vector>
 
 #include "UiScene.h"
@@ -160,6 +162,54 @@ TEST_F(LayoutGroupTest, AFitterGrowsTheContentWithItsChildrenAndRebuildsWhenOneI
     late->gameObject()->SetActive(false);
     Frames(1);
     EXPECT_NEAR(content->rect().height, 5 + 3 * 100 + 2 * 10 + 5, 1e-3f);
+}
+
+TEST_F(LayoutGroupTest, AColumnIsLaidOutAgainAfterEveryChangeOfItsChildrenButNotWhenOneIsMovedByHand) {
+    // The column notices changes by versions its children bump, not by looking at each of them
+    // every frame: every kind of change must reach it. A child moved by hand (a slot lifted by
+    // the finger) stays where it was put until something else asks for a layout.
+    struct Change {
+        const char* what;
+        std::function<void(std::vector<RectTransform*>&)> apply;
+        float lastTop;  // where the last item's top edge lies below the column's top afterwards
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](auto&) {}, 220},
+        {"the middle item grown",
+         [](auto& items) {
+             items[1]->SetSizeDelta({500, 150});
+         },
+         270},
+        {"the first item destroyed", [](auto& items) { Object::DestroyImmediate(items[0]->gameObject()); },
+         110},
+        {"the first item switched off", [](auto& items) { items[0]->gameObject()->SetActive(false); }, 110},
+        {"the first item moved last", [](auto& items) { items[0]->SetSiblingIndex(2); }, 110},
+        {"the first item moved to another parent",
+         [this](auto& items) { items[0]->SetParent(canvas->transform()); }, 110},
+        {"a new item put first",
+         [this](auto& items) {
+             Node("New", {500, 50}, {}, items[1]->parent())->SetSiblingIndex(0);
+         },
+         280},
+        {"the last item moved down by hand",
+         [](auto& items) { items[2]->SetAnchoredPosition(items[2]->anchoredPosition() - Vector2(0, 300)); },
+         520},
+    };
+    for (const Change& change : changes) {
+        RectTransform* content = Node("Content", {500, 400});
+        content->SetPivot({0.5f, 1});
+        auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+        column->spacing = 10;
+        column->childForceExpandHeight = false;
+        std::vector<RectTransform*> items;
+        for (int i = 0; i < 3; ++i) items.push_back(Node("Item", {500, 100}, {}, content));
+        Frames(1);
+        ASSERT_NEAR(PlacedIn(items[2]).y, 220, 1e-3f) << change.what;
+        change.apply(items);
+        Frames(1);
+        EXPECT_NEAR(PlacedIn(items[2]).y, change.lastTop, 1e-3f) << change.what;
+        Object::DestroyImmediate(content->gameObject());
+    }
 }
 
 }  // namespace
