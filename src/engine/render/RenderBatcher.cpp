@@ -146,6 +146,17 @@ void RenderBatcher::EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQu
     EmitShared(quad, corners.CopiedTriangles());
 }
 
+float RenderBatcher::PixelsPerTexel(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners,
+                                    const Texture2D* texture) {
+    if (texture == nullptr) return 0;
+    const DeviceVertex &tl = quad[corners.topLeft], &tr = quad[corners.topRight],
+                       &bl = quad[corners.bottomLeft];
+    const float texelsAcross = std::abs(tr.u - tl.u) * static_cast<float>(texture->width());
+    const float texelsDown = std::abs(bl.v - tl.v) * static_cast<float>(texture->height());
+    if (texelsAcross <= 0 || texelsDown <= 0) return std::numeric_limits<float>::infinity();
+    return std::max((tr.x - tl.x) / texelsAcross, (bl.y - tl.y) / texelsDown);
+}
+
 bool RenderBatcher::EmitTiles(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners) {
     const PixelRect clip = current_.clip.value_or(PixelRect{0, 0, device_.width(), device_.height()});
     tiles_.clear();
@@ -240,15 +251,20 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     // product here; a mirroring placement turns every triangle over, and its front stays its front.
     const bool cull = material.cullMode() == CullMode::Back;
     const float front = localToWorld.determinant() < 0 ? -1.0f : 1.0f;
-    // A quad that shows upright on screen (a shadow, the board's inset, the tiled table) goes to
-    // the device as rectangles it copies.
+    // A quad that shows upright on screen goes to the device as rectangles it copies: a repeating
+    // texture (the table) one a tile, a quad within its texture (a shadow, the board's inset) as
+    // one, unless magnified: the copy filters where the rasteriser takes the nearest texel, which
+    // shows when a texel covers more than a pixel (a held piece's soft shadow, zoomed in, came out
+    // a pixel closer to the piece), and a magnified quad is one of few on screen anyway.
     const std::optional<UprightQuad> upright =
         !cull && positions.size() == 4 && CoversQuad(triangles)
             ? UprightQuad::Of(std::span<const DeviceVertex, 4>(scratch_.data(), 4))
             : std::nullopt;
+    const std::span<const DeviceVertex, 4> quad(scratch_.data(), 4);
+    const bool copied =
+        upright && inside && upright->TextureUpright(quad) && PixelsPerTexel(quad, *upright, texture) <= 1.0f;
     auto emit = [&] {
-        if (upright && inside &&
-            upright->TextureUpright(std::span<const DeviceVertex, 4>(scratch_.data(), 4))) {
+        if (copied) {
             EmitUpright(std::span<DeviceVertex, 4>(scratch_.data(), 4), *upright);
             return;
         }

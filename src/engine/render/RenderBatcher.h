@@ -94,6 +94,9 @@ private:
     void EmitShared(std::span<const DeviceVertex> vertices, std::span<const int> triangles);
     /// Whether six indices make two triangles over all four vertices of a quad.
     static bool CoversQuad(const std::vector<int>& triangles);
+    /// Device pixels a texel of `texture` covers on an upright quad, the larger of the two directions.
+    static float PixelsPerTexel(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners,
+                                const Texture2D* texture);
     /// An upright quad within its texture, as the one rectangle the software renderer copies.
     void EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQuad& corners);
     /// An upright quad of a repeating texture as one copied rectangle per tile in the clip; false
