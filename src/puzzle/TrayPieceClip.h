@@ -2,9 +2,12 @@
 // Clips the pieces that wait in the tray to the tray's viewport, as the viewport's mask clips its
 // interface graphics: pieces are meshes, not graphics, so the mask alone would let the slots
 // scrolled past either end of a strip narrower than the screen show over the table. Looked at
-// again only when the slots or the viewport's place on screen change.
+// again only when the slots or the viewport's place on screen change, and then only the slots
+// that came or went, so that pulling one piece out of a long tray does not touch the others.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -40,9 +43,14 @@ protected:
     void LateUpdate() override;
 
 private:
+    using Renderers = std::vector<engine::WeakRef<engine::Renderer>>;
+    // Draws the renderers whole again (their pieces left the tray).
+    static void Release(const Renderers& renderers);
+
     std::optional<engine::Rect> clip_;
-    int slots_ = -1;
-    std::vector<engine::WeakRef<engine::Renderer>> clipped_;
+    std::uint64_t slotsVersion_ = 0;
+    // The renderers clipped under each slot, by the slot's instance id.
+    std::unordered_map<std::int64_t, Renderers> clipped_;
 };
 
 }  // namespace jigsaw

@@ -1,7 +1,12 @@
+#include <string>
+#include <vector>
+
 #include "BoardFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/PieceListItem.h"
+#include "puzzle/TrayPieceClip.h"
 
 namespace puzzletest {
 namespace {
@@ -146,6 +151,57 @@ TEST_F(PieceTrayTest, EdgeFilterKeepsOnlyOuterRowsAndColumns) {
     scene.tray->OnlyShowEdge(false);
     EXPECT_EQ(TraySlots(), 25);
     EXPECT_TRUE(scene.tray->hiddenPieceList.empty());
+}
+
+TEST_F(PieceTrayTest, PiecesInTheTrayAndOnlyThoseAreClippedToItsViewport) {
+    // The clip is kept up to date slot by slot as pieces come and go: each step below must leave
+    // every piece in the tray clipped to where the viewport is on screen, and every other whole.
+    Begin(4);
+    Steps(2);
+    auto* clipper = scene.tray->GetComponent<jigsaw::TrayPieceClip>();
+    ASSERT_NE(clipper, nullptr);
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < TraySlots(); ++i) pieces.push_back(PieceIn(i));
+    auto expectClips = [&](const std::string& after) {
+        const engine::Rect viewport = scene.canvas->ScreenRectOf(*clipper->viewport);
+        for (GameObject* piece : pieces) {
+            const bool inTray = piece->transform()->IsChildOf(scene.tray->content->transform());
+            for (const engine::Renderer* r : piece->GetComponentsInChildren<engine::Renderer>(true)) {
+                if (inTray) {
+                    ASSERT_TRUE(r->clipRect().has_value()) << after << ": " << piece->name();
+                    EXPECT_EQ(*r->clipRect(), viewport) << after << ": " << piece->name();
+                } else {
+                    EXPECT_FALSE(r->clipRect().has_value()) << after << ": " << piece->name();
+                }
+            }
+        }
+    };
+    expectClips("the start");
+    GameObject* hinted = scene.tray->HintOne();
+    ASSERT_NE(hinted, nullptr);
+    Step();
+    expectClips("a hint");
+    // Taken out and put back within one frame: the same number of slots, a new one for it.
+    GameObject* again = scene.tray->HintOne();
+    ASSERT_NE(again, nullptr);
+    scene.tray->Push(hinted->GetComponent<jigsaw::Piece>(), false, 0.3f);
+    Step();
+    expectClips("one out and another in within a frame");
+    scene.tray->Push(again->GetComponent<jigsaw::Piece>(), true, 0.3f);
+    Steps(30);
+    expectClips("pushed back with the slide");
+    scene.tray->OnlyShowEdge(true);
+    Step();
+    expectClips("the edge filter on");
+    scene.tray->OnlyShowEdge(false);
+    Step();
+    expectClips("the edge filter off");
+    engine::Screen::SetResolution(960, 540);
+    Steps(2);
+    expectClips("the window turned wide");
+    scene.tray->PopAll();
+    Step();
+    expectClips("all poured out");
 }
 
 }  // namespace

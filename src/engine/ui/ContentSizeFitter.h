@@ -7,6 +7,7 @@ namespace engine::ui {
 
 class ContentSizeFitter : public MonoBehaviour, public ILayoutController {
 public:
+    ContentSizeFitter() { AddRoleBits(InterfaceRole::kLayout); }
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

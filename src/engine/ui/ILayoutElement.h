@@ -1,6 +1,9 @@
 #pragma once
 // What a component can tell the layout about the room its element wants. Several components of
 // one element may answer; the one of highest priority with a value set (not negative) wins.
+// Components that implement either interface add InterfaceRole::kLayout to their role bits, so
+// that layout passes over long rows find them without a cast per component.
+#include "engine/ui/InterfaceRole.h"
 #include "engine/ui/LinearLayout.h"
 
 namespace engine::ui {

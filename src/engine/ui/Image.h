@@ -11,6 +11,7 @@ namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    Image() { AddRoleBits(InterfaceRole::kLayout); }
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical };
 

@@ -13,6 +13,8 @@ struct InterfaceRole {
     static constexpr std::uint8_t kMeshEffect = 16;
     static constexpr std::uint8_t kRectTransform = 32;
     static constexpr std::uint8_t kLayoutGroup = 64;
+    /// Takes part in layout passes: answers as an ILayoutElement or acts as an ILayoutController.
+    static constexpr std::uint8_t kLayout = 128;
 };
 
 }  // namespace engine::ui

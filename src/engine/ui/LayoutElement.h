@@ -7,6 +7,7 @@ namespace engine::ui {
 
 class LayoutElement : public MonoBehaviour, public ILayoutElement {
 public:
+    LayoutElement() { AddRoleBits(InterfaceRole::kLayout); }
     /// The group leaves this element where it is and does not count it.
     bool ignoreLayout = false;
     /// Negative values leave the size to the element's other components.

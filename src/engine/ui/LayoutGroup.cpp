@@ -48,8 +48,10 @@ void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     const Transform* self = transform();
     for (int i = 0; i < self->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(self->GetChild(i));
-        if (child == nullptr || !child->gameObject()->activeInHierarchy()) continue;
+        Transform* t = self->GetChild(i);
+        if ((t->roleBits() & InterfaceRole::kRectTransform) == 0) continue;
+        auto* child = static_cast<RectTransform*>(t);
+        if (!child->gameObject()->activeInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(*child)) continue;
         rectChildren_.push_back(child);
     }

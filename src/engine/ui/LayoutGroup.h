@@ -41,7 +41,7 @@ public:
     LayoutCellIndex& cellIndex() { return cellIndex_; }
 
 protected:
-    LayoutGroup() { AddRoleBits(InterfaceRole::kLayoutGroup); }
+    LayoutGroup() { AddRoleBits(InterfaceRole::kLayoutGroup | InterfaceRole::kLayout); }
     LayoutGroup(const LayoutGroup& other);
 
     void OnEnable() override;

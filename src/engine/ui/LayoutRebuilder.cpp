@@ -23,9 +23,15 @@ bool Live(const Component* c) {
     return true;
 }
 
+// The rectangle among the children, by role bits: a pass walks every row of a long list.
+RectTransform* AsRect(Transform* t) {
+    return (t->roleBits() & InterfaceRole::kRectTransform) != 0 ? static_cast<RectTransform*>(t) : nullptr;
+}
+
 template <typename Visit>
 void ForEachController(RectTransform& rect, Visit visit) {
     for (const auto& component : rect.gameObject()->components()) {
+        if ((component->roleBits() & InterfaceRole::kLayout) == 0) continue;
         if (auto* controller = dynamic_cast<ILayoutController*>(component.get());
             controller && Live(component.get())) {
             visit(*controller);
@@ -48,7 +54,7 @@ bool IsLiveGroup(const Transform* t) {
 void Calculate(RectTransform& rect, int axis) {
     if (!rect.gameObject()->activeInHierarchy()) return;
     for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) Calculate(*child, axis);
+        if (RectTransform* child = AsRect(rect.GetChild(i))) Calculate(*child, axis);
     }
     ForEachController(rect, [axis](ILayoutController& c) { c.CalculateLayoutInput(axis); });
 }
@@ -62,7 +68,7 @@ void Control(RectTransform& rect, int axis) {
         if (!c.controlsSelf()) c.SetLayout(axis);
     });
     for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) Control(*child, axis);
+        if (RectTransform* child = AsRect(rect.GetChild(i))) Control(*child, axis);
     }
 }
 

@@ -34,6 +34,7 @@ bool Answers(const Component* c) {
 LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     Pick min, preferred, flexible;
     for (const auto& component : rect.gameObject()->components()) {
+        if ((component->roleBits() & InterfaceRole::kLayout) == 0) continue;
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
         if (element == nullptr || !Answers(component.get())) continue;
         const LayoutSizes sizes = element->LayoutSizesAlong(axis);
@@ -46,8 +47,14 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    const auto* element = rect.GetComponent<LayoutElement>();
-    return element != nullptr && element->enabled() && element->ignoreLayout;
+    // The first layout element, as GetComponent finds it, looked for among the components that
+    // take part in layouts only: every child of a group is asked on every pass.
+    for (const auto& component : rect.gameObject()->components()) {
+        if ((component->roleBits() & InterfaceRole::kLayout) == 0) continue;
+        if (const auto* element = dynamic_cast<const LayoutElement*>(component.get()))
+            return element->enabled() && element->ignoreLayout;
+    }
+    return false;
 }
 
 }  // namespace engine::ui

@@ -15,6 +15,7 @@ namespace engine::ui {
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    Text() { AddRoleBits(InterfaceRole::kLayout); }
     enum class HorizontalWrapMode { Wrap, Overflow };
 
     const std::string& text() const { return text_; }
