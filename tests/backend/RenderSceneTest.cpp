@@ -154,7 +154,7 @@ TEST_F(RenderSceneTest, TilingAndOffsetPlaceTheTextureWhereExpected) {
 }
 
 TEST_F(RenderSceneTest, CullingMaskHidesALayer) {
-    Quad(-0.5f, 0, 0, {0.8f, 0.8f}, Color::red(), 0);
+    GameObject* red = Quad(-0.5f, 0, 0, {0.8f, 0.8f}, Color::red(), 0);
     Quad(0.5f, 0, 0, {0.8f, 0.8f}, Color::green(), LayerMask::NameToLayer("NoLight"));
     Image frame = Frame();
     ExpectColor(Sample(frame, -0.5f, 0), {255, 0, 0, 255}, "default layer");
@@ -164,6 +164,39 @@ TEST_F(RenderSceneTest, CullingMaskHidesALayer) {
     frame = Frame();
     ExpectColor(Sample(frame, -0.5f, 0), {255, 0, 0, 255}, "default layer still drawn");
     ExpectColor(Sample(frame, 0.5f, 0), kBackground, "hidden layer");
+
+    // A layer changed between frames counts in the next one.
+    red->SetLayer(LayerMask::NameToLayer("NoLight"));
+    frame = Frame();
+    ExpectColor(Sample(frame, -0.5f, 0), kBackground, "moved onto the hidden layer");
+}
+
+TEST_F(RenderSceneTest, ARendererTooSmallOnScreenIsNotDrawn) {
+    // 32 pixels a unit at the camera's size of 1; the quad is 0.5 units square.
+    MeshRenderer* renderer = Quad(0, 0, 0, {0.5f, 0.5f}, Color::red())->GetComponent<MeshRenderer>();
+    struct Case {
+        float minimumPixels;
+        float cameraSize;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, 1, true},                       // no minimum
+        {12, 1, true},                      // 16 px against 12
+        {20, 1, false},                     // 16 px against 20
+        {20, 0.5f, true},                   // zoomed in: 32 px
+        {40, 0.5f, false}, {20, 4, false},  // zoomed out: 4 px
+    };
+    for (const Case& c : cases) {
+        renderer->SetMinimumPixelSize(c.minimumPixels);
+        camera->SetOrthographicSize(c.cameraSize);
+        const Color32 middle = Sample(Frame(), 0, 0);
+        const std::string at =
+            "minimum " + std::to_string(c.minimumPixels) + " px, camera size " + std::to_string(c.cameraSize);
+        if (c.drawn)
+            EXPECT_FALSE(middle == kBackground) << at << ": not drawn";
+        else
+            ExpectColor(middle, kBackground, at);
+    }
 }
 
 TEST_F(RenderSceneTest, AlphaAndAdditiveBlending) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 
@@ -114,29 +115,51 @@ TEST(SoftwareDeviceLargeWindow, MagnifiedPictureFillingTheWindowDrawsItsOwnTexel
             }
         }
         const TextureId texture = device.CreateTexture(picture, false);
-        device.Clear({0, 0, 255, 255});
         const Color32 white{255, 255, 255, 255};
-        // The card's lower-right half, 751 px wide and the window's height, as the completion card
-        // shows it part way through popping in.
-        const DeviceVertex v[] = {{751, 0, white, 1, 0}, {751, 1080, white, 1, 1}, {0, 1080, white, 0, 1}};
-        const int i[] = {0, 1, 2};
-        device.DrawTriangles(texture, BlendMode::Opaque, v, i);
-        const Image shot = device.ReadPixels();
-        // Every pixel of a grid over the triangle (a pixel away from its edges) shows the texel under it.
-        int wrong = 0, seen = 0;
-        for (int y = 3; y < 1077; y += 31) {
-            for (int x = 3; x < 748; x += 29) {
-                if (x + 0.5 < (1080 - y - 0.5) * 751.0 / 1080 + 2) continue;
-                ++seen;
-                const Color32 c = shot.At(x, y);
-                const double r = (x + 0.5) / 751 * 1024 / 4, g = (y + 0.5) / 1080 * 1024 / 4;
-                if (std::abs(c.r - r) > 2 || std::abs(c.g - g) > 2 || c.b != 0) ++wrong;
+        // The card, 751 px wide and the window's height, as the completion card shows it part way
+        // through popping in: picture texel (x, y) / (751, 1080) * 1024 at pixel (x, y).
+        const DeviceVertex topLeft{0, 0, white, 0, 0}, topRight{751, 0, white, 1, 0},
+            bottomRight{751, 1080, white, 1, 1}, bottomLeft{0, 1080, white, 0, 1};
+        struct Case {
+            const char* name;
+            std::vector<DeviceVertex> vertices;
+            std::vector<int> indices;
+            bool wholeCard;  // else only its lower-right half
+        };
+        const Case cases[] = {
+            {"the lower-right half", {topRight, bottomRight, bottomLeft}, {0, 1, 2}, false},
+            // Two triangles sharing the diagonal from the top-right corner: the renderer rasterises
+            // them (only the other diagonal is copied as a rectangle), so they too must be cut.
+            {"the whole card, shared diagonal from the top right",
+             {topRight, bottomRight, bottomLeft, topLeft},
+             {0, 1, 2, 0, 2, 3},
+             true},
+            {"the whole card, shared diagonal from the top left",
+             {topLeft, topRight, bottomRight, bottomLeft},
+             {0, 1, 2, 0, 2, 3},
+             true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            device.Clear({0, 0, 255, 255});
+            device.DrawTriangles(texture, BlendMode::Opaque, c.vertices, c.indices);
+            const Image shot = device.ReadPixels();
+            // Every pixel of a grid over the shape (a pixel away from its edges) shows the texel under it.
+            int wrong = 0, seen = 0;
+            for (int y = 3; y < 1077; y += 31) {
+                for (int x = 3; x < 748; x += 29) {
+                    if (!c.wholeCard && x + 0.5 < (1080 - y - 0.5) * 751.0 / 1080 + 2) continue;
+                    ++seen;
+                    const Color32 px = shot.At(x, y);
+                    const double r = (x + 0.5) / 751 * 1024 / 4, g = (y + 0.5) / 1080 * 1024 / 4;
+                    if (std::abs(px.r - r) > 2 || std::abs(px.g - g) > 2 || px.b != 0) ++wrong;
+                }
             }
+            EXPECT_GT(seen, 300);
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(shot.At(1600, 540), (Color32{0, 0, 255, 255}));
+            if (!c.wholeCard) EXPECT_EQ(shot.At(100, 100), (Color32{0, 0, 255, 255}));
         }
-        EXPECT_GT(seen, 300);
-        EXPECT_EQ(wrong, 0);
-        EXPECT_EQ(shot.At(1600, 540), (Color32{0, 0, 255, 255}));
-        EXPECT_EQ(shot.At(100, 100), (Color32{0, 0, 255, 255}));
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -48,9 +48,15 @@ TEST_F(PuzzleScreenTest, ALoosePieceIsSeenAboveItsOwnShadowHoweverFineTheCut) {
         GameObject* piece = At(n / 2, n / 2);
         Park(piece, {0.3f, 0.2f, 0});
         jigsaw::PieceLook::Rest(piece);
+        const Vector3 centre = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
+        // Seen whole, a fine cut's pieces are too small for their shadows to be drawn: zoomed in
+        // as a player would to look at one, they are.
+        const float cell = piece->GetComponent<jigsaw::Piece>()->W();
+        for (int i = 0; i < 40 && ScreenOf(centre).x - ScreenOf(centre - Vector3(cell, 0, 0)).x < 24; ++i)
+            scene.gameCamera->ZoomAt(Vector3(ScreenOf(centre)), 1);
         backend.drawing = true;
         Step();
-        const engine::Color32 seen = DrawnAt(piece->GetComponent<jigsaw::Piece>()->GetCenterPosition(), 0);
+        const engine::Color32 seen = DrawnAt(centre, 0);
         const engine::Color32 picture = PictureAt(n / 2, n / 2, n);
         // The body shows the picture a touch darker (a piece a few pixels wide is mostly bevel);
         // under its shadow it would be far darker.
@@ -58,6 +64,45 @@ TEST_F(PuzzleScreenTest, ALoosePieceIsSeenAboveItsOwnShadowHoweverFineTheCut) {
                                        static_cast<std::uint8_t>(picture.g * 0.95f),
                                        static_cast<std::uint8_t>(picture.b * 0.95f), 255};
         EXPECT_LT(Distance(seen, expected), 45) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    }
+}
+
+TEST_F(PuzzleScreenTest, ALooseShadowIsDrawnWhereItCanBeSeen) {
+    // A loose piece's shadow falls a twentieth of a cell: where a fine cut's pieces are a few
+    // pixels wide it is left out (the frame is the same without it); zoomed in, it shows again.
+    for (int n : {8, 100}) {
+        SCOPED_TRACE(n);
+        Begin(n);
+        backend.drawing = false;
+        PourOut();
+        GameObject* piece = At(n / 2, n / 2);
+        Park(piece, {0.3f, 0.2f, 0});
+        const Vector3 centre = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
+        const float cell = piece->GetComponent<jigsaw::Piece>()->W();
+        auto cellPixels = [&] {
+            return std::abs(ScreenOf(centre + Vector3(cell, 0, 0)).x - ScreenOf(centre).x);
+        };
+        // How many pixels the frame changes by when the piece's shadow is taken away.
+        auto shadowPixels = [&] {
+            jigsaw::PieceLook::Rest(piece);
+            backend.drawing = true;
+            Step();
+            const engine::Image with = display->ReadPixels();
+            jigsaw::PieceLook::Child(piece, jigsaw::PieceLook::kLooseShadowName)->SetActive(false);
+            Step();
+            const engine::Image without = display->ReadPixels();
+            int differing = 0;
+            for (size_t i = 0; i < with.pixels.size(); ++i) differing += with.pixels[i] != without.pixels[i];
+            return differing;
+        };
+        const int seenWhole = shadowPixels();
+        EXPECT_EQ(seenWhole > 0, n == 8)
+            << seenWhole << " pixels differ, a cell is " << cellPixels() << " px";
+        if (n == 8) continue;
+        for (int i = 0; i < 40 && cellPixels() < 24; ++i)
+            scene.gameCamera->ZoomAt(Vector3(ScreenOf(centre)), 1);
+        ASSERT_GE(cellPixels(), 24) << "could not zoom in far enough";
+        EXPECT_GT(shadowPixels(), 0) << "zoomed in to " << cellPixels() << " px a cell";
     }
 }
 

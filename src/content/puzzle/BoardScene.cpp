@@ -114,7 +114,6 @@ BoardScene BoardScene::BuildCameras() {
 
 void BoardScene::BuildBoard() {
     BoardScene& scene = *this;
-    const int uiLayer = engine::LayerMask::NameToLayer("UI");
     engine::Transform* root = scene.root->transform();
 
     // The table under everything, large enough for every pan and zoom the camera allows.

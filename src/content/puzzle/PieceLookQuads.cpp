@@ -25,6 +25,10 @@ constexpr int kShadowPixelsPerUnit = 48;
 constexpr int kGlowPixelsPerUnit = 64;
 constexpr int kAtlasWidth = 1024;
 constexpr int kGap = 2;  // clear pixels between masks, so filtering never reaches a neighbour
+// A loose piece's shadow falls a twentieth of a cell: on a quad under 10 px (a cell of about 7 px,
+// as when a fine cut is poured out and seen whole) that is a third of a pixel, too little to see,
+// so it is not drawn; from 10,000 pieces that halves what is drawn.
+constexpr float kLooseShadowMinimumPixels = 10;
 
 // One mask and where its quad goes: over the picture-space rectangle min..max of the piece,
 // `depth` in front of it (its local +z faces the camera). Where a shadow falls is laid out when
@@ -36,7 +40,8 @@ struct Mask {
     float depth;
     engine::Transform* parent;
     bool glow;
-    int x = 0, y = 0;  // place in the atlas, from its top-left corner
+    float minimumPixels = 0;  // drawn only from this size on screen
+    int x = 0, y = 0;         // place in the atlas, from its top-left corner
 };
 
 // The blurred outline as a black mask at `opacity`.
@@ -89,7 +94,7 @@ void Quad(const Mask& m, const std::shared_ptr<engine::Material>& material, int 
     engine::GameObject* quad = engine::GameObject::Create(m.name, m.parent);
     quad->transform()->SetLocalPosition({0, 0, m.depth});
     quad->AddComponent<engine::MeshFilter>(mesh);
-    quad->AddComponent<engine::MeshRenderer>(material);
+    quad->AddComponent<engine::MeshRenderer>(material)->SetMinimumPixelSize(m.minimumPixels);
     quad->SetActive(false);
 }
 
@@ -103,9 +108,10 @@ void PieceLookQuads::Attach(const std::vector<Shape>& shapes) {
         // A loose piece lies lower than a held one: a tighter, lighter shadow.
         masks.push_back(
             ShadowMaskOf(PieceLook::kLooseShadowName, shape.outline, 0.05f, 0.6f, shape.transform));
+        masks.back().minimumPixels = kLooseShadowMinimumPixels;
         GlowMask glow = PieceGlowBaker::Bake(shape.outline, kGlowPixelsPerUnit, 0.04f);
-        masks.push_back({PieceLook::kGlowName, std::move(glow.image), glow.min, glow.max, 0.002f,
-                         shape.transform, true});
+        masks.push_back(
+            {PieceLook::kGlowName, std::move(glow.image), glow.min, glow.max, 0.002f, shape.transform, true});
     }
     const int height = Pack(masks);
     engine::Image atlas(kAtlasWidth, height);

@@ -40,10 +40,15 @@ std::shared_ptr<Mesh> MeshRenderer::currentMesh() const {
 }
 
 Bounds MeshRenderer::bounds() const {
+    return BoundsIn(Matrix4x4::identity());
+}
+
+Bounds MeshRenderer::BoundsIn(const Matrix4x4& worldToSpace) const {
     const MeshFilter* filter = Filter();
     const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
-    if (!mesh) return {transform()->position(), Vector3::zero()};
-    return mesh->bounds().Transformed(transform()->localToWorldMatrix());
+    if (!mesh) return {worldToSpace.MultiplyPoint3x4(transform()->position()), Vector3::zero()};
+    // The mesh's box carried once, straight into the space asked for.
+    return mesh->bounds().Transformed(worldToSpace * transform()->localToWorldMatrix());
 }
 
 void MeshRenderer::Render(RenderBatcher& batcher) {

@@ -32,6 +32,7 @@ public:
     void SetBake(std::shared_ptr<const MeshBake> bake) { bake_ = std::move(bake); }
 
     Bounds bounds() const override;
+    Bounds BoundsIn(const Matrix4x4& worldToSpace) const override;
     void Render(RenderBatcher& batcher) override;
     std::unique_ptr<Component> Clone() const override {
         return std::unique_ptr<Component>(new MeshRenderer(*this));

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/render/UprightQuad.h"
 
 namespace engine {
 
@@ -57,13 +58,6 @@ void ClipPolygon(std::vector<DeviceVertex>& poly, std::vector<DeviceVertex>& out
         if ((da >= 0) != (db >= 0)) out.push_back(Lerp(a, b, da / (da - db)));
     }
     poly.swap(out);
-}
-
-// Whether the quad's sides run along the screen's axes (to within a thousandth of a pixel).
-bool Upright(const DeviceVertex (&q)[4]) {
-    auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-    return (same(q[0].y, q[1].y) && same(q[1].x, q[2].x) && same(q[2].y, q[3].y) && same(q[3].x, q[0].x)) ||
-           (same(q[0].x, q[1].x) && same(q[1].y, q[2].y) && same(q[2].x, q[3].x) && same(q[3].y, q[0].y));
 }
 
 }  // namespace
@@ -126,13 +120,52 @@ void RenderBatcher::Emit(const DeviceVertex (&tri)[3]) {
     indices_.insert(indices_.end(), {base, base + 1, base + 2});
 }
 
-void RenderBatcher::EmitShared(std::span<const DeviceVertex> vertices, const std::vector<int>& triangles) {
+void RenderBatcher::EmitShared(std::span<const DeviceVertex> vertices, std::span<const int> triangles) {
     const int base = static_cast<int>(vertices_.size());
     for (const DeviceVertex& v : vertices) {
         vertices_.push_back(v);
         vertices_.back().v = 1.0f - v.v;  // images store their top row first
     }
     for (int index : triangles) indices_.push_back(base + index);
+}
+
+bool RenderBatcher::CoversQuad(const std::vector<int>& triangles) {
+    if (triangles.size() != 6) return false;
+    int used = 0;
+    for (int index : triangles) {
+        if (index < 0 || index > 3) return false;
+        used |= 1 << index;
+    }
+    return used == 0xF;
+}
+
+void RenderBatcher::EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQuad& corners) {
+    // The software renderer cuts a copy's corners to whole pixels: rounded here, the copy covers
+    // the pixels its two triangles would.
+    for (DeviceVertex& v : quad) v.x = std::round(v.x), v.y = std::round(v.y);
+    EmitShared(quad, corners.CopiedTriangles());
+}
+
+float RenderBatcher::PixelsPerTexel(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners,
+                                    const Texture2D* texture) {
+    if (texture == nullptr) return 0;
+    const DeviceVertex &tl = quad[corners.topLeft], &tr = quad[corners.topRight],
+                       &bl = quad[corners.bottomLeft];
+    const float texelsAcross = std::abs(tr.u - tl.u) * static_cast<float>(texture->width());
+    const float texelsDown = std::abs(bl.v - tl.v) * static_cast<float>(texture->height());
+    if (texelsAcross <= 0 || texelsDown <= 0) return std::numeric_limits<float>::infinity();
+    return std::max((tr.x - tl.x) / texelsAcross, (bl.y - tl.y) / texelsDown);
+}
+
+bool RenderBatcher::EmitTiles(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners) {
+    const PixelRect clip = current_.clip.value_or(PixelRect{0, 0, device_.width(), device_.height()});
+    tiles_.clear();
+    if (!corners.CutIntoTiles(quad, clip, static_cast<int>(kMaxTilesPerTriangle), tiles_)) return false;
+    // Every tile comes corner by corner from the top-left.
+    const std::array<int, 6> tile = UprightQuad{}.CopiedTriangles();
+    for (size_t i = 0; i + 3 < tiles_.size(); i += 4)
+        EmitShared(std::span<const DeviceVertex>(tiles_.data() + i, 4), tile);
+    return true;
 }
 
 void RenderBatcher::Bands(float lo, float hi, bool repeat, std::vector<Band>& bands) {
@@ -218,7 +251,25 @@ void RenderBatcher::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     // product here; a mirroring placement turns every triangle over, and its front stays its front.
     const bool cull = material.cullMode() == CullMode::Back;
     const float front = localToWorld.determinant() < 0 ? -1.0f : 1.0f;
+    // A quad that shows upright on screen goes to the device as rectangles it copies: a repeating
+    // texture (the table) one a tile, a quad within its texture (a shadow, the board's inset) as
+    // one, unless magnified: the copy filters where the rasteriser takes the nearest texel, which
+    // shows when a texel covers more than a pixel (a held piece's soft shadow, zoomed in, came out
+    // a pixel closer to the piece), and a magnified quad is one of few on screen anyway.
+    const std::optional<UprightQuad> upright =
+        !cull && positions.size() == 4 && CoversQuad(triangles)
+            ? UprightQuad::Of(std::span<const DeviceVertex, 4>(scratch_.data(), 4))
+            : std::nullopt;
+    const std::span<const DeviceVertex, 4> quad(scratch_.data(), 4);
+    const bool copied =
+        upright && inside && upright->TextureUpright(quad) && PixelsPerTexel(quad, *upright, texture) <= 1.0f;
     auto emit = [&] {
+        if (copied) {
+            EmitUpright(std::span<DeviceVertex, 4>(scratch_.data(), 4), *upright);
+            return;
+        }
+        if (upright && repeat && EmitTiles(std::span<const DeviceVertex, 4>(scratch_.data(), 4), *upright))
+            return;
         if (inside && !cull) {
             EmitShared(scratch_, triangles);
             return;
@@ -291,11 +342,15 @@ void RenderBatcher::DrawDeviceQuad(Texture2D* texture, const Matrix4x4& toDevice
     }
     Use(texture, blend);
     if (InTexture(q[0]) && InTexture(q[2])) {
-        // An upright rectangle reaches the software renderer as one copy, whose corners it cuts
-        // to whole pixels: rounded here, the copy covers the pixels its two triangles would.
-        if (Upright(q))
+        static const std::array<int, 6> kQuad = {0, 1, 2, 0, 2, 3};
+        const std::optional<UprightQuad> upright = UprightQuad::Of(q);
+        if (upright && upright->TextureUpright(q)) {
+            EmitUpright(q, *upright);
+            return;
+        }
+        // Upright with the texture turned a quarter: still whole pixels, as the renderer draws it.
+        if (upright)
             for (DeviceVertex& v : q) v.x = std::round(v.x), v.y = std::round(v.y);
-        static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
         EmitShared(q, kQuad);
         return;
     }

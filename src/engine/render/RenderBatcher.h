@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBake.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/UprightQuad.h"
 
 namespace engine {
 
@@ -90,7 +91,17 @@ private:
     void Emit(const DeviceVertex (&tri)[3]);
     /// Appends vertices that all lie within the texture once, with the triangles that share them:
     /// the software renderer copies two triangles that share a rectangle's corners as one rectangle.
-    void EmitShared(std::span<const DeviceVertex> vertices, const std::vector<int>& triangles);
+    void EmitShared(std::span<const DeviceVertex> vertices, std::span<const int> triangles);
+    /// Whether six indices make two triangles over all four vertices of a quad.
+    static bool CoversQuad(const std::vector<int>& triangles);
+    /// Device pixels a texel of `texture` covers on an upright quad, the larger of the two directions.
+    static float PixelsPerTexel(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners,
+                                const Texture2D* texture);
+    /// An upright quad within its texture, as the one rectangle the software renderer copies.
+    void EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQuad& corners);
+    /// An upright quad of a repeating texture as one copied rectangle per tile in the clip; false
+    /// when it cannot be cut so (its texture turned on it, too many tiles).
+    bool EmitTiles(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners);
     static bool InTexture(const DeviceVertex& v) { return v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1; }
     static void Bands(float lo, float hi, bool repeat, std::vector<Band>& bands);
 
@@ -106,6 +117,7 @@ private:
     std::vector<DeviceVertex> scratch_;
     std::vector<DeviceVertex> tilePolygon_;
     std::vector<DeviceVertex> tileScratch_;
+    std::vector<DeviceVertex> tiles_;
     // Half a texel of the texture in use, in texture coordinates.
     Vector2 halfTexel_{0.5f, 0.5f};
     std::vector<Band> uBands_;

@@ -19,6 +19,7 @@ constexpr size_t kAhead = 8;
 }  // namespace
 
 void RenderPipeline::Render() {
+    GatherRenderers();
     const int callsBefore = batcher_.drawCalls();
     lastRendererCount_ = 0;
     bool cleared = false;
@@ -38,6 +39,19 @@ void RenderPipeline::Render() {
     }
     lastDrawCalls_ = batcher_.drawCalls() - callsBefore;
     TextCache::Shared().EndFrame();
+}
+
+void RenderPipeline::GatherRenderers() {
+    const std::vector<Renderer*>& all = Renderer::all();
+    live_.clear();
+    live_.reserve(all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        // Thousands of renderers lie scattered in memory: asking for the next ones early hides
+        // most of the wait for them.
+        if (i + kAhead < all.size()) __builtin_prefetch(all[i + kAhead]);
+        if (i + kAhead / 2 < all.size()) __builtin_prefetch(all[i + kAhead / 2]->gameObject());
+        live_.push_back({all[i], all[i]->gameObject()->layer()});
+    }
 }
 
 void RenderPipeline::RenderCamera(const Camera& camera) {
@@ -61,19 +75,20 @@ void RenderPipeline::RenderCamera(const Camera& camera) {
 
     items_.clear();
     const bool groups = SortingGroup::liveCount() > 0;
-    const std::vector<Renderer*>& all = Renderer::all();
-    for (size_t i = 0; i < all.size(); ++i) {
-        // Thousands of renderers lie scattered in memory: asking for the next ones early hides
-        // most of the wait for them.
-        if (i + kAhead < all.size()) __builtin_prefetch(all[i + kAhead]);
-        if (i + kAhead / 2 < all.size()) __builtin_prefetch(all[i + kAhead / 2]->gameObject());
-        Renderer* r = all[i];
-        const int layer = r->gameObject()->layer();
-        if (((mask >> layer) & 1) == 0) continue;
-        const Bounds b = r->bounds().Transformed(worldToCamera);
+    // World units to pixels, for renderers too small on screen to be worth drawing.
+    const float pixelsPerUnit = halfHeight > 0 ? camera.pixelRect().height / (2 * halfHeight) : 0.0f;
+    // The renderers on this camera's layers, found without reaching into any of them.
+    seen_.clear();
+    for (const LiveRenderer& live : live_)
+        if ((mask >> live.layer) & 1) seen_.push_back(live.renderer);
+    for (size_t i = 0; i < seen_.size(); ++i) {
+        if (i + kAhead < seen_.size()) __builtin_prefetch(seen_[i + kAhead]);
+        Renderer* r = seen_[i];
+        const Bounds b = r->BoundsIn(worldToCamera);
         const Vector3 lo = b.min(), hi = b.max();
         if (hi.x < -halfWidth || lo.x > halfWidth || hi.y < -halfHeight || lo.y > halfHeight) continue;
         if (hi.z < camera.nearClipPlane() || lo.z > camera.farClipPlane()) continue;
+        if (std::max(hi.x - lo.x, hi.y - lo.y) * pixelsPerUnit < r->minimumPixelSize()) continue;
         Item item{r,
                   r->sortingLayerValue(),
                   b.center.z,

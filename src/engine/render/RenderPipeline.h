@@ -39,10 +39,18 @@ private:
         int sortingOrder;
         std::uint64_t serial;
     };
+    // A live renderer with its object's layer, read once a frame for every camera.
+    struct LiveRenderer {
+        Renderer* renderer;
+        int layer;
+    };
+    void GatherRenderers();
     void RenderCamera(const Camera& camera);
 
     RenderDevice& device_;
     RenderBatcher batcher_;
+    std::vector<LiveRenderer> live_;
+    std::vector<Renderer*> seen_;
     std::vector<Item> items_;
     int lastDrawCalls_ = 0;
     int lastRendererCount_ = 0;

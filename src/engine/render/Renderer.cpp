@@ -18,7 +18,8 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder_(other.sortingOrder_),
       sortingLayerName_(other.sortingLayerName_),
       sortingLayerValue_(other.sortingLayerValue_),
-      clipRect_(other.clipRect_) {}
+      clipRect_(other.clipRect_),
+      minimumPixelSize_(other.minimumPixelSize_) {}
 
 Renderer::~Renderer() {
     Unregister();

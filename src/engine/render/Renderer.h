@@ -31,6 +31,15 @@ public:
 
     /// World-space box around what this renderer draws (used for culling and distance sorting).
     virtual Bounds bounds() const = 0;
+    /// The box around what this renderer draws in the space `worldToSpace` leads to (a camera's).
+    virtual Bounds BoundsIn(const Matrix4x4& worldToSpace) const {
+        return bounds().Transformed(worldToSpace);
+    }
+
+    /// Pixels on screen (the longer side of its box) below which the renderer is not drawn: a
+    /// detail too small to see there (a soft shadow falling a fraction of a pixel). 0 draws always.
+    float minimumPixelSize() const { return minimumPixelSize_; }
+    void SetMinimumPixelSize(float pixels) { minimumPixelSize_ = pixels; }
     /// Adds this renderer's triangles for the camera the batcher is drawing for.
     virtual void Render(RenderBatcher& batcher) = 0;
 
@@ -54,6 +63,7 @@ private:
     std::string sortingLayerName_ = "Default";
     int sortingLayerValue_ = 0;
     std::optional<Rect> clipRect_;
+    float minimumPixelSize_ = 0;
     std::uint64_t registrationSerial_ = 0;
     // Position in the list of live renderers, -1 when not listed; makes removal O(1).
     int listIndex_ = -1;

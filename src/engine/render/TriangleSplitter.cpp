@@ -48,8 +48,11 @@ bool CopiedRectangle(std::span<const DeviceVertex> vertices, std::span<const int
                        &b = vertices[static_cast<std::size_t>(ib)],
                        &c = vertices[static_cast<std::size_t>(ic)],
                        &d = vertices[static_cast<std::size_t>(id)];
-    return SameColour(a, b) && SameColour(a, c) && SameColour(a, d) && UprightRectangle(a, b, c, d, true) &&
-           UprightRectangle(a, b, c, d, false);
+    // Only the diagonal from the top-left corner to the bottom-right one (device y runs down) makes
+    // a copy: a pair sharing the other diagonal is rasterised like any triangles.
+    const bool copiedDiagonal = (a.x - c.x) * (a.y - c.y) > 0;
+    return copiedDiagonal && SameColour(a, b) && SameColour(a, c) && SameColour(a, d) &&
+           UprightRectangle(a, b, c, d, true) && UprightRectangle(a, b, c, d, false);
 }
 
 double TriangleLoad(std::span<const DeviceVertex> vertices, std::span<const int> indices, std::size_t t,

@@ -8,9 +8,10 @@
 // without a gap.
 //
 // Two triangles that make an upright rectangle of one colour with an upright texture rectangle,
-// sharing the diagonal's corners by index, are copied by that renderer as a scaled image rather
-// than rasterised (rotated by quarter turns or mirrored too): they are left whole, as is every
-// triangle under the limit, so their shared corners and that fast copy stay.
+// sharing by index the diagonal from its top-left to its bottom-right corner, are copied by that
+// renderer as a scaled image rather than rasterised (with the texture turned by quarter turns or
+// mirrored too): they are left whole, as is every triangle under the limit, so their shared
+// corners and that fast copy stay. A pair sharing the other diagonal is rasterised.
 #include <span>
 #include <vector>
 
