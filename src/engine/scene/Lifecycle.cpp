@@ -20,6 +20,9 @@ struct LifecycleState {
     // Live behaviours. A slot empties when its behaviour stops being live, and the list closes up
     // only when no pass walks it, so that destroying during a pass never leaves a dangling entry.
     std::vector<MonoBehaviour*> updateList;
+    // The live behaviours whose Update, or LateUpdate, may be their own, in the same order.
+    std::vector<MonoBehaviour*> updaters;
+    std::vector<MonoBehaviour*> lateUpdaters;
     int passDepth = 0;
     bool hasHoles = false;
     std::vector<WeakRef<MonoBehaviour>> startQueue;
@@ -179,6 +182,14 @@ void Lifecycle::GoLive(Component& component) {
         auto& mono = static_cast<MonoBehaviour&>(component);
         component.updateSlot_ = static_cast<int>(s.updateList.size());
         s.updateList.push_back(&mono);
+        if (mono.ownUpdate_) {
+            mono.updaterSlot_ = static_cast<int>(s.updaters.size());
+            s.updaters.push_back(&mono);
+        }
+        if (mono.ownLateUpdate_) {
+            mono.lateUpdaterSlot_ = static_cast<int>(s.lateUpdaters.size());
+            s.lateUpdaters.push_back(&mono);
+        }
         if (!component.started_) s.startQueue.emplace_back(&mono);
     }
     WeakRef<Component> alive(&component);
@@ -199,6 +210,11 @@ void Lifecycle::StopBeingLive(Component& component) {
         component.updateSlot_ = -1;
         // Closed up by the next pass, so that switching many objects off stays linear.
         s.hasHoles = true;
+    }
+    if (component.kind_ == Component::Kind::Mono) {
+        auto& mono = static_cast<MonoBehaviour&>(component);
+        Vacate(s.updaters, mono.updaterSlot_);
+        Vacate(s.lateUpdaters, mono.lateUpdaterSlot_);
     }
     WeakRef<Component> alive(&component);
     try {
@@ -224,7 +240,26 @@ void Lifecycle::CloseUp() {
         s.updateList[out++] = b;
     }
     s.updateList.resize(out);
+    CloseUp(s.updaters, &MonoBehaviour::updaterSlot_);
+    CloseUp(s.lateUpdaters, &MonoBehaviour::lateUpdaterSlot_);
     s.hasHoles = false;
+}
+
+void Lifecycle::CloseUp(std::vector<MonoBehaviour*>& list, int MonoBehaviour::*slot) {
+    std::size_t out = 0;
+    for (MonoBehaviour* b : list) {
+        if (b == nullptr) continue;
+        b->*slot = static_cast<int>(out);
+        list[out++] = b;
+    }
+    list.resize(out);
+}
+
+void Lifecycle::Vacate(std::vector<MonoBehaviour*>& list, int& slot) {
+    if (slot < 0) return;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    S().hasHoles = true;
 }
 
 void Lifecycle::RunStarts() {
@@ -242,19 +277,25 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunPass(std::string_view hook, void (*call)(MonoBehaviour&), bool startedOnly) {
+    RunPass(hook, call, startedOnly, S().updateList, nullptr, nullptr);
+}
+
+void Lifecycle::RunPass(std::string_view hook, void (*call)(MonoBehaviour&), bool startedOnly,
+                        std::vector<MonoBehaviour*>& list, bool MonoBehaviour::*own,
+                        int MonoBehaviour::*slot) {
     LifecycleState& s = S();
     ++s.passDepth;
     // Up to the count at the start: behaviours that go live during the pass wait for the next frame.
-    const std::size_t count = s.updateList.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* b = s.updateList[i];
+        MonoBehaviour* b = list[i];
         if (b == nullptr || (startedOnly && !static_cast<Component*>(b)->started_)) continue;
         try {
             call(*b);
         } catch (...) {
             const std::string what = Describe(std::current_exception());
             // A behaviour still in its slot is alive; an emptied slot may mean it is gone.
-            const std::string name = s.updateList[i] == b ? b->name() : std::string("(destroyed)");
+            const std::string name = list[i] == b ? b->name() : std::string("(destroyed)");
             std::string message(hook);
             message += " of '";
             message += name;
@@ -262,6 +303,8 @@ void Lifecycle::RunPass(std::string_view hook, void (*call)(MonoBehaviour&), boo
             message += what;
             Debug::LogError(message);
         }
+        // One whose hook turned out to be the base's is left out of this pass from now on.
+        if (own != nullptr && list[i] == b && !(b->*own)) Vacate(list, b->*slot);
     }
     --s.passDepth;
     CloseUp();
@@ -269,12 +312,14 @@ void Lifecycle::RunPass(std::string_view hook, void (*call)(MonoBehaviour&), boo
 
 void Lifecycle::RunUpdates() {
     RunPass(
-        "Update", [](MonoBehaviour& b) { b.Update(); }, true);
+        "Update", [](MonoBehaviour& b) { b.Update(); }, true, S().updaters, &MonoBehaviour::ownUpdate_,
+        &MonoBehaviour::updaterSlot_);
 }
 
 void Lifecycle::RunLateUpdates() {
     RunPass(
-        "LateUpdate", [](MonoBehaviour& b) { b.LateUpdate(); }, true);
+        "LateUpdate", [](MonoBehaviour& b) { b.LateUpdate(); }, true, S().lateUpdaters,
+        &MonoBehaviour::ownLateUpdate_, &MonoBehaviour::lateUpdaterSlot_);
 }
 
 void Lifecycle::BroadcastApplicationPause(bool paused) {

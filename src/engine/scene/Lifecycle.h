@@ -3,6 +3,7 @@
 // application notifications, and the waking, switching and tearing down that changes to the scene
 // cause. Safe against objects made, switched or destroyed from inside any hook.
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -64,7 +65,14 @@ private:
     static void StopBeingLive(Component& component);
     static void CallHook(Component& component, std::string_view hook, void (*call)(MonoBehaviour&));
     static void RunPass(std::string_view hook, void (*call)(MonoBehaviour&), bool startedOnly);
+    // A pass over `list`; with `own`, a behaviour whose flag the call cleared leaves the list.
+    static void RunPass(std::string_view hook, void (*call)(MonoBehaviour&), bool startedOnly,
+                        std::vector<MonoBehaviour*>& list, bool MonoBehaviour::*own,
+                        int MonoBehaviour::*slot);
     static void CloseUp();
+    static void CloseUp(std::vector<MonoBehaviour*>& list, int MonoBehaviour::*slot);
+    // Empties a behaviour's place in a pass list; the list closes up after the pass.
+    static void Vacate(std::vector<MonoBehaviour*>& list, int& slot);
     static void ReleaseHeld();
     static void Unlink(GameObject& object);
     static void DeleteTree(GameObject* object);

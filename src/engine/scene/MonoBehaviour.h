@@ -25,9 +25,6 @@ protected:
     virtual void Awake() {}
     /// Once, before the first Update, in the first frame in which the behaviour is live.
     virtual void Start() {}
-    virtual void Update() {}
-    /// After every Update, routine and tween of the frame.
-    virtual void LateUpdate() {}
     /// When destroyed, if Awake ran.
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -39,7 +36,19 @@ private:
     friend class Lifecycle;
     friend class RoutineScheduler;
 
+    /// Every frame while live. The base does nothing but note that, so that the frame's pass
+    /// leaves the behaviour out from then on: tens of thousands of pieces and tray slots have no
+    /// Update of their own. Private, so that no override can call it and drop out of the pass.
+    virtual void Update() { ownUpdate_ = false; }
+    /// After every Update, routine and tween of the frame; the base, as Update's.
+    virtual void LateUpdate() { ownLateUpdate_ = false; }
+
     int routineCount_ = 0;
+    // Whether Update and LateUpdate may be the behaviour's own, and its places in their passes.
+    bool ownUpdate_ = true;
+    bool ownLateUpdate_ = true;
+    int updaterSlot_ = -1;
+    int lateUpdaterSlot_ = -1;
 };
 
 }  // namespace engine

@@ -65,7 +65,10 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = SizeIn(ParentRect());
+    // Anchors that coincide give the size on their own, without the parent's rectangle (which
+    // would be worked out up the tree): every cell of a long row is asked this in every pass.
+    const bool pinned = anchorMin_.x == anchorMax_.x && anchorMin_.y == anchorMax_.y;
+    const Vector2 size = pinned ? sizeDelta_ : SizeIn(ParentRect());
     return Rect(-(pivot_ * size), size);
 }
 

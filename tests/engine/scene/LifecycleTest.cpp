@@ -151,3 +151,72 @@ TEST_F(LifecycleTest, AFailingUpdateIsLoggedAndOthersStillRun) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("Update of 'bad' failed: boom"), std::string::npos) << log[0];
 }
+
+namespace {
+
+// Behaviours with only some of the per-frame hooks of their own.
+class UpdateOnly : public engine::MonoBehaviour {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<UpdateOnly>(*this); }
+
+protected:
+    void Update() override { Journal().push_back(name() + ":Update"); }
+};
+
+class LateUpdateOnly : public engine::MonoBehaviour {
+public:
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<LateUpdateOnly>(*this);
+    }
+
+protected:
+    void LateUpdate() override { Journal().push_back(name() + ":LateUpdate"); }
+};
+
+class PauseOnly : public engine::MonoBehaviour {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PauseOnly>(*this); }
+
+protected:
+    void OnApplicationPause(bool) override { Journal().push_back(name() + ":Pause"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, BehavioursWithoutAHookOfTheirOwnAreLeftOutOfItsPassAndTheRestKeepTheirOrder) {
+    // The passes leave out a behaviour once its hook proved to be the base's: those that have
+    // the hook keep getting it in the order they went live, through switching off and on.
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>("a");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<UpdateOnly>();
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<LateUpdateOnly>();
+    GameObject* d = GameObject::Create("d");
+    d->AddComponent<PauseOnly>();
+    GameObject* e = GameObject::Create("e");
+    e->AddComponent<Recorder>("e");
+    Take();
+    RunFramePasses();
+    EXPECT_EQ(Take(), (Lines{"a:Start", "e:Start", "a:Update", "b:Update", "e:Update", "a:LateUpdate",
+                             "c:LateUpdate", "e:LateUpdate"}));
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFramePasses();
+        EXPECT_EQ(Take(),
+                  (Lines{"a:Update", "b:Update", "e:Update", "a:LateUpdate", "c:LateUpdate", "e:LateUpdate"}))
+            << "frame " << frame;
+    }
+    c->SetActive(false);
+    b->SetActive(false);
+    RunFramePasses();
+    EXPECT_EQ(Take(), (Lines{"a:Update", "e:Update", "a:LateUpdate", "e:LateUpdate"}));
+    b->SetActive(true);
+    c->SetActive(true);
+    Take();
+    RunFramePasses();
+    EXPECT_EQ(Take(),
+              (Lines{"a:Update", "e:Update", "b:Update", "a:LateUpdate", "e:LateUpdate", "c:LateUpdate"}))
+        << "switched on again, each goes back into the passes it has hooks for, at the end";
+    engine::Lifecycle::BroadcastApplicationPause(true);
+    EXPECT_EQ(Take(), (Lines{"a:Pause", "d:Pause", "e:Pause"})) << "every live behaviour hears the pause";
+}
