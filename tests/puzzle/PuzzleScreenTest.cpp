@@ -33,6 +33,27 @@ protected:
         const int py = static_cast<int>((y - 0.5f) / n * picture->height());
         return picture->image().At(px, py);
     }
+    /// An n x n puzzle poured out, its middle piece parked alone in the open, nothing drawn yet.
+    GameObject* ParkMiddlePiece(int n) {
+        Begin(n);
+        backend.drawing = false;
+        PourOut();
+        GameObject* piece = At(n / 2, n / 2);
+        Park(piece, {0.3f, 0.2f, 0});
+        return piece;
+    }
+    Vector3 CentreOf(GameObject* piece) { return piece->GetComponent<jigsaw::Piece>()->GetCenterPosition(); }
+    /// How many pixels a cell of the board spans on screen.
+    float CellPixels(GameObject* piece) {
+        const Vector3 centre = CentreOf(piece);
+        const float cell = piece->GetComponent<jigsaw::Piece>()->W();
+        return std::abs(ScreenOf(centre + Vector3(cell, 0, 0)).x - ScreenOf(centre).x);
+    }
+    /// Zooms in at the piece, as the mouse wheel does, until a cell spans at least `pixels`.
+    void ZoomInUntilACellSpans(GameObject* piece, float pixels) {
+        for (int i = 0; i < 40 && CellPixels(piece) < pixels; ++i)
+            scene.gameCamera->ZoomAt(Vector3(ScreenOf(CentreOf(piece))), 1);
+    }
     static int Distance(engine::Color32 a, engine::Color32 b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
@@ -42,21 +63,14 @@ TEST_F(PuzzleScreenTest, ALoosePieceIsSeenAboveItsOwnShadowHoweverFineTheCut) {
     // A fine cut makes flat pieces: at 100 x 100 a piece lies very little above its shadow.
     for (int n : {8, 100}) {
         SCOPED_TRACE(n);
-        Begin(n);
-        backend.drawing = false;
-        PourOut();
-        GameObject* piece = At(n / 2, n / 2);
-        Park(piece, {0.3f, 0.2f, 0});
+        GameObject* piece = ParkMiddlePiece(n);
         jigsaw::PieceLook::Rest(piece);
-        const Vector3 centre = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
         // Seen whole, a fine cut's pieces are too small for their shadows to be drawn: zoomed in
         // as a player would to look at one, they are.
-        const float cell = piece->GetComponent<jigsaw::Piece>()->W();
-        for (int i = 0; i < 40 && ScreenOf(centre).x - ScreenOf(centre - Vector3(cell, 0, 0)).x < 24; ++i)
-            scene.gameCamera->ZoomAt(Vector3(ScreenOf(centre)), 1);
+        ZoomInUntilACellSpans(piece, 24);
         backend.drawing = true;
         Step();
-        const engine::Color32 seen = DrawnAt(centre, 0);
+        const engine::Color32 seen = DrawnAt(CentreOf(piece), 0);
         const engine::Color32 picture = PictureAt(n / 2, n / 2, n);
         // The body shows the picture a touch darker (a piece a few pixels wide is mostly bevel);
         // under its shadow it would be far darker.
@@ -72,16 +86,7 @@ TEST_F(PuzzleScreenTest, ALooseShadowIsDrawnWhereItCanBeSeen) {
     // pixels wide it is left out (the frame is the same without it); zoomed in, it shows again.
     for (int n : {8, 100}) {
         SCOPED_TRACE(n);
-        Begin(n);
-        backend.drawing = false;
-        PourOut();
-        GameObject* piece = At(n / 2, n / 2);
-        Park(piece, {0.3f, 0.2f, 0});
-        const Vector3 centre = piece->GetComponent<jigsaw::Piece>()->GetCenterPosition();
-        const float cell = piece->GetComponent<jigsaw::Piece>()->W();
-        auto cellPixels = [&] {
-            return std::abs(ScreenOf(centre + Vector3(cell, 0, 0)).x - ScreenOf(centre).x);
-        };
+        GameObject* piece = ParkMiddlePiece(n);
         // How many pixels the frame changes by when the piece's shadow is taken away.
         auto shadowPixels = [&] {
             jigsaw::PieceLook::Rest(piece);
@@ -97,12 +102,11 @@ TEST_F(PuzzleScreenTest, ALooseShadowIsDrawnWhereItCanBeSeen) {
         };
         const int seenWhole = shadowPixels();
         EXPECT_EQ(seenWhole > 0, n == 8)
-            << seenWhole << " pixels differ, a cell is " << cellPixels() << " px";
+            << seenWhole << " pixels differ, a cell is " << CellPixels(piece) << " px";
         if (n == 8) continue;
-        for (int i = 0; i < 40 && cellPixels() < 24; ++i)
-            scene.gameCamera->ZoomAt(Vector3(ScreenOf(centre)), 1);
-        ASSERT_GE(cellPixels(), 24) << "could not zoom in far enough";
-        EXPECT_GT(shadowPixels(), 0) << "zoomed in to " << cellPixels() << " px a cell";
+        ZoomInUntilACellSpans(piece, 24);
+        ASSERT_GE(CellPixels(piece), 24) << "could not zoom in far enough";
+        EXPECT_GT(shadowPixels(), 0) << "zoomed in to " << CellPixels(piece) << " px a cell";
     }
 }
 

@@ -139,10 +139,14 @@ bool RenderBatcher::CoversQuad(const std::vector<int>& triangles) {
     return used == 0xF;
 }
 
-void RenderBatcher::EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQuad& corners) {
+void RenderBatcher::RoundCorners(std::span<DeviceVertex, 4> quad) {
     // The software renderer cuts a copy's corners to whole pixels: rounded here, the copy covers
     // the pixels its two triangles would.
     for (DeviceVertex& v : quad) v.x = std::round(v.x), v.y = std::round(v.y);
+}
+
+void RenderBatcher::EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQuad& corners) {
+    RoundCorners(quad);
     EmitShared(quad, corners.CopiedTriangles());
 }
 
@@ -349,8 +353,7 @@ void RenderBatcher::DrawDeviceQuad(Texture2D* texture, const Matrix4x4& toDevice
             return;
         }
         // Upright with the texture turned a quarter: still whole pixels, as the renderer draws it.
-        if (upright)
-            for (DeviceVertex& v : q) v.x = std::round(v.x), v.y = std::round(v.y);
+        if (upright) RoundCorners(q);
         EmitShared(q, kQuad);
         return;
     }

@@ -97,6 +97,8 @@ private:
     /// Device pixels a texel of `texture` covers on an upright quad, the larger of the two directions.
     static float PixelsPerTexel(std::span<const DeviceVertex, 4> quad, const UprightQuad& corners,
                                 const Texture2D* texture);
+    /// An upright quad's corners moved onto whole pixels.
+    static void RoundCorners(std::span<DeviceVertex, 4> quad);
     /// An upright quad within its texture, as the one rectangle the software renderer copies.
     void EmitUpright(std::span<DeviceVertex, 4> quad, const UprightQuad& corners);
     /// An upright quad of a repeating texture as one copied rectangle per tile in the clip; false
